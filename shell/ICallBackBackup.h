@@ -1,0 +1,15 @@
+#ifndef ICALLBACKBACKUP_H
+#define ICALLBACKBACKUP_H
+
+#include <QtGlobal>
+
+// Extraction and iCloud download progress and completion. Called by the core from any thread.
+class ICallBackBackup
+{
+public:
+    virtual void CallBackBackup(int eType, quint64 nValue, quint64 nValue2) = 0;
+protected:
+    ~ICallBackBackup() = default;
+};
+
+#endif // ICALLBACKBACKUP_H

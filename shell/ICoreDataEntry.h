@@ -1,0 +1,42 @@
+#ifndef ICOREDATAENTRY_H
+#define ICOREDATAENTRY_H
+
+#include <QString>
+#include <QtGlobal>
+
+class IDataScanResult;
+class ICoreDataScanner;
+class ICoreDataRestorer;
+
+// One connected device or one backup. Entries are owned by the core and stay valid while the module runs.
+class ICoreDataEntry
+{
+public:
+    // 1 device, 2 and 3 local backup, 4 iCloud backup.
+    virtual int GetKind() = 0;
+    // A device is usable only in state 0.
+    virtual int GetState() = 0;
+    virtual int GetBackupType() = 0;
+    virtual const QString& GetPath() = 0;
+    virtual const QString& GetSerialNumber() = 0;
+    virtual const QString& GetName() = 0;
+    virtual const QString& GetVersion() = 0;
+    // ISO form with "T" and "Z".
+    virtual const QString& GetDate() = 0;
+    // For a device: its iTunes backups are encrypted.
+    virtual bool IsEncrypted() = 0;
+    virtual const QString& GetProductType() = 0;
+    virtual quint64 GetSize() = 0;
+    virtual quint64 GetTotalCapacity() = 0;
+    virtual quint64 GetFreeCapacity() = 0;
+    virtual IDataScanResult* GetScanResult() = 0;
+    virtual ICoreDataScanner* GetScanner() = 0;
+    // A backup's ICoreDataExtractor (an iCloud backup's downloader), or a
+    // device's ICoreDataPasswordSetter; null when there is none.
+    virtual void* GetExtractor() = 0;
+    virtual ICoreDataRestorer* GetRestorer() = 0;
+protected:
+    ~ICoreDataEntry() = default;
+};
+
+#endif // ICOREDATAENTRY_H

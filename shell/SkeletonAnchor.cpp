@@ -1,0 +1,1 @@
+int salvoSkeletonAnchor = 0;
