@@ -10,6 +10,8 @@ class QMovie;
 // The animated picture shown in the preview area while a scan runs.
 class VLScanResultAnalyze : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit VLScanResultAnalyze(QWidget* parent = nullptr);
     ~VLScanResultAnalyze() override;
