@@ -215,7 +215,7 @@ void TestScanCounts::endSelectsTheFirstFoundRow()
     }
     QCOMPARE(selectedRows, selected ? QList<int>{ selected } : QList<int>{});
     QCOMPARE(NextButton(page)->isEnabled(), selected != 0);
-    QVERIFY(NextButton(page)->isVisible() || !page.isVisible());
+    QVERIFY(!NextButton(page)->isHidden());
     QVERIFY(page.ScanAnimation()->isHidden());
 
     auto* selectAll = page.findChild<QCheckBox*>("checkBox");
