@@ -481,17 +481,52 @@ void ScanResultView::CreateScanAnimation()
 
 // ---- Counts -----------------------------------------------------------------------
 
+void ScanResultView::UpdateAllRows()
+{
+    for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup) {
+        QTreeWidget* pTree = GroupTree(nGroup);
+        for (int i = 0; i < pTree->topLevelItemCount(); ++i)
+            UpdateCategoryRow(pTree->topLevelItem(i));
+    }
+}
+
+quint64 ScanResultView::MediaFileTotal(int nKind)
+{
+    quint64 nTotal = 0;
+    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
+        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
+        if (pMedia && pMedia->GetType() == nKind)
+            nTotal += pMedia->GetFileCount();
+    }
+    return nTotal;
+}
+
+void ScanResultView::MarkRowFound(const QString& strName, VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow)
+{
+    pRow->setIcon(1, QIcon(g_skin.GetImagePath() + "/scanresult/" + strName + "Checked.png"));
+    // Only the first find ticks the box; later updates keep what the user or
+    // a viewer made of it.
+    if (!pBox->IsCheckInitialized()) {
+        pBox->SetCheckState(Qt::Checked);
+        pBox->SetCheckInitialized(true);
+    }
+    if (m_bScanEnded) {
+        pBox->setEnabled(true);
+        ++m_nEnabledRows;
+    } else {
+        pBox->setEnabled(false);
+    }
+    if (!m_foundBoxes.contains(pBox))
+        m_foundBoxes.append(pBox);
+}
+
 void ScanResultView::UpdateScanData(IDataScanResult* pResult, qulonglong nAppType)
 {
     Q_UNUSED(nAppType);
     if (!pResult)
         return;
     m_pScanResult = pResult;
-    for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup) {
-        QTreeWidget* pTree = GroupTree(nGroup);
-        for (int i = 0; i < pTree->topLevelItemCount(); ++i)
-            UpdateCategoryRow(pTree->topLevelItem(i));
-    }
+    UpdateAllRows();
     UpdateSelectAllState();
 }
 
@@ -501,11 +536,7 @@ void ScanResultView::ShowFinalScanResult(IDataScanResult* pResult)
     if (!pResult)
         return;
     m_pScanResult = pResult;
-    for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup) {
-        QTreeWidget* pTree = GroupTree(nGroup);
-        for (int i = 0; i < pTree->topLevelItemCount(); ++i)
-            UpdateCategoryRow(pTree->topLevelItem(i));
-    }
+    UpdateAllRows();
 }
 
 void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
@@ -556,16 +587,6 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
         }
     }
 
-    auto mediaTotal = [this](int nKind) {
-        quint64 nTotal = 0;
-        for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-            IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-            if (pMedia && pMedia->GetType() == nKind)
-                nTotal += pMedia->GetFileCount();
-        }
-        return nTotal;
-    };
-
     for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
         IDataMedia* pMedia = m_pScanResult->GetMedia(i);
         if (!pMedia)
@@ -582,8 +603,8 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
         case APP_TYPE_VOICE_MEMO: update("Voice Memo", pMedia->GetFileCount(), SCAN_CATEGORY_VOICE_MEMO); break;
         case APP_TYPE_PHOTO: update("Photo", pMedia->GetFileCount(), SCAN_CATEGORY_PHOTO); break;
         case APP_TYPE_VIDEO: update("Video", pMedia->GetFileCount(), SCAN_CATEGORY_VIDEO); break;
-        case APP_TYPE_APP_PHOTO: update("App Photo", mediaTotal(APP_TYPE_APP_PHOTO), SCAN_CATEGORY_APP_PHOTO); break;
-        case APP_TYPE_APP_VIDEO: update("App Video", mediaTotal(APP_TYPE_APP_VIDEO), SCAN_CATEGORY_APP_VIDEO); break;
+        case APP_TYPE_APP_PHOTO: update("App Photo", MediaFileTotal(APP_TYPE_APP_PHOTO), SCAN_CATEGORY_APP_PHOTO); break;
+        case APP_TYPE_APP_VIDEO: update("App Video", MediaFileTotal(APP_TYPE_APP_VIDEO), SCAN_CATEGORY_APP_VIDEO); break;
         default: break;
         }
     }
@@ -599,22 +620,7 @@ void ScanResultView::UpdateRowCount(const QString& strKey, const QString& strNam
     pRow->setText(COLUMN_NAME, strText);
     pRow->setToolTip(COLUMN_NAME, strText);
     pRow->setDisabled(false);
-    pRow->setIcon(1, QIcon(g_skin.GetImagePath() + "/scanresult/" + strName + "Checked.png"));
-
-    // Only the first find ticks the box; later updates keep what the user or
-    // a viewer made of it.
-    if (!pBox->IsCheckInitialized()) {
-        pBox->SetCheckState(Qt::Checked);
-        pBox->SetCheckInitialized(true);
-    }
-    if (m_bScanEnded) {
-        pBox->setEnabled(true);
-        ++m_nEnabledRows;
-    } else {
-        pBox->setEnabled(false);
-    }
-    if (!m_foundBoxes.contains(pBox))
-        m_foundBoxes.append(pBox);
+    MarkRowFound(strName, pBox, pRow);
 }
 
 void ScanResultView::UpdateAttachmentRowCount(const QString& strKey, const QString& strName, int nMediaType,
@@ -623,32 +629,14 @@ void ScanResultView::UpdateAttachmentRowCount(const QString& strKey, const QStri
     if (strKey != strName || !pBox || !pRow || !m_pScanResult)
         return;
 
-    quint64 nTotal = 0;
-    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-        if (pMedia && pMedia->GetType() == nMediaType)
-            nTotal += pMedia->GetFileCount();
-    }
-
+    const quint64 nTotal = MediaFileTotal(nMediaType);
     const QString strText = QStringLiteral("%1 (%2)").arg(strKey).arg(nTotal);
     pRow->setText(COLUMN_NAME, strText);
     pRow->setToolTip(COLUMN_NAME, strText);
     pRow->setDisabled(false);
 
     if (nTotal > 0) {
-        pRow->setIcon(1, QIcon(g_skin.GetImagePath() + "/scanresult/" + strName + "Checked.png"));
-        if (!pBox->IsCheckInitialized()) {
-            pBox->SetCheckState(Qt::Checked);
-            pBox->SetCheckInitialized(true);
-        }
-        if (m_bScanEnded) {
-            ++m_nEnabledRows;
-            pBox->setEnabled(true);
-        } else {
-            pBox->setEnabled(false);
-        }
-        if (!m_foundBoxes.contains(pBox))
-            m_foundBoxes.append(pBox);
+        MarkRowFound(strName, pBox, pRow);
     } else {
         // An empty entry is not a find: the box stays free for the first
         // update that brings files, which ticks it like any other row.

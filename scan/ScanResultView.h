@@ -128,6 +128,11 @@ private:
     // Opens the preview of a category; previews arrive with the viewers.
     void ShowPreview(int nCategoryId);
     void CategoryBoxClicked(int nCategoryId, bool check);
+    void UpdateAllRows();
+    quint64 MediaFileTotal(int nKind);
+    // A row with data: its found icon, its first tick, its box usable once
+    // the scan has ended.
+    void MarkRowFound(const QString& strName, VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
     QTreeWidget* GroupTree(int nGroup) const;
     QLabel* GroupLabel(int nGroup) const;
     int ProgressIntervalFor(int nValueShown) const;
