@@ -12,8 +12,8 @@ enum RestoreType
     RESTORE_WECHAT = 2,
     RESTORE_WHATSAPP = 3,
     RESTORE_MESSAGES = 4,
-    RESTORE_ICLOUD_LOCAL = 5,
-    RESTORE_ICLOUD_DOWNLOAD = 6
+    RESTORE_ICLOUD_LOCAL = 5,     // a downloaded iCloud backup on the computer
+    RESTORE_ICLOUD_DOWNLOAD = 6   // an iCloud backup still to be downloaded
 };
 Q_DECLARE_METATYPE(RestoreType)
 
