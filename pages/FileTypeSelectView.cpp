@@ -280,20 +280,22 @@ void FileTypeSelectView::slot_CheckStateChanged()
     SetNextEnabled(all);
 }
 
-bool FileTypeSelectView::slot_CheckSelectAllItem()
+bool FileTypeSelectView::EveryPanel(bool (FileTypeSelectSubWidget::*test)() const) const
 {
-    for (FileTypeSelectSubWidget* panel : qAsConst(m_groupWidgets))
-        if (panel && !panel->IsAllSelected())
+    for (FileTypeSelectSubWidget* panel : m_groupWidgets)
+        if (panel && !(panel->*test)())
             return false;
     return true;
 }
 
+bool FileTypeSelectView::slot_CheckSelectAllItem()
+{
+    return EveryPanel(&FileTypeSelectSubWidget::IsAllSelected);
+}
+
 bool FileTypeSelectView::slot_CheckUnSelectAllItem()
 {
-    for (FileTypeSelectSubWidget* panel : qAsConst(m_groupWidgets))
-        if (panel && !panel->IsNoneSelected())
-            return false;
-    return true;
+    return EveryPanel(&FileTypeSelectSubWidget::IsNoneSelected);
 }
 
 void FileTypeSelectView::slot_SetSelectAllItem()
@@ -304,8 +306,7 @@ void FileTypeSelectView::slot_SetSelectAllItem()
 
 void FileTypeSelectView::slot_SetUnSelectAllItem()
 {
-    if (ui->widgetCheckAll->GetCheckState() == Qt::Checked)
-        ui->widgetCheckAll->SetCheckState(Qt::Unchecked);
+    slot_SetSelectAllItem();
 }
 
 void FileTypeSelectView::slot_SelectChanged(int id)

@@ -71,6 +71,7 @@ private slots:
 private:
     void FillGroups(const QVector<FileTypeGroup>& groups);
     void SetNextEnabled(bool enabled);
+    bool EveryPanel(bool (FileTypeSelectSubWidget::*test)() const) const;
 
     std::unique_ptr<Ui::FileTypeSelectView> ui;
     QVBoxLayout* m_outerLayout = nullptr;
