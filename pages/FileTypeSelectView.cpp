@@ -170,13 +170,11 @@ void FileTypeSelectView::SetRestoreFileTypes(bool iCloud, int iCloudId, bool hid
     groups.append(MakeGroup(tr("Third-Party IM APP"), { FILE_TYPE_WHATSAPP, FILE_TYPE_WECHAT }));
     FillGroups(groups);
 
-    ui->widgetCheckAll->SetCheckState(Qt::Checked);
     if (m_restoreType != RESTORE_ICLOUD_DOWNLOAD) {
         ui->label_noteTitle->setText(tr("Note: The program only supports restoring the above data types for now."));
         for (QLabel* line : { ui->label_text1, ui->label_text2, ui->label_text3, ui->label_text4, ui->label_text5 })
             line->hide();
     }
-    slot_CheckStateChanged();
 }
 
 void FileTypeSelectView::SetExtractFileTypes()
@@ -190,31 +188,26 @@ void FileTypeSelectView::SetExtractFileTypes()
         MakeGroup(tr("Memo & Others"), { FILE_TYPE_NOTE, FILE_TYPE_VOICE_MEMO, FILE_TYPE_BOOKMARK,
                                         FILE_TYPE_CALENDAR_REMINDER, FILE_TYPE_SAFARI_HISTORY }),
     });
-    ui->widgetCheckAll->SetCheckState(Qt::Checked);
-    slot_CheckStateChanged();
 }
 
 void FileTypeSelectView::SetExportFileTypes(int flags)
 {
     ClearGroups();
+    // A group only when one of its data types is flagged.
+    const auto flagged = [flags](const QString& title, std::initializer_list<std::pair<int, int>> flagIds) {
+        FileTypeGroup group = MakeGroup(title, {});
+        for (const auto& flagId : flagIds)
+            if (flags & flagId.first)
+                group.m_items.append(MakeItem(flagId.second));
+        return group;
+    };
     QVector<FileTypeGroup> groups;
-    FileTypeGroup messages = MakeGroup(tr("Message & Call Log"), {});
-    if (flags & 0x8)
-        messages.m_items.append(MakeItem(FILE_TYPE_MESSAGE));
-    if (flags & 0x10)
-        messages.m_items.append(MakeItem(FILE_TYPE_CONTACT));
-    if (!messages.m_items.isEmpty())
-        groups.append(messages);
-    FileTypeGroup apps = MakeGroup(tr("Third-Party IM APP"), {});
-    if (flags & 0x4)
-        apps.m_items.append(MakeItem(FILE_TYPE_WHATSAPP));
-    if (flags & 0x2)
-        apps.m_items.append(MakeItem(FILE_TYPE_WECHAT));
-    if (!apps.m_items.isEmpty())
-        groups.append(apps);
+    for (const FileTypeGroup& group :
+         { flagged(tr("Message & Call Log"), { { 0x8, FILE_TYPE_MESSAGE }, { 0x10, FILE_TYPE_CONTACT } }),
+           flagged(tr("Third-Party IM APP"), { { 0x4, FILE_TYPE_WHATSAPP }, { 0x2, FILE_TYPE_WECHAT } }) })
+        if (!group.m_items.isEmpty())
+            groups.append(group);
     FillGroups(groups);
-    ui->widgetCheckAll->SetCheckState(Qt::Checked);
-    slot_CheckStateChanged();
 }
 
 void FileTypeSelectView::FillGroups(const QVector<FileTypeGroup>& groups)
@@ -226,6 +219,9 @@ void FileTypeSelectView::FillGroups(const QVector<FileTypeGroup>& groups)
         m_groupLayout->addWidget(panel);
         connect(panel, &FileTypeSelectSubWidget::onSelectChanged, this, &FileTypeSelectView::slot_SelectChanged);
     }
+    // A fill starts with everything ticked.
+    ui->widgetCheckAll->SetCheckState(Qt::Checked);
+    slot_CheckStateChanged();
 }
 
 void FileTypeSelectView::GetSelected(QVector<FileTypeItem>& out) const
