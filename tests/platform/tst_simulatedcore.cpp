@@ -7,6 +7,7 @@
 #include "IDataApplication.h"
 #include "IDataMedia.h"
 #include "IDataScanResult.h"
+#include "SViberCallRecord.h"
 #include "SimulatedCore.h"
 
 #include <QDir>
@@ -315,6 +316,9 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
 {
     QJsonObject backup = Backup("Mixed", 6);
     backup["scan"] = Scan({{4, 120}, {2, 30}, {2, 12}, {9, 50}}, {{4, 10}, {21, 40}});
+    QJsonArray apps = backup["scan"].toObject()["apps"].toArray();
+    apps.append(QJsonObject{{"type", 7}, {"records", 5}, {"calls", 3}});
+    backup["scan"] = QJsonObject{{"apps", apps}, {"media", backup["scan"].toObject()["media"]}};
     auto core = NewCore({{"backups", QJsonArray{backup}}});
     QVERIFY(core);
     CoreEventRecorder recorder;
@@ -330,7 +334,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
     struct Case { QList<int> types; QList<quint64> scanned; quint64 apps; quint64 media; };
     const QList<Case> cases = {
         {{4, 2}, {4, 2, 2, 4}, 3, 1},                   // the chosen types and their attachments only
-        {{}, {4, 2, 2, 9, 4, 21}, 4, 2},                // no types: everything; nothing left from the last run
+        {{}, {4, 2, 2, 9, 7, 4, 21}, 5, 2},             // no types: everything; nothing left from the last run
     };
     for (const Case& c : cases) {
         recorder.Clear();
@@ -367,7 +371,12 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
     QCOMPARE(result->GetMedia(1)->GetType(), 21);
     QCOMPARE(result->GetMedia(1)->GetFileCount(), quint64(40));
     QVERIFY(result->GetMedia(1)->GetFile(39) && !result->GetMedia(1)->GetFile(40));
-    QVERIFY(!result->GetApplication(4));
+    QVERIFY(!result->GetApplication(5));
+    QVERIFY(!result->GetApplication(0)->GetViberCalls());
+    const auto* calls = result->GetApplication(4)->GetViberCalls();
+    QVERIFY(calls);
+    QCOMPARE(calls->size(), size_t(3));
+    QVERIFY(!calls->at(2).m_strName.isEmpty() && calls->at(2).m_bChecked && !calls->at(2).m_pItemWidget);
 
     result->Clear();
     result->Clear();
@@ -781,6 +790,8 @@ void TestSimulatedCore::labErrors_data()
     QTest::newRow("fractional count") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.apps[0].records: expected a whole number";
     backup["scan"] = Scan({}, {{21, 5000000}});
     QTest::newRow("too many files") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.media[0].files";
+    backup["scan"] = QJsonObject{{"apps", QJsonArray{QJsonObject{{"type", 4}, {"calls", 2}}}}};
+    QTest::newRow("calls outside Viber") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.apps[0].calls: only a Viber entry";
 
     QTest::newRow("unknown sign-in outcome")
         << lab({{"icloud", QJsonArray{QJsonObject{{"appleId", "a@example.com"}, {"outcome", "maybe"}}}}})
