@@ -305,6 +305,15 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
 
     core->SetDeviceTrusted("PHONE1", false);
     QVERIFY(step({95}));
+
+    // A listener registered before the lab is loaded still hears of the devices plugged.
+    SimulatedCore late;
+    late.SetPace(0);
+    late.RegisterDeviceListener(&recorder);
+    QVERIFY(late.LoadLab(m_pDir->filePath("lab.json")));
+    QVERIFY(late.WaitIdle(5000));
+    QCOMPARE(recorder.Types("device"), (QList<int>{20, 10}));
+    recorder.Clear();
     QVERIFY(phone->GetState() != 0);
     const auto devices = core->Devices();
     QCOMPARE(devices.size(), 2);
@@ -860,6 +869,17 @@ void TestSimulatedCore::sampleLabLoads()
     QCOMPARE(local, 10);
     QCOMPARE(encrypted, 1);
     QCOMPARE(CountKind(core, 4), 3);
+
+    // The outcomes sample/README.md promises for its accounts.
+    const QList<QPair<QString, int>> accounts = {
+        {"wrong.password@example.com", 5}, {"no.network@example.com", 8}, {"two.step@example.com", 7},
+        {"refused@example.com", 23}, {"server.error@example.com", 99999}, {"anna.lindqvist@example.com", 5}};
+    for (const auto& account : accounts) {
+        recorder.Clear();
+        core.LoginICloud(&recorder, account.first, "any password");
+        QVERIFY(core.WaitIdle(5000));
+        QCOMPARE(recorder.Types("icloud"), QList<int>{account.second});
+    }
 }
 
 QTEST_MAIN(TestSimulatedCore)
