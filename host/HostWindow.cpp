@@ -58,14 +58,20 @@ HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
     connect(&m_modules, &HostModules::logLine, this, &HostWindow::Log);
     connect(m_pCore, &SimulatedCore::logLine, this, &HostWindow::Log);
 
-    SModuleData backup;
-    backup.m_pModuleManager = &m_modules;
-    backup.m_pModuleList = &m_modules;
-    backup.m_pCoreData = m_pCore;
+    SModuleData backup = ModuleRecord(QStringLiteral("BackupExport"));
     backup.m_pWindow = m_pBackupModule;
-    backup.m_strModuleName = QStringLiteral("BackupExport");
-    backup.m_hMainWindow = GetHandle();
     m_modules.AddModule(backup);
+}
+
+SModuleData HostWindow::ModuleRecord(const QString& name)
+{
+    SModuleData record;
+    record.m_pModuleManager = &m_modules;
+    record.m_pModuleList = &m_modules;
+    record.m_pCoreData = m_pCore;
+    record.m_strModuleName = name;
+    record.m_hMainWindow = GetHandle();
+    return record;
 }
 
 HostWindow::~HostWindow()
@@ -91,12 +97,8 @@ bool HostWindow::LoadModule(QString* error)
         return false;
     }
 
-    m_moduleRecord.m_pModuleManager = &m_modules;
-    m_moduleRecord.m_pModuleList = &m_modules;
-    m_moduleRecord.m_pCoreData = m_pCore;
+    m_moduleRecord = ModuleRecord(QStringLiteral("Salvo"));
     m_moduleRecord.m_pLayout = m_pRestoreLayout;
-    m_moduleRecord.m_strModuleName = QStringLiteral("Salvo");
-    m_moduleRecord.m_hMainWindow = GetHandle();
     m_modules.AddModule(m_moduleRecord);
 
     m_pModule = load(&m_moduleRecord);

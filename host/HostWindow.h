@@ -53,6 +53,8 @@ signals:
     void moduleMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
+    // A record of the host's list with the host's objects filled in.
+    SModuleData ModuleRecord(const QString& name);
     void HandleModuleMessage(qulonglong nMessage);
     void TabChanged(int index);
     void SendToModule(quint64 nMessage);
