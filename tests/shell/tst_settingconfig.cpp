@@ -139,7 +139,8 @@ void TestSettingConfig::readsValues()
     if (present) {
         CSettingConfig fromData(home);
         QCOMPARE(fromData.LoadData(xml), loaded);
-        QCOMPARE(fromData.GetValue("export_type"), WithHome(exportType, home));
+        QCOMPARE(fromData.StoredValue("export_type"), WithHome(exportType, home));
+        QCOMPARE(fromData.StoredValue("backup_path"), WithHome(backupPath, home));
     }
 }
 
