@@ -279,14 +279,19 @@ void TestRestoreBackupListView::idsFollowRowOrderAndRestartOnReset()
     QVERIFY(local.table()->isColumnHidden(5));
     for (int row = 0; row < 3; ++row)
         QCOMPARE(local.cell(row, 5), QString::number(row));
+    local.chooseSource(QStringLiteral("Velmora Backups"));
+    QCOMPARE(local.visibleRows(), (QList<int>{0, 2}));
 
+    // A new enumeration starts from an empty, unfiltered list.
     local.page.ResetLocalBackupPage();
     QCOMPARE(local.table()->rowCount(), 0);
     QCOMPARE(local.comboItems(), QStringList{"Backups"});
-    local.add(2);
-    QCOMPARE(local.table()->rowCount(), 1);
-    QCOMPARE(local.cell(0, 5), QString("0"));
-    QCOMPARE(local.cell(0, 0), QString("WeChat"));
+    local.add(0);
+    local.add(0);
+    QCOMPARE(local.table()->rowCount(), 2);
+    QCOMPARE(local.visibleRows(), (QList<int>{0, 1}));
+    QCOMPARE(local.cell(1, 5), QString("1"));
+    QCOMPARE(local.cell(1, 0), QString("iTunes"));
 }
 
 void TestRestoreBackupListView::loadingStateUntilComplete()
