@@ -29,6 +29,9 @@ public:
     // store when they are not a usable document.
     bool LoadData(const QByteArray& xml);
 
+    // The value as of the last load, without reading the file again.
+    QVariant StoredValue(const QString& key) const { return m_mapValues.value(key); }
+
     QString FilePath() const { return m_strFilePath; }
 
 private:
