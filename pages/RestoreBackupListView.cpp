@@ -102,6 +102,8 @@ RestoreBackupListView::RestoreBackupListView(int mode, QWidget* parent)
     , m_nMode(mode)
 {
     ui.setupUi(this);
+    // A QWidget subclass paints its style-sheet background only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
     InitStyle();
 
     connect(ui.widget_bottom, &BackAndNextWidget::signalNext, this, &RestoreBackupListView::slotNextButton);
