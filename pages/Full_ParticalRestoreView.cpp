@@ -6,7 +6,7 @@
 #include "CSettingConfig.h"
 #include "CSkin.h"
 #include "DeviceConnectionHelp.h"
-#include "DeviceTypeTable.h"
+#include "CDeviceTypeTable.h"
 
 namespace {
 

@@ -39,10 +39,27 @@ private:
             qFatal("no child %s", name);
         return child;
     }
+    QString SettingsFolder() const { return m_home.path() + "/AppData/Local/velmoraSet/TesselPro"; }
+    void WriteSettings(const QString& body)
+    {
+        QFile file(SettingsFolder() + "/setting.xml");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settingType>" + body.toUtf8() + "</settingType>\n");
+    }
+    QTemporaryDir m_home;
+
     static QWidget* PreviewButton(QWidget* page) { return Child<QWidget>(page, "btn_Preview_Restore"); }
     static QWidget* DirectButton(QWidget* page) { return Child<QWidget>(page, "btn_DiretlyRestore"); }
 
 private slots:
+    // The settings store reads the home folder's file; give it one of ours.
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QDir().mkpath(SettingsFolder());
+    }
+
     void init()
     {
         ModalSeam::clearAnswers();
@@ -119,6 +136,24 @@ private slots:
         QVERIFY(page.GetSelection().bPartialChecked);
         QCOMPARE(page.GetSelection().listCheckedRows, QList<int>{0});
         QVERIFY(page.IsOnlyContactsChecked());
+    }
+
+    // The record keeps the newest backup folder of the settings, re-read
+    // at every change of the list.
+    void selectionTakesTheNewestBackupFolder()
+    {
+        Full_ParticalRestoreView page(RESTORE_PARTIAL_BACKUP, nullptr);
+        auto* item = page.findChild<QListWidget*>("listWidget")->item(2);
+        WriteSettings("<BackupPath><backupPath>/old</backupPath></BackupPath>"
+                      "<BackupPath><backupPath>/b c/new</backupPath></BackupPath>");
+        item->setCheckState(Qt::Unchecked);
+        QCOMPARE(page.GetSelection().strBackupPath, QStringLiteral("/b c/new"));
+        WriteSettings("<ExportType><type>.XLS</type></ExportType>");
+        item->setCheckState(Qt::Checked);
+        QCOMPARE(page.GetSelection().strBackupPath, QString());
+        WriteSettings("<BackupPath><backupPath>/x");
+        item->setCheckState(Qt::Unchecked);
+        QCOMPARE(page.GetSelection().strBackupPath, QString());
     }
 
     // Restore buttons: disabled without a device, enabled once one is
