@@ -6,7 +6,7 @@
 // Window base of the core library. Each window gets a unique handle that
 // addresses it in KVTSendMessage; the handle is registered at construction
 // and withdrawn at destruction, so a message to a window that is gone (or
-// going) is dropped.
+// going) is dropped. Handles are never reused.
 class VelmoraWindow
 {
 public:
@@ -24,9 +24,12 @@ public:
     VelmoraWindow& operator=(const VelmoraWindow&) = delete;
 
 protected:
-    // Withdraws the handle and waits for deliveries in flight. A subclass
-    // whose MessageCallBack touches its own members calls this first thing
-    // in its destructor, so no worker thread reaches a half-destroyed window.
+    // Withdraws the handle and waits for deliveries in flight on other
+    // threads (a delivery on the calling thread itself, as when a handler
+    // destroys its own window, is not waited for). A subclass whose
+    // MessageCallBack touches its own members calls this first thing in its
+    // destructor, so no worker thread reaches a half-destroyed window.
+    // Calling it again does nothing.
     void UnregisterHandle();
 
 private:
@@ -37,7 +40,8 @@ private:
 };
 
 // Delivers the message to MessageCallBack of the window whose handle is
-// hTarget, on the calling thread. Returns 0 when the handle is unknown.
+// hTarget, on the calling thread. Returns 0 when the handle is unknown or
+// its window is being destroyed, 1 once delivered.
 extern "C" int KVTSendMessage(void* hTarget, quint64 nMessage, quint64 wParam, quint64 lParam);
 
 #endif // VELMORAWINDOW_H

@@ -1,0 +1,37 @@
+#ifndef FILETYPEID_H
+#define FILETYPEID_H
+
+// Data types offered by the data-type page. The values are stable: the
+// controller maps them to scan and extraction categories.
+enum FileTypeId
+{
+    FILE_TYPE_MESSAGE = 0x1001,
+    FILE_TYPE_CONTACT = 0x1002,
+    FILE_TYPE_CALL_HISTORY = 0x1003,
+    FILE_TYPE_NOTE = 0x1004,
+    FILE_TYPE_VIDEO = 0x1005,
+    FILE_TYPE_PHOTO = 0x1008,
+    FILE_TYPE_CALENDAR_REMINDER = 0x1009,
+    FILE_TYPE_BOOKMARK = 0x100A,
+    FILE_TYPE_WHATSAPP = 0x100B,
+    // Offered by no list; only the scan-category mapping knows them.
+    FILE_TYPE_RESERVED_10 = 0x100C,
+    FILE_TYPE_RESERVED_13 = 0x100D,
+    FILE_TYPE_REMINDER = 0x100E,
+    FILE_TYPE_SAFARI_HISTORY = 0x100F,
+    FILE_TYPE_VOICE_MEMO = 0x1010,
+    FILE_TYPE_SKYPE = 0x1011,
+    FILE_TYPE_WECHAT = 0x1012,
+    FILE_TYPE_APP_PHOTO = 0x1013,
+    FILE_TYPE_APP_VIDEO = 0x1014,
+    FILE_TYPE_WECHAT_ATTACHMENT = 0x1015,
+    FILE_TYPE_MESSAGE_ATTACHMENT = 0x1016,
+    FILE_TYPE_WHATSAPP_ATTACHMENT = 0x1017,
+    FILE_TYPE_SKYPE_ATTACHMENT = 0x1018,
+    FILE_TYPE_KIK = 0x1019,
+    FILE_TYPE_VIBER = 0x101C,
+    FILE_TYPE_LINE = 0x101F,
+    FILE_TYPE_LINE_ATTACHMENT = 0x1020
+};
+
+#endif // FILETYPEID_H

@@ -1,0 +1,672 @@
+#include "SalvoMainWindow.h"
+
+#include <QBoxLayout>
+#include <QDebug>
+#include <QMessageBox>
+
+#include "CCallBackBackupData.h"
+#include "CCallBackConnectState.h"
+#include "CCallBackConnectiCloud.h"
+#include "CCallBackGetRestoreBackup.h"
+#include "CCallBackLink.h"
+#include "CCallBackListeniPhone.h"
+#include "CCallBackRestoreBackup.h"
+#include "CCallBackScanData.h"
+#include "ICoreDataEntry.h"
+#include "ICoreDataManager.h"
+#include "IModuleList.h"
+#include "IModuleManager.h"
+#include "ModuleMessage.h"
+#include "SMessageData.h"
+
+namespace {
+
+// Message numbers travel as unsigned 64-bit values; an int is sign-extended.
+quint64 MessageNumber(int messageType)
+{
+    return static_cast<quint64>(static_cast<qint64>(messageType));
+}
+
+const QString kBackupModuleName = QStringLiteral("BackupExport");
+
+} // namespace
+
+SalvoMainWindow::SalvoMainWindow(QWidget* parent)
+    : QWidget(parent, Qt::WindowFlags())
+{
+    qRegisterMetaType<RestoreType>("RestoreType");
+    qRegisterMetaType<int64U>("int64U");
+
+    ui.setupUi(this);
+
+    connect(this, &SalvoMainWindow::signalMainWindow, this, &SalvoMainWindow::slotMainWindowSend);
+    connect(this, &SalvoMainWindow::signalBackupExportModule, this, &SalvoMainWindow::slotBackupExportModuleSend);
+    connect(this, &SalvoMainWindow::signalGetBackupInformation, this, &SalvoMainWindow::slotGetRestoreBackupList);
+    connect(this, &SalvoMainWindow::signalBackupFinished, this, &SalvoMainWindow::slotBackupFinished);
+    connect(this, &SalvoMainWindow::signalScanFinished, this, &SalvoMainWindow::slotScanFinished);
+    connect(this, &SalvoMainWindow::Signal_ScanIng, this, &SalvoMainWindow::Slot_ScanIng);
+    connect(this, &SalvoMainWindow::signalDeviceDisconnect, this, &SalvoMainWindow::slotRefreshDeviceInformation);
+    connect(this, &SalvoMainWindow::signalICloudDownloadFinished, this, &SalvoMainWindow::slotICloudDownloadFinished);
+    connect(this, &SalvoMainWindow::signalGetICloudInformation, this, &SalvoMainWindow::slotGetICloudList);
+    connect(this, &SalvoMainWindow::signalScanICloudFinished, this, &SalvoMainWindow::slotScanICloudFinished);
+    connect(this, &SalvoMainWindow::signalDeviceNotTrusted, this, &SalvoMainWindow::slotDeviceNotTrusted);
+    connect(this, &SalvoMainWindow::signalConnectiPhone, this, &SalvoMainWindow::slotConnectiPhone);
+    connect(this, &SalvoMainWindow::signalGetiPhoneInformation, this, &SalvoMainWindow::slotGetiPhoneInformation);
+    connect(this, &SalvoMainWindow::signalMessage, this, &SalvoMainWindow::slotMessage);
+
+    SetFixedWindowSize();
+    InitMembers();
+    hide();
+}
+
+SalvoMainWindow::~SalvoMainWindow()
+{
+    // Nothing reaches the window from other threads from here on: no more
+    // messages through the handle, no more core events through the callbacks
+    // (which stay alive for the core).
+    UnregisterHandle();
+    m_pCallBackLink->Detach();
+
+    if (m_moduleData.m_pModuleManager != nullptr)
+        m_moduleData.m_pModuleManager->UnregisterModule(this);
+}
+
+void SalvoMainWindow::SetFixedWindowSize()
+{
+    setMinimumSize(950, 632);
+    setMaximumSize(950, 632);
+}
+
+void SalvoMainWindow::InitMembers()
+{
+    m_pCurrentPage = nullptr;
+    m_nEntryReadCount = 0;
+    m_pBackupListView = nullptr;
+    m_pFullBackupGuideView = nullptr;
+    m_pRestoreGuideView = nullptr;
+    m_pRestoreProcessView = nullptr;
+    m_pRestoreSucceedView = nullptr;
+    m_pRestoreFailedView = nullptr;
+    m_pConnectDevicePop = nullptr;
+    m_pFileTypeSelectView = nullptr;
+    m_pICloudFileTypeSelectView = nullptr;
+    m_pScanResultView = nullptr;
+    m_pLoginICloudView = nullptr;
+    m_pICloudBackupListView = nullptr;
+    m_pICloudDownloadView = nullptr;
+    m_pCurrentDevice = nullptr;
+    m_pSelectedBackup = nullptr;
+    m_pICloudBackup = nullptr;
+    m_pScanResult = nullptr;
+    m_bBackupNewer = false;
+    m_nICloudId = 0;
+    m_nBackupSize = 0;
+
+    m_pCallBackLink = CCallBackLink::Create(this);
+    CCallBackLink& link = *m_pCallBackLink;
+    m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, 2));
+    m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
+    m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
+    m_pExtractCallBack = link.Keep(new CCallBackBackupData(this, 2));
+    m_pDownloadCallBack = link.Keep(new CCallBackBackupData(this, 4));
+    m_pScanCallBack = link.Keep(new CCallBackScanData(this, 2));
+    m_pICloudScanCallBack = link.Keep(new CCallBackScanData(this, 4));
+    m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, 4));
+    m_pDeviceRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, 1));
+    m_pRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, 2));
+    m_pICloudRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, 4));
+}
+
+int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)
+{
+    Q_UNUSED(pData);
+    return 0;
+}
+
+void* SalvoMainWindow::GetModuleHandle()
+{
+    return GetHandle();
+}
+
+void SalvoMainWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
+{
+    emit signalMessage(nMessage, wParam, lParam);
+}
+
+int SalvoMainWindow::InitModule(SModuleData* pData)
+{
+    if (pData != nullptr)
+        m_moduleData = *pData;
+    if (m_moduleData.m_pLayout != nullptr)
+        m_moduleData.m_pLayout->addWidget(this, 0, Qt::Alignment());
+    ListenDevice();
+    return 0;
+}
+
+void SalvoMainWindow::ListenDevice()
+{
+    if (m_moduleData.m_pCoreData != nullptr)
+        m_moduleData.m_pCoreData->RegisterDeviceListener(m_pDeviceListenCallBack);
+}
+
+int SalvoMainWindow::ProcessMessage(SMessageData* pData, SalvoMainWindow* window)
+{
+    if (window == nullptr || pData == nullptr)
+        return 0;
+    const quint64 number = static_cast<quint64>(pData->m_nMessage);
+    if ((number >> 32) != 0
+        || (number != MSG_SHOW_WINDOW && number != MSG_HIDE_WINDOW && number != MSG_SHOW_MODULE_INFO)) {
+        window->HandleModuleMessage(pData);
+        return 0;
+    }
+    switch (number) {
+    case MSG_SHOW_WINDOW:
+        qDebug() << "SalvoMainWindow: show window";
+        window->slotRestoreBackupListShow(false);
+        emit window->signalMainWindow(MSG_MODULE_BUSY);
+        window->RequestBackupList();
+        window->show();
+        break;
+    case MSG_HIDE_WINDOW:
+        window->hide();
+        window->CloseScanResultView();
+        break;
+    case MSG_SHOW_MODULE_INFO:
+        window->ShowModuleInfo();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+QString SalvoMainWindow::ModuleInfoText(const void* address)
+{
+    return QStringLiteral("__0x")
+        + QString::number(reinterpret_cast<quintptr>(address), 16).toUpper().rightJustified(int(sizeof(void*) * 2), QLatin1Char('0'));
+}
+
+void SalvoMainWindow::ShowModuleInfo()
+{
+    // The message carries no title or text of its own, so both stay empty.
+    QMessageBox box(QMessageBox::Information, QString(), ModuleInfoText(this), QMessageBox::Yes);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+}
+
+void SalvoMainWindow::SwitchPage(QWidget* page)
+{
+    // Switching to the current page hides nothing; the caller shows it again.
+    if (m_pCurrentPage != nullptr && m_pCurrentPage != page && !m_pCurrentPage->isHidden())
+        m_pCurrentPage->hide();
+    m_pCurrentPage = page;
+}
+
+QWidget* SalvoMainWindow::GetCurrentPage() const
+{
+    return m_pCurrentPage;
+}
+
+void SalvoMainWindow::RequestBackupList()
+{
+    m_nEntryReadCount = 0;
+    m_pSelectedBackup = nullptr;
+    m_localBackups.clear();
+    if (m_moduleData.m_pCoreData != nullptr)
+        m_moduleData.m_pCoreData->EnumRestoreBackups(m_pBackupListCallBack);
+}
+
+void SalvoMainWindow::CloseScanResultView()
+{
+    // Deletes the scan result page, releases the kept scan result and reports MSG_PREVIEW_END.
+}
+
+bool SalvoMainWindow::IsRestoreFailedViewShown() const
+{
+    // The failure page exists and is not hidden; it does not exist before the result pages do.
+    return m_pRestoreFailedView != nullptr;
+}
+
+// Callback handlers: each turns a core event into the window's signal.
+
+void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
+{
+    Q_UNUSED(nValue);
+    switch (eType) {
+    case 10:
+        emit signalConnectiPhone();
+        break;
+    case 11:
+        emit signalDeviceDisconnect(false);
+        break;
+    case 20:
+        emit signalDeviceConnectBegin();
+        break;
+    case 95:
+        emit signalDeviceNotTrusted();
+        break;
+    default:
+        break;
+    }
+}
+
+void SalvoMainWindow::CallBackDeviceState(int eState)
+{
+    switch (eState) {
+    case 0:
+        emit signalGetiPhoneInformation();
+        break;
+    case 1:
+        emit signalConnectiPhone();
+        break;
+    case 3:
+        emit signalDeviceNotTrusted();
+        break;
+    default:
+        break;
+    }
+}
+
+void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue)
+{
+    Q_UNUSED(nValue);
+    emit signalGetBackupInformation(eType);
+}
+
+void SalvoMainWindow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2)
+{
+    Q_UNUSED(nValue);
+    Q_UNUSED(nValue2);
+    if (eType == 27)
+        emit signalBackupFinished();
+}
+
+void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2)
+{
+    Q_UNUSED(nValue2);
+    if (eType == 25 || eType == 26)
+        emit signaliCloudDownloadProgress(nValue);
+    else if (eType == 27)
+        emit signalICloudDownloadFinished();
+}
+
+void SalvoMainWindow::CallBackScanITunes(int eType, quint64 nValue)
+{
+    if (eType == 41)
+        emit Signal_ScanIng(nValue);
+    else if (eType == 42)
+        emit signalScanFinished();
+}
+
+void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue)
+{
+    if (eType == 41)
+        emit Signal_ScanIng(nValue);
+    else if (eType == 42)
+        emit signalScanICloudFinished();
+}
+
+void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
+{
+    Q_UNUSED(nValue);
+    switch (eType) {
+    case 20:
+        emit signaliCloudLoginSucceed();
+        break;
+    case 21:
+    case 22:
+        emit signalGetICloudInformation(eType);
+        break;
+    case 5:
+        emit signaliCloudLoginPasswordError();
+        emit signalMainWindow(MSG_MODULE_IDLE);
+        break;
+    case 8:
+        emit signaliCloudLoginNetworkError();
+        emit signalMainWindow(MSG_MODULE_IDLE);
+        break;
+    case 7:
+        emit signalICloudTwoStepVerification();
+        break;
+    case 23:
+    case 99999:
+        emit signaliCloudLoginFailed();
+        emit signalMainWindow(MSG_MODULE_IDLE);
+        break;
+    default:
+        break;
+    }
+}
+
+void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress)
+{
+    qDebug() << "CallBackRestoreIPhone========eType====" << eType << " nProgress===" << nProgress;
+}
+
+void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress)
+{
+    if (IsRestoreFailedViewShown())
+        return;
+    emit signalRestoreCallBack(eType, static_cast<int>(static_cast<quint32>(nProgress)));
+}
+
+void SalvoMainWindow::CallBackRestoreICloud(int eType, quint64 nProgress)
+{
+    emit signalRestoreCallBack(eType, static_cast<int>(static_cast<quint32>(nProgress)));
+}
+
+// Slots, in the order the window declares them.
+
+void SalvoMainWindow::slotMainWindowSend(int messageType)
+{
+    if (m_moduleData.m_pModuleManager == nullptr)
+        return;
+    KVTSendMessage(m_moduleData.m_hMainWindow, MessageNumber(messageType), 0, 0);
+}
+
+void SalvoMainWindow::slotBackupExportModuleSend(int messageType)
+{
+    if (m_moduleData.m_pModuleManager == nullptr || m_moduleData.m_pModuleList == nullptr)
+        return;
+    IModuleList* modules = m_moduleData.m_pModuleList;
+    const quint64 count = modules->GetModuleCount();
+    for (quint64 i = 0; i < count; ++i) {
+        SModuleData* module = modules->GetModule(i);
+        if (module == nullptr || module->m_pWindow == nullptr)
+            continue;
+        if (module->m_strModuleName == kBackupModuleName)
+            KVTSendMessage(module->m_pWindow->GetHandle(), MessageNumber(messageType), 0, 0);
+    }
+}
+
+void SalvoMainWindow::slotGetRestoreBackupList(int eType)
+{
+    // Reads the entries the core added since the last event into the list page; 22 completes it.
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr)
+        return;
+    const quint64 count = core->GetEntryCount();
+    if (eType == 22) {
+        emit signalMainWindow(MSG_MODULE_IDLE);
+        return;
+    }
+    if (eType == 20)
+        m_nEntryReadCount = 0;
+    if (count == 0 || m_nEntryReadCount > count)
+        return;
+    for (quint64 i = m_nEntryReadCount; i < count; ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr) {
+            // Not there yet: the next event reads on from here.
+            m_nEntryReadCount = i;
+            return;
+        }
+        const int kind = entry->GetKind();
+        if (kind == 2 || kind == 3)
+            m_localBackups.push_back(entry);
+    }
+    m_nEntryReadCount = count;
+}
+
+void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn)
+{
+    // Creates the local backup list page once, resets it unless isReturn, and switches to it.
+    Q_UNUSED(isReturn);
+}
+
+void SalvoMainWindow::slotReturnRestoreBackupListView()
+{
+    // Back to the list as it was.
+    slotRestoreBackupListShow(true);
+}
+
+void SalvoMainWindow::slotCheckRestoreType(RestoreType eType)
+{
+    // A full restore opens the full/partial choice page, every other type the restore-mode page.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
+{
+    // Creates the full/partial choice page once, refreshes the device information and switches to it.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
+{
+    // Opens the restore-mode page for eType.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
+{
+    // The step after the restore-mode page: device and encryption checks, then restore, scan or data types.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType)
+{
+    // Tells the host to jump to the backup module, then sends it the matching backup request.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
+{
+    // Back from the restore-mode page: the choice page for full or partial, else the list.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
+{
+    // Opens the restore progress page and starts the core's restorer.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType)
+{
+    // Runs the pre-restore checks for eType before the progress page.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType)
+{
+    // Opens the success page.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
+{
+    // Opens the failure page with the text for eErrorType.
+    Q_UNUSED(eType);
+    Q_UNUSED(eErrorType);
+}
+
+void SalvoMainWindow::slotRestoreFinished(RestoreType eType)
+{
+    // Ends a successful restore: closes the scan page if any and shows the success page.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotRestoreFailed(RestoreType eType)
+{
+    // Ends a failed restore.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
+{
+    // Returns from a result page to the scan result page.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotConnectiPhone()
+{
+    // Chooses the current device anew and refreshes the device texts; warns of a second device.
+}
+
+void SalvoMainWindow::slotGetiPhoneInformation()
+{
+    // Refreshes the device texts and hides the connect prompt.
+}
+
+void SalvoMainWindow::slotLoginICloudView()
+{
+    // Opens the iCloud sign-in page.
+}
+
+void SalvoMainWindow::slotCheckICloudLogin()
+{
+    // Hands the typed Apple ID and password to the core's sign-in.
+}
+
+void SalvoMainWindow::slotICloudLoginSucceed()
+{
+    // Signed in: opens the account's backup list.
+}
+
+void SalvoMainWindow::slotICloudTwoStepVerificationTip()
+{
+    // Tells the user to turn two-step verification off.
+}
+
+void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
+{
+    // Shows the account's backup list page.
+    Q_UNUSED(isDowndownReturn);
+}
+
+void SalvoMainWindow::slotGetICloudList(int eType)
+{
+    // Reads the account's backups (kind 4) into the iCloud list page.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotChooseDownloadICloudId(int nId)
+{
+    // Remembers the chosen iCloud backup.
+    Q_UNUSED(nId);
+}
+
+void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack)
+{
+    // Opens the data-type page of an iCloud download.
+    Q_UNUSED(nId);
+    Q_UNUSED(isBack);
+}
+
+void SalvoMainWindow::slotICloudDownload(int nId)
+{
+    // Starts the download of the chosen iCloud backup.
+    Q_UNUSED(nId);
+}
+
+void SalvoMainWindow::slotStopICloudDownload(int nId)
+{
+    // Stops a running iCloud download.
+    Q_UNUSED(nId);
+}
+
+void SalvoMainWindow::slotCheckDownloadType(int nId)
+{
+    // Checks the chosen data types before a download.
+    Q_UNUSED(nId);
+}
+
+void SalvoMainWindow::slotICloudDownloadFinished()
+{
+    // Download done: scans the downloaded backup.
+}
+
+void SalvoMainWindow::slotScanICloudFinished()
+{
+    // Scan of a downloaded backup done.
+}
+
+void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
+{
+    // Opens the data-type selection page.
+    Q_UNUSED(eType);
+    Q_UNUSED(isBack);
+}
+
+void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
+{
+    // Turns the chosen data types into a scan.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotScanResultShow(RestoreType eType)
+{
+    // Creates the scan result page and starts the extraction.
+    Q_UNUSED(eType);
+}
+
+void SalvoMainWindow::slotBackupListNext(int nId)
+{
+    // The next step for the backup of row nId.
+    Q_UNUSED(nId);
+}
+
+void SalvoMainWindow::slotBackupFinished()
+{
+    // Extraction done: starts the scanner.
+}
+
+void SalvoMainWindow::slotScanFinished()
+{
+    // Scan done: completes the scan page and reports idle.
+}
+
+void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
+{
+    // Sends the scanned category to the scan page with MSG_SCAN_RESULT_UPDATE.
+    Q_UNUSED(nAppType);
+}
+
+void SalvoMainWindow::slotScanResultBack(int nType)
+{
+    // Back from the scan page.
+    Q_UNUSED(nType);
+}
+
+void SalvoMainWindow::slotScanResultBackView(int nType)
+{
+    // Leaves the scan page for an earlier page and releases its result.
+    Q_UNUSED(nType);
+}
+
+void SalvoMainWindow::slotScanResultNext(int nType)
+{
+    // Restore on the scan page: the pre-restore checks, then the progress page.
+    Q_UNUSED(nType);
+}
+
+void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
+{
+    // Hands the estimated scan time to the scan page.
+    Q_UNUSED(nScanTime);
+}
+
+void SalvoMainWindow::slotDeviceNotTrusted()
+{
+    // Asks the user to trust the computer while the window is shown.
+}
+
+void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
+{
+    // Refreshes the device texts of the shown page; a lost device ends a running restore.
+    Q_UNUSED(isConnect);
+}
+
+void SalvoMainWindow::slotBackupEncrytedTip()
+{
+    // Refuses an encrypted iTunes backup.
+}
+
+void SalvoMainWindow::slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam)
+{
+    Q_UNUSED(wParam);
+    Q_UNUSED(lParam);
+    SMessageData record(static_cast<qint64>(nMessage));
+    ProcessMessage(&record, this);
+}

@@ -1,0 +1,211 @@
+#ifndef SALVOMAINWINDOW_H
+#define SALVOMAINWINDOW_H
+
+#include <QWidget>
+#include <vector>
+
+#include "IModuleWindow.h"
+#include "RestoreType.h"
+#include "SModuleData.h"
+#include "VelmoraWindow.h"
+#include "ui_SalvoMainWindow.h"
+
+class CCallBackLink;
+class CCallBackBackupData;
+class CCallBackConnectiCloud;
+class CCallBackConnectState;
+class CCallBackGetRestoreBackup;
+class CCallBackListeniPhone;
+class CCallBackRestoreBackup;
+class CCallBackScanData;
+class ICoreDataEntry;
+class IDataScanResult;
+class SMessageData;
+
+class RestoreBackupListView;
+class RestoreFullBackupGuideView;
+class Full_ParticalRestoreView;
+class ExportRestoreCommonView;
+class ConnectDevicePop;
+class FileTypeSelectView;
+class ScanResultView;
+class LoginICould;
+class iCloudDownloadView;
+
+// The module's window and the controller of the restore wizard. The host
+// embeds it as its "Restore" tab; every wizard page is a child of it, shown
+// one at a time in its vertical layout.
+class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow
+{
+    Q_OBJECT
+
+public:
+    explicit SalvoMainWindow(QWidget* parent = nullptr);
+    ~SalvoMainWindow() override;
+
+    // IModuleWindow
+    int HandleModuleMessage(SMessageData* pData) override;
+    void* GetModuleHandle() override;
+
+    // VelmoraWindow: may be called on any thread; only emits signalMessage.
+    void MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam) override;
+
+    int InitModule(SModuleData* pData);
+    static int ProcessMessage(SMessageData* pData, SalvoMainWindow* window);
+
+    void SwitchPage(QWidget* page);
+    QWidget* GetCurrentPage() const;
+
+    // The text of the module information box: the window's address.
+    static QString ModuleInfoText(const void* address);
+
+    CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
+    // The module record as the window holds it (its own copy of the host's).
+    const SModuleData& ModuleData() const { return m_moduleData; }
+
+    // Handlers of the callback objects; they run on the window's thread.
+    void CallBackListenIPhone(int eType, quint64 nValue);
+    void CallBackDeviceState(int eState);
+    void CallBackGetRestoreBackup(int eType, quint64 nValue);
+    void CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2);
+    void CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2);
+    void CallBackScanITunes(int eType, quint64 nValue);
+    void CallBackScanICloud(int eType, quint64 nValue);
+    void CallBackLoginICloud(int eType, quint64 nValue);
+    void CallBackRestoreIPhone(int eType, quint64 nProgress);
+    void CallBackRestoreITunes(int eType, quint64 nProgress);
+    void CallBackRestoreICloud(int eType, quint64 nProgress);
+
+signals:
+    void signalMainWindow(int type);
+    void signalBackupExportModule(int messageType);
+    void signalGetBackupInformation(int eType);
+    void signalBackupFinished();
+    void signalScanFinished();
+    void Signal_ScanIng(qulonglong nAppType);
+    void signalScanICloudFinished();
+    void signaliCloudLoginSucceed();
+    void signalGetICloudInformation(int eType);
+    void signaliCloudLoginFailed();
+    void signaliCloudLoginPasswordError();
+    void signaliCloudLoginNetworkError();
+    void signalICloudTwoStepVerification();
+    void signaliCloudPasswordError();
+    void signaliCloudDownloadTotal(qulonglong nTotal);
+    void signaliCloudDownloadProgress(qulonglong nTotal);
+    void signalICloudDownloadFinished();
+    void signalICloudScanFinished();
+    void signalGetiPhoneInformation();
+    void signalConnectiPhone();
+    void signalRestoreCallBack(int type, int nProgress);
+    void signalDeviceNotTrusted();
+    void signalDeviceDisconnect(bool isDisconnect);
+    void signalDeviceConnectBegin();
+    void signalBackupSize(int64U nBackSize);
+    void signal_CloseTimer();
+    void signalMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+public slots:
+    void slotMainWindowSend(int messageType);
+    void slotBackupExportModuleSend(int messageType);
+    void slotGetRestoreBackupList(int eType);
+    void slotRestoreBackupListShow(bool isReturn = false);
+    void slotReturnRestoreBackupListView();
+    void slotCheckRestoreType(RestoreType eType);
+    void slotRestoreFullBackupGuideShow(RestoreType eType);
+    void slotRestoreGuideShow(RestoreType eType);
+    void slotRestoreGuideNextShow(RestoreType eType);
+    void slotJumpBackupDataModule(RestoreType eType);
+    void slotCheckRestoreGuideReturnType(RestoreType eType);
+    void slotRestoreProcessShow(RestoreType eType);
+    void slotCheckRestoreProcessType(RestoreType eType);
+    void slotRestoreSucceedShow(RestoreType eType);
+    void slotRestoreFailedShow(RestoreType eType, int eErrorType);
+    void slotRestoreFinished(RestoreType eType);
+    void slotRestoreFailed(RestoreType eType);
+    void slotContinuePreviewData(RestoreType eType);
+    void slotConnectiPhone();
+    void slotGetiPhoneInformation();
+    void slotLoginICloudView();
+    void slotCheckICloudLogin();
+    void slotICloudLoginSucceed();
+    void slotICloudTwoStepVerificationTip();
+    void slotICloudListView(bool isDowndownReturn);
+    void slotGetICloudList(int eType);
+    void slotChooseDownloadICloudId(int nId);
+    void slotChooseiCloudDownloadType(int nId, bool isBack);
+    void slotICloudDownload(int nId);
+    void slotStopICloudDownload(int nId);
+    void slotCheckDownloadType(int nId);
+    void slotICloudDownloadFinished();
+    void slotScanICloudFinished();
+    void slotFileTypeSelectShow(RestoreType eType, bool isBack);
+    void slotFileTypeSelectNext(RestoreType eType);
+    void slotScanResultShow(RestoreType eType);
+    void slotBackupListNext(int nId);
+    void slotBackupFinished();
+    void slotScanFinished();
+    void Slot_ScanIng(qulonglong nAppType);
+    void slotScanResultBack(int nType);
+    void slotScanResultBackView(int nType);
+    void slotScanResultNext(int nType);
+    void slotUpdateScanTime(int nScanTime);
+    void slotDeviceNotTrusted();
+    void slotRefreshDeviceInformation(bool isConnect);
+    void slotBackupEncrytedTip();
+    void slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+private:
+    void SetFixedWindowSize();
+    void InitMembers();
+    void ListenDevice();
+    void RequestBackupList();
+    void CloseScanResultView();
+    void ShowModuleInfo();
+    bool IsRestoreFailedViewShown() const;
+
+    Ui_SalvoMainWindow ui;
+    QWidget* m_pCurrentPage = nullptr;
+    quint64 m_nEntryReadCount = 0;
+    SModuleData m_moduleData;
+
+    CCallBackLink* m_pCallBackLink = nullptr;
+    CCallBackGetRestoreBackup* m_pBackupListCallBack = nullptr;
+    CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;
+    CCallBackConnectState* m_pDeviceStateCallBack = nullptr;
+    CCallBackConnectiCloud* m_pICloudCallBack = nullptr;
+    CCallBackBackupData* m_pExtractCallBack = nullptr;
+    CCallBackBackupData* m_pDownloadCallBack = nullptr;
+    CCallBackScanData* m_pScanCallBack = nullptr;
+    CCallBackScanData* m_pICloudScanCallBack = nullptr;
+    CCallBackRestoreBackup* m_pDeviceRestoreCallBack = nullptr;
+    CCallBackRestoreBackup* m_pRestoreCallBack = nullptr;
+    CCallBackRestoreBackup* m_pICloudRestoreCallBack = nullptr;
+
+    ICoreDataEntry* m_pCurrentDevice = nullptr;
+    ICoreDataEntry* m_pSelectedBackup = nullptr;
+    ICoreDataEntry* m_pICloudBackup = nullptr;
+    std::vector<ICoreDataEntry*> m_localBackups;
+    std::vector<ICoreDataEntry*> m_iCloudBackups;
+
+    RestoreBackupListView* m_pBackupListView = nullptr;
+    RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
+    Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
+    ExportRestoreCommonView* m_pRestoreProcessView = nullptr;
+    ExportRestoreCommonView* m_pRestoreSucceedView = nullptr;
+    ExportRestoreCommonView* m_pRestoreFailedView = nullptr;
+    ConnectDevicePop* m_pConnectDevicePop = nullptr;
+    FileTypeSelectView* m_pFileTypeSelectView = nullptr;
+    FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
+    // m_scanRequest (SScanRequest) joins with the scan page's request type.
+    ScanResultView* m_pScanResultView = nullptr;
+    LoginICould* m_pLoginICloudView = nullptr;
+    RestoreBackupListView* m_pICloudBackupListView = nullptr;
+    iCloudDownloadView* m_pICloudDownloadView = nullptr;
+    int m_nICloudId = 0;
+    IDataScanResult* m_pScanResult = nullptr;
+    bool m_bBackupNewer = false;
+    int64U m_nBackupSize = 0;
+};
+
+#endif // SALVOMAINWINDOW_H

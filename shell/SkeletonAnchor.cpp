@@ -1,1 +1,0 @@
-int salvoSkeletonAnchor = 0;

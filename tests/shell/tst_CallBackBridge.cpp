@@ -1,0 +1,303 @@
+// The callback objects as the core drives them: from worker threads, from
+// the GUI thread, from several threads at once, and after the window is gone.
+#include <QtTest>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "CCallBackBackupData.h"
+#include "CCallBackConnectState.h"
+#include "CCallBackConnectiCloud.h"
+#include "CCallBackGetRestoreBackup.h"
+#include "CCallBackListeniPhone.h"
+#include "CCallBackRestoreBackup.h"
+#include "CCallBackScanData.h"
+#include "FakeCore.h"
+#include "FakeHost.h"
+#include "ModuleMessage.h"
+#include "SalvoMainWindow.h"
+
+namespace {
+
+// A set of callback objects bound to one window, addressed by name.
+class Bridge
+{
+public:
+    explicit Bridge(SalvoMainWindow* window)
+        : backup(window, 2), download(window, 4), backupKind1(window, 1), iCloud(window, 4), iCloudKind2(window, 2),
+          state(window), backups(window, 2), backupsKind4(window, 4), listen(window), restoreDevice(window, 1),
+          restore(window, 2), restoreICloud(window, 4), scan(window, 2), scanICloud(window, 4), scanKind1(window, 1)
+    {
+    }
+
+    void fire(const QString& which, int code, quint64 value)
+    {
+        static const std::map<QString, std::function<void(Bridge&, int, quint64)>> calls = {
+            {"backup", [](Bridge& b, int c, quint64 v) { b.backup.CallBackBackup(c, v, 7); }},
+            {"download", [](Bridge& b, int c, quint64 v) { b.download.CallBackBackup(c, v, 7); }},
+            {"backup1", [](Bridge& b, int c, quint64 v) { b.backupKind1.CallBackBackup(c, v, 7); }},
+            {"icloud", [](Bridge& b, int c, quint64 v) { b.iCloud.CallBackConnectICloud(c, v); }},
+            {"icloud2", [](Bridge& b, int c, quint64 v) { b.iCloudKind2.CallBackConnectICloud(c, v); }},
+            {"state", [](Bridge& b, int c, quint64) { b.state.CallBackConnectState(c); }},
+            {"backups", [](Bridge& b, int c, quint64 v) { b.backups.CallBackConnectITunes(c, v); }},
+            {"backups4", [](Bridge& b, int c, quint64 v) { b.backupsKind4.CallBackConnectITunes(c, v); }},
+            {"listen", [](Bridge& b, int c, quint64 v) { b.listen.CallBackConnectIPhone(c, v); }},
+            {"restore1", [](Bridge& b, int c, quint64 v) { b.restoreDevice.CallBackRestore(c, v); }},
+            {"restore", [](Bridge& b, int c, quint64 v) { b.restore.CallBackRestore(c, v); }},
+            {"restore4", [](Bridge& b, int c, quint64 v) { b.restoreICloud.CallBackRestore(c, v); }},
+            {"scan", [](Bridge& b, int c, quint64 v) { b.scan.CallBackScan(c, v); }},
+            {"scan4", [](Bridge& b, int c, quint64 v) { b.scanICloud.CallBackScan(c, v); }},
+            {"scan1", [](Bridge& b, int c, quint64 v) { b.scanKind1.CallBackScan(c, v); }},
+        };
+        calls.at(which)(*this, code, value);
+    }
+
+private:
+    CCallBackBackupData backup, download, backupKind1;
+    CCallBackConnectiCloud iCloud, iCloudKind2;
+    CCallBackConnectState state;
+    CCallBackGetRestoreBackup backups, backupsKind4;
+    CCallBackListeniPhone listen;
+    CCallBackRestoreBackup restoreDevice, restore, restoreICloud;
+    CCallBackScanData scan, scanICloud, scanKind1;
+};
+
+// Writes every signal the bridge can raise into a log, in arrival order.
+void recordSignals(SalvoMainWindow* w, QObject* context, QStringList* log)
+{
+    using W = SalvoMainWindow;
+    auto add = [log](const QString& line) { *log << line; };
+    QObject::connect(w, &W::signalMainWindow, context, [add](int n) { add(QString("mainWindow(%1)").arg(n)); });
+    QObject::connect(w, &W::signalGetBackupInformation, context, [add](int n) { add(QString("backupInformation(%1)").arg(n)); });
+    QObject::connect(w, &W::signalBackupFinished, context, [add] { add("backupFinished"); });
+    QObject::connect(w, &W::signalScanFinished, context, [add] { add("scanFinished"); });
+    QObject::connect(w, &W::Signal_ScanIng, context, [add](qulonglong n) { add(QString("scanIng(%1)").arg(n)); });
+    QObject::connect(w, &W::signalScanICloudFinished, context, [add] { add("scanICloudFinished"); });
+    QObject::connect(w, &W::signaliCloudLoginSucceed, context, [add] { add("loginSucceed"); });
+    QObject::connect(w, &W::signalGetICloudInformation, context, [add](int n) { add(QString("iCloudInformation(%1)").arg(n)); });
+    QObject::connect(w, &W::signaliCloudLoginFailed, context, [add] { add("loginFailed"); });
+    QObject::connect(w, &W::signaliCloudLoginPasswordError, context, [add] { add("loginPasswordError"); });
+    QObject::connect(w, &W::signaliCloudLoginNetworkError, context, [add] { add("loginNetworkError"); });
+    QObject::connect(w, &W::signalICloudTwoStepVerification, context, [add] { add("twoStepVerification"); });
+    QObject::connect(w, &W::signaliCloudDownloadProgress, context, [add](qulonglong n) { add(QString("downloadProgress(%1)").arg(n)); });
+    QObject::connect(w, &W::signalICloudDownloadFinished, context, [add] { add("downloadFinished"); });
+    QObject::connect(w, &W::signalGetiPhoneInformation, context, [add] { add("iPhoneInformation"); });
+    QObject::connect(w, &W::signalConnectiPhone, context, [add] { add("connectiPhone"); });
+    QObject::connect(w, &W::signalRestoreCallBack, context, [add](int t, int p) { add(QString("restore(%1,%2)").arg(t).arg(p)); });
+    QObject::connect(w, &W::signalDeviceNotTrusted, context, [add] { add("notTrusted"); });
+    QObject::connect(w, &W::signalDeviceDisconnect, context, [add](bool b) { add(QString("disconnect(%1)").arg(b)); });
+    QObject::connect(w, &W::signalDeviceConnectBegin, context, [add] { add("connectBegin"); });
+}
+
+struct Event
+{
+    QString callBack;
+    int code;
+    quint64 value;
+    QStringList expected;
+};
+
+// Every code the bridge acts on, and a few it must ignore.
+const std::vector<Event>& events()
+{
+    static const std::vector<Event> table = {
+        {"listen", 10, 0, {"connectiPhone"}},
+        {"listen", 11, 0, {"disconnect(0)"}},
+        {"listen", 20, 0, {"connectBegin"}},
+        {"listen", 95, 0, {"notTrusted"}},
+        {"listen", 12, 0, {}},
+        {"state", 0, 0, {"iPhoneInformation"}},
+        {"state", 1, 0, {"connectiPhone"}},
+        {"state", 3, 0, {"notTrusted"}},
+        {"state", 2, 0, {}},
+        {"backups", 20, 0, {"backupInformation(20)"}},
+        {"backups", 21, 0, {"backupInformation(21)"}},
+        // The list slot, connected first, reports idle before the log sees the event.
+        {"backups", 22, 0, {"mainWindow(60)", "backupInformation(22)"}},
+        {"backups4", 22, 0, {}},
+        {"backup", 27, 0, {"backupFinished"}},
+        {"backup", 24, 0, {}},
+        {"backup", 25, 0, {}},
+        {"backup1", 27, 0, {}},
+        {"download", 25, 40, {"downloadProgress(40)"}},
+        {"download", 26, 70, {"downloadProgress(70)"}},
+        {"download", 27, 0, {"downloadFinished"}},
+        {"download", 24, 0, {}},
+        {"scan", 41, 9, {"scanIng(9)"}},
+        {"scan", 42, 0, {"scanFinished"}},
+        {"scan", 43, 0, {}},
+        {"scan4", 41, 3, {"scanIng(3)"}},
+        {"scan4", 42, 0, {"scanICloudFinished"}},
+        {"scan1", 42, 0, {}},
+        {"icloud", 20, 0, {"loginSucceed"}},
+        {"icloud", 21, 0, {"iCloudInformation(21)"}},
+        {"icloud", 22, 0, {"iCloudInformation(22)"}},
+        {"icloud", 5, 0, {"loginPasswordError", "mainWindow(60)"}},
+        {"icloud", 8, 0, {"loginNetworkError", "mainWindow(60)"}},
+        {"icloud", 7, 0, {"twoStepVerification"}},
+        {"icloud", 23, 0, {"loginFailed", "mainWindow(60)"}},
+        {"icloud", 99999, 0, {"loginFailed", "mainWindow(60)"}},
+        {"icloud", 6, 0, {}},
+        {"icloud2", 20, 0, {}},
+        {"restore", 74, (Q_UINT64_C(1) << 32) + 5, {"restore(74,5)"}},
+        {"restore", 3, Q_UINT64_C(0xFFFFFFFF), {"restore(3,-1)"}},
+        {"restore4", 75, (Q_UINT64_C(7) << 32) + 100, {"restore(75,100)"}},
+        {"restore1", 74, 50, {}},
+    };
+    return table;
+}
+
+} // namespace
+
+class TestCallBackBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachCodeRaisesItsSignals_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < events().size(); ++i) {
+            const Event& e = events()[i];
+            QTest::newRow(qPrintable(QString("%1 %2").arg(e.callBack).arg(e.code))) << int(i);
+        }
+    }
+
+    void eachCodeRaisesItsSignals()
+    {
+        QFETCH(int, row);
+        const Event& event = events()[size_t(row)];
+        FakeCore core;
+        FakeModuleHost host;
+        SModuleData record = host.moduleRecord(&core, nullptr);
+        SalvoMainWindow window;
+        window.InitModule(&record);
+        QObject context;
+        QStringList log;
+        recordSignals(&window, &context, &log);
+        Bridge bridge(&window);
+
+        // From a worker thread: nothing happens before the GUI thread runs.
+        FakeCore::runOnWorker([&] { bridge.fire(event.callBack, event.code, event.value); });
+        QVERIFY(log.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(log, event.expected);
+
+        // On the GUI thread the window still reacts only after the call returns.
+        log.clear();
+        bridge.fire(event.callBack, event.code, event.value);
+        QVERIFY(log.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(log, event.expected);
+
+        // Idle reports reach the host's main window.
+        const int idles = int(event.expected.count("mainWindow(60)")) * 2;
+        QCOMPARE(host.mainWindow.messages(), QVector<quint64>(idles, MSG_MODULE_IDLE).toList());
+    }
+
+    void severalThreadsAtOnceLoseNothingAndKeepTheirOrder()
+    {
+        FakeCore core;
+        FakeModuleHost host;
+        SModuleData record = host.moduleRecord(&core, nullptr);
+        SalvoMainWindow window;
+        window.InitModule(&record);
+        QObject context;
+        QStringList log;
+        recordSignals(&window, &context, &log);
+        Bridge bridge(&window);
+
+        const int threads = 6;
+        const int rounds = 150;
+        std::atomic<int> running{threads};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                for (int i = 0; i < rounds; ++i) {
+                    for (const Event& e : events())
+                        bridge.fire(e.callBack, e.code, e.value);
+                    // High bits set; the low 32 bits name the thread and the round.
+                    bridge.fire("restore", 90, (Q_UINT64_C(3) << 32) + quint64(t * 100000 + i));
+                }
+                --running;
+            });
+        }
+        while (running > 0)
+            QCoreApplication::processEvents();
+        for (std::thread& worker : workers)
+            worker.join();
+        QCoreApplication::processEvents();
+
+        QMap<QString, int> expected;
+        for (const Event& e : events())
+            for (const QString& line : e.expected)
+                expected[line] += threads * rounds;
+        QMap<QString, int> seen;
+        std::vector<int> lastRound(threads, -1);
+        for (const QString& line : log) {
+            if (line.startsWith("restore(90,")) {
+                const int value = line.mid(11).chopped(1).toInt();
+                const int t = value / 100000;
+                QVERIFY(t >= 0 && t < threads);
+                QCOMPARE(value % 100000, lastRound[size_t(t)] + 1);
+                lastRound[size_t(t)] = value % 100000;
+            } else {
+                ++seen[line];
+            }
+        }
+        QCOMPARE(seen, expected);
+        for (int last : lastRound)
+            QCOMPARE(last, rounds - 1);
+    }
+
+    void nothingArrivesOnceTheWindowIsGone()
+    {
+        // Workers keep calling while the GUI thread destroys the window; events
+        // queued before the destruction are dropped with it.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            FakeCore core;
+            FakeModuleHost host;
+            SModuleData record = host.moduleRecord(&core, nullptr);
+            auto* window = new SalvoMainWindow;
+            window->InitModule(&record);
+            QObject context;
+            QStringList log;
+            recordSignals(window, &context, &log);
+            auto bridge = std::make_unique<Bridge>(window);
+
+            std::atomic<bool> stop{false};
+            std::atomic<int> calls{0};
+            std::vector<std::thread> workers;
+            for (int t = 0; t < 4; ++t) {
+                workers.emplace_back([&] {
+                    while (!stop) {
+                        for (const Event& e : events())
+                            bridge->fire(e.callBack, e.code, e.value);
+                        ++calls;
+                    }
+                });
+            }
+            while (calls < 4 * (attempt % 3 + 1))
+                QCoreApplication::processEvents();
+            delete window;
+            const int delivered = log.size();
+            const int before = calls;
+            while (calls < before + 8)
+                QThread::yieldCurrentThread();
+            stop = true;
+            for (std::thread& worker : workers)
+                worker.join();
+            QCoreApplication::processEvents();
+            QCOMPARE(log.size(), delivered);
+            const int idles = host.mainWindow.messages().size();
+            QCoreApplication::processEvents();
+            QCOMPARE(host.mainWindow.messages().size(), idles);
+        }
+    }
+};
+
+QTEST_MAIN(TestCallBackBridge)
+#include "tst_CallBackBridge.moc"

@@ -1,0 +1,78 @@
+#include "FakeCore.h"
+
+#include <thread>
+
+FakeEntry* FakeCore::addEntry(int kind, const QString& name)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.push_back(std::make_unique<FakeEntry>());
+    m_entries.back()->kind = kind;
+    m_entries.back()->name = name;
+    return m_entries.back().get();
+}
+
+void FakeCore::addMissingEntry()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.push_back(nullptr);
+}
+
+int FakeCore::deviceListenerRegistrations() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_listenerRegistrations;
+}
+
+ICallBackConnectIPhone* FakeCore::deviceListener() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pListener;
+}
+
+int FakeCore::enumerations() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_enumerations;
+}
+
+ICallBackConnectITunes* FakeCore::enumerationCallBack() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pEnumeration;
+}
+
+void FakeCore::runOnWorker(const std::function<void()>& job)
+{
+    std::thread worker(job);
+    worker.join();
+}
+
+void FakeCore::RegisterDeviceListener(ICallBackConnectIPhone* pCallBack)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_listenerRegistrations;
+    m_pListener = pCallBack;
+}
+
+void FakeCore::EnumRestoreBackups(ICallBackConnectITunes* pCallBack)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_enumerations;
+    m_pEnumeration = pCallBack;
+}
+
+void FakeCore::LoginICloud(ICallBackConnectICloud*, QString, QString)
+{
+}
+
+quint64 FakeCore::GetEntryCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_entries.size();
+}
+
+ICoreDataEntry* FakeCore::GetEntry(quint64 nIndex)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return nIndex < m_entries.size() ? m_entries[nIndex].get() : nullptr;
+}

@@ -1,0 +1,79 @@
+#ifndef FAKECORE_H
+#define FAKECORE_H
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "ICoreDataEntry.h"
+#include "ICoreDataManager.h"
+
+// A device or backup of FakeCore; tests set its fields directly before the
+// module reads them.
+class FakeEntry : public ICoreDataEntry
+{
+public:
+    virtual ~FakeEntry() = default;
+    int kind = 2;
+    int state = 0;
+    int backupType = 0;
+    QString path, serial, name, version, date, productType;
+    bool encrypted = false;
+    quint64 size = 0, totalCapacity = 0, freeCapacity = 0;
+
+    int GetKind() override { return kind; }
+    int GetState() override { return state; }
+    int GetBackupType() override { return backupType; }
+    const QString& GetPath() override { return path; }
+    const QString& GetSerialNumber() override { return serial; }
+    const QString& GetName() override { return name; }
+    const QString& GetVersion() override { return version; }
+    const QString& GetDate() override { return date; }
+    bool IsEncrypted() override { return encrypted; }
+    const QString& GetProductType() override { return productType; }
+    quint64 GetSize() override { return size; }
+    quint64 GetTotalCapacity() override { return totalCapacity; }
+    quint64 GetFreeCapacity() override { return freeCapacity; }
+    IDataScanResult* GetScanResult() override { return nullptr; }
+    ICoreDataScanner* GetScanner() override { return nullptr; }
+    void* GetExtractor() override { return nullptr; }
+    ICoreDataRestorer* GetRestorer() override { return nullptr; }
+};
+
+// A deterministic core: it holds the entries a test adds, records what the
+// module asks of it, and calls callbacks only when the test says so, on the
+// test's thread or on a worker thread the test waits for.
+class FakeCore : public ICoreDataManager
+{
+public:
+    virtual ~FakeCore() = default;
+    FakeEntry* addEntry(int kind, const QString& name = QString());
+    // An index below the count that answers null, as a core still filling it.
+    void addMissingEntry();
+
+    int deviceListenerRegistrations() const;
+    ICallBackConnectIPhone* deviceListener() const;
+    int enumerations() const;
+    ICallBackConnectITunes* enumerationCallBack() const;
+
+    // Runs job on a new thread and waits for it to end.
+    static void runOnWorker(const std::function<void()>& job);
+
+    void RegisterDeviceListener(ICallBackConnectIPhone* pCallBack) override;
+    void EnumRestoreBackups(ICallBackConnectITunes* pCallBack) override;
+    void LoginICloud(ICallBackConnectICloud* pCallBack, QString strAppleId, QString strPassword) override;
+    quint64 GetEntryCount() override;
+    ICoreDataEntry* GetEntry(quint64 nIndex) override;
+
+private:
+    mutable std::mutex m_mutex;
+    std::deque<std::unique_ptr<FakeEntry>> m_entries;
+    int m_listenerRegistrations = 0;
+    ICallBackConnectIPhone* m_pListener = nullptr;
+    int m_enumerations = 0;
+    ICallBackConnectITunes* m_pEnumeration = nullptr;
+};
+
+#endif // FAKECORE_H
