@@ -1,0 +1,164 @@
+#ifndef SCANRESULTVIEW_H
+#define SCANRESULTVIEW_H
+
+#include <QList>
+#include <QVector>
+#include <QWidget>
+
+#include "SE_ApplicationType.h"
+#include "SScanRequest.h"
+#include "ScanCategoryId.h"
+#include "VelmoraWindow.h"
+#include "ui_ScanResultView.h"
+
+class IDataApplication;
+class IDataMedia;
+class IDataScanResult;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class VLScanResultAnalyze;
+class VLStyleCheckBoxJQ;
+
+// The wizard page shown while a backup is scanned and afterwards: the
+// category trees with their counts, the simulated progress, the preview
+// area and the back/next bar.
+class ScanResultView : public QWidget, public VelmoraWindow
+{
+    Q_OBJECT
+
+public:
+    ScanResultView(int scanType, int sourceKind, SScanRequest request, QWidget* parent = nullptr);
+    ~ScanResultView() override;
+
+    // VelmoraWindow: may run on any thread, so it only re-emits.
+    void MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam) override;
+
+    int GetScanType() const { return m_nScanType; }
+    int GetSourceKind() const { return m_nSourceKind; }
+    void SetScanEnded(bool bEnded);
+    void SetButtonsEnabled(bool bEnabled);
+
+    void UpdateScanData(IDataScanResult* pResult, qulonglong nAppType);
+    void ShowFinalScanResult(IDataScanResult* pResult);
+    void UpdateCategoryRow(QTreeWidgetItem* pRow);
+    void OnScanFinished();
+    void SelectFirstItem();
+    void EnableFoundBoxes(bool bEnable);
+    void CreateScanAnimation();
+
+    QVector<int> GetCheckedAppTypes();
+
+    // The box of a row kind; null when the request built no such row.
+    VLStyleCheckBoxJQ* CategoryBox(int nCategoryId) const;
+    VLScanResultAnalyze* ScanAnimation() const { return m_pScanAnimation; }
+
+    static QTreeWidgetItem* FirstEnabledItem(QTreeWidget* pTree);
+    static void SetBoxState(int nState, VLStyleCheckBoxJQ* pBox);
+
+    // Hidden key column and shown name column of a category row.
+    enum { COLUMN_NAME = 2, COLUMN_BOX = 3, COLUMN_KEY = 4 };
+    static const int kRowHeight = 32;
+
+signals:
+    void signalBackRestore(int restoreType);
+    void signalNextRestore(int restoreType);
+    void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+public slots:
+    void TreeItemClicked(QTreeWidgetItem* item, int column);
+    void slotScanFinished();
+    void SlotCheckBoxChangeContact(bool check);
+    void SlotCheckBoxChangeWhatsApp(bool check);
+    void SlotCheckBoxChangeLine(bool check);
+    void SlotCheckBoxChangeViber(bool check);
+    void SlotCheckBoxChangeViberCallHistory(bool check);
+    void SlotCheckBoxChangeSkype(bool check);
+    void SlotCheckBoxChangeKik(bool check);
+    void SlotCheckBoxChangePhoto(bool check);
+    void SlotCheckBoxChangeVideo(bool check);
+    void SlotCheckBoxChangeBookmark(bool check);
+    void SlotCheckBoxChangeCallHistory(bool check);
+    void SlotCheckBoxChangeReminder(bool check);
+    void SlotCheckBoxChangeSafariHistory(bool check);
+    void SlotCheckBoxChangeCalendar(bool check);
+    void SlotCheckBoxChangeNotes(bool check);
+    void SlotCheckBoxChangeMessage(bool check);
+    void SlotCheckBoxChangeVoiceMemo(bool check);
+    void SlotCheckBoxChangeWechat(bool check);
+    void SlotCheckBoxChangeWhatsappAttachment(bool check);
+    void SlotCheckBoxChangeLineAttachment(bool check);
+    void SlotCheckBoxChangeViberAttachment(bool check);
+    void SlotCheckBoxChangeSmsAttachment(bool check);
+    void SlotCheckBoxChangeSkypeAttachment(bool check);
+    void SlotCheckBoxChangeWechatAttachment(bool check);
+    void SlotCheckBoxChangeKikAttachment(bool check);
+    void SlotCheckBoxChangeNoteAttachments(bool check);
+    void SlotCheckBoxChangeAppPhoto(bool check);
+    void SlotCheckBoxChangeAppVideo(bool check);
+    void slot_AllCheck(int nStates);
+    void slot_CheckBoxClick(bool isSelect);
+    void slotBackRestore();
+    void slotNextRestore();
+
+private slots:
+    void UpdateProgressBar();
+
+public:
+    virtual IDataApplication* FindApplication(int nType);
+    virtual IDataMedia* FindMedia(int nKind);
+    virtual void UpdateRowCount(const QString& strKey, const QString& strName, quint64 nCount,
+                                VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
+    virtual void BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTreeWidgetItem* pWeChatRow);
+    virtual void UpdateAttachmentRowCount(const QString& strKey, const QString& strName, int nMediaType,
+                                          VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
+    virtual void InitTreeWidget(QTreeWidget* pTree);
+    virtual void UpdateTreeHeights();
+    virtual void OnViewerSelectState(int nTag, quint64 nMessage, quint64 wParam);
+    virtual void UpdateSelectAllState();
+    virtual void StartProgress(int nScanTime);
+
+private slots:
+    virtual void Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+private:
+    void InitUi();
+    void BuildCategoryTree();
+    void BuildCategoryRow(int nCategoryId, const QString& strIconFolder);
+    // Opens the preview of a category; previews arrive with the viewers.
+    void ShowPreview(int nCategoryId);
+    void CategoryBoxClicked(int nCategoryId, bool check);
+    void UpdateAllRows();
+    quint64 MediaFileTotal(int nKind);
+    // A row with data: its found icon, its first tick, its box usable once
+    // the scan has ended.
+    void MarkRowFound(const QString& strName, VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
+    QTreeWidget* GroupTree(int nGroup) const;
+    QLabel* GroupLabel(int nGroup) const;
+    int ProgressIntervalFor(int nValueShown) const;
+
+    Ui_ScanResultView m_ui;
+    QTimer* m_pProgressTimer = nullptr;
+    int m_nSourceKind = 1;
+    int m_nGroupLines[4] = { 0, 0, 0, 0 };
+    qint16 m_nCurrentWeChatAccount = 0;
+    bool m_bWeChatAccountRowsBuilt = false;
+    IDataScanResult* m_pScanResult = nullptr;
+    int m_nScanType = 0;
+    bool m_bRestore = true;
+    VLScanResultAnalyze* m_pScanAnimation = nullptr;
+    SScanRequest m_scanRequest;
+    bool m_bScanEnded = false;
+    // Set once the end state is shown; the progress does not start again.
+    bool m_bProgressEnded = false;
+    int m_nEnabledRows = 0;
+    int m_nProgressInterval = 0;
+    int m_nProgressValue = 0;
+    // One box per row kind, indexed by ScanCategoryId.
+    VLStyleCheckBoxJQ* m_pCategoryBoxes[SCAN_CATEGORY_LAST + 1] = {};
+    QList<VLStyleCheckBoxJQ*> m_accountBoxes;
+    QVector<VLStyleCheckBoxJQ*> m_foundBoxes;
+    QVector<int> m_checkedAppTypes;
+};
+
+#endif // SCANRESULTVIEW_H
