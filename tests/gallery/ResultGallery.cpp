@@ -1,5 +1,6 @@
-// Saves one picture of each backup, export, extraction and restore-home
-// layout of the result page: salvo-result-gallery DIR [PREFIX]
+// Saves one picture of each layout of the result page: the restore pages
+// for a few codes, and the backup, export, extraction and restore-home
+// layouts the wizard never shows. salvo-result-gallery DIR [PREFIX]
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
@@ -26,7 +27,19 @@ const QList<Shot>& Shots()
             v.SetProgressValue(42);
         };
     };
+    auto failure = [](RestoreType type, int code) { return [type, code](V& v) { v.SetRestoreFailPage(type, code); }; };
     static const QList<Shot> shots{
+        {"restore-progress-second-stage",
+         [](V& v) {
+             v.SetRestoreProgressPage(RESTORE_PARTIAL_BACKUP);
+             for (int value : {60, 99, 40})
+                 v.slotRestoreCallBack(71, value);
+         }},
+        {"restore-success-whatsapp", [](V& v) { v.SetRestoreSuccessPage(RESTORE_WHATSAPP); }},
+        {"restore-failure-find-my", failure(RESTORE_FULL_BACKUP, -37)},
+        {"restore-failure-locked", failure(RESTORE_PARTIAL_BACKUP, -35)},
+        {"restore-failure-wechat-missing", failure(RESTORE_WECHAT, 2011)},
+        {"restore-failure-unknown-event", failure(RESTORE_MESSAGES, 73)},
         {"full-backup-home", &V::SetFullBackupHomePage},
         {"wechat-backup-home", &V::SetWeChatBackupHomePage},
         {"whatsapp-backup-home", &V::SetWhatsAppBackupHomePage},
