@@ -1,7 +1,9 @@
 #ifndef SALVOMAINWINDOW_H
 #define SALVOMAINWINDOW_H
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "IModuleWindow.h"
@@ -31,6 +33,12 @@ class FileTypeSelectView;
 class ScanResultView;
 class LoginICould;
 class iCloudDownloadView;
+class VLMessageBox;
+
+namespace CONSOLE {
+class CJurisdictionConsole;
+class CProcessConsole;
+}
 
 // The module's window and the controller of the restore wizard. The host
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
@@ -75,6 +83,28 @@ public:
     void CallBackRestoreIPhone(int eType, quint64 nProgress);
     void CallBackRestoreITunes(int eType, quint64 nProgress);
     void CallBackRestoreICloud(int eType, quint64 nProgress);
+
+    // Device tracking: the current device and the texts shown for it.
+    bool IsDeviceConnected();
+    int GetConnectedDeviceCount();
+    bool IsDeviceBackupEncrypted();
+    void ShowConnectDevicePop();
+    void GetDeviceInformation(QString& connectText, QString& availableText);
+    static int ScaleToUnit(double value, double base, double& out);
+    static QString GetUnitName(int n);
+    // A byte count as "3.25GB"; counts beyond GB stay in GB.
+    static QString SizeText(quint64 bytes);
+    void RefreshDeviceInformation(RestoreType eType);
+    void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
+    void AbortRestoreOnDisconnect();
+    // What ends the system's backup process when a device is lost during a
+    // restore; the window owns them (tests hand in observable ones).
+    void SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                     std::unique_ptr<CONSOLE::CProcessConsole> process);
+
+    // Pre-restore checks.
+    bool IsIOS10OrLater();
+    static bool IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion);
 
 signals:
     void signalMainWindow(int type);
@@ -164,6 +194,25 @@ private:
     void ShowModuleInfo();
     bool IsRestoreFailedViewShown() const;
 
+    // The page a step began on. After a modal run the step goes on only if
+    // the window still exists and is shown and that page is still current.
+    struct StepOrigin
+    {
+        QPointer<SalvoMainWindow> window;
+        QPointer<QWidget> page;
+        bool hadPage = false;
+    };
+    StepOrigin BeginStep();
+    static bool IsStepCurrent(const StepOrigin& origin);
+    // A modal box of the window (title "Velmora Tessel Pro"); answers its
+    // result, 0 when the window went away meanwhile. With openBox set, the
+    // box is held there while it runs.
+    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // The device's iTunes backup encryption: passes when off, or once the
+    // right password has been handed to the core.
+    bool CheckBackupEncryption(const StepOrigin& origin);
+    void StartAppScan(RestoreType eType);
+
     Ui_SalvoMainWindow ui;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
@@ -206,6 +255,12 @@ private:
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;
+
+    // Device boxes open now; an event of the same kind does not stack another.
+    QPointer<VLMessageBox> m_pTrustBox;
+    QPointer<VLMessageBox> m_pSecondDeviceBox;
+    std::unique_ptr<CONSOLE::CJurisdictionConsole> m_pJurisdictionConsole;
+    std::unique_ptr<CONSOLE::CProcessConsole> m_pProcessConsole;
 };
 
 #endif // SALVOMAINWINDOW_H
