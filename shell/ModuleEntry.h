@@ -4,15 +4,15 @@
 class IModuleWindow;
 class SModuleData;
 
-#define SALVO_EXPORT __attribute__((visibility("default")))
+#include <QtGlobal>
 
 // The module's two entry points, looked up by name by the host.
 extern "C" {
 // Creates the module window, hidden and without a page, and joins the host's
 // layout; null when the window cannot be created.
-SALVO_EXPORT IModuleWindow* LoadModuleWindow(SModuleData* pData);
+Q_DECL_EXPORT IModuleWindow* LoadModuleWindow(SModuleData* pData);
 // Destroys the window behind p; null does nothing.
-SALVO_EXPORT void FreeModuleWindow(IModuleWindow* p);
+Q_DECL_EXPORT void FreeModuleWindow(IModuleWindow* p);
 }
 
 typedef IModuleWindow* (*LoadModuleWindowFunction)(SModuleData*);

@@ -16,6 +16,7 @@
 #include "ICoreDataManager.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
+#include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "SMessageData.h"
 
@@ -191,7 +192,7 @@ void SalvoMainWindow::ShowModuleInfo()
     // The message carries no title or text of its own, so both stay empty.
     QMessageBox box(QMessageBox::Information, QString(), ModuleInfoText(this), QMessageBox::Yes);
     box.setDefaultButton(QMessageBox::Yes);
-    box.exec();
+    ModalSeam::exec(&box);
 }
 
 void SalvoMainWindow::SwitchPage(QWidget* page)

@@ -1,0 +1,40 @@
+# Shared by run-demo.sh and run-tests.sh: installs the Debian packages the
+# build needs (only those missing) and builds the tree.
+
+SALVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SALVO_PACKAGES=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libgif-dev libbenchmark-dev libgtest-dev fonts-dejavu-core)
+
+salvo_install_packages() {
+    local missing=()
+    for package in "${SALVO_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages (${missing[*]}); run this script as root or install sudo." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# salvo_build BUILD_DIR [TARGET] [extra cmake arguments...]
+salvo_build() {
+    local build_dir="$1" target="$2"
+    shift 2
+    cmake -S "$SALVO_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    if [ -n "$target" ]; then
+        cmake --build "$build_dir" --target "$target" -j"$(nproc)"
+    else
+        cmake --build "$build_dir" -j"$(nproc)"
+    fi
+}
