@@ -1,0 +1,10 @@
+#include "CJurisdictionConsole.h"
+
+namespace CONSOLE {
+
+bool CJurisdictionConsole::EnableDebugPrivilege()
+{
+    return false;
+}
+
+} // namespace CONSOLE

@@ -1,0 +1,40 @@
+#include <QtTest>
+
+#include "../fuzz/FuzzReaders.h"
+
+// Replays the fuzzers' saved inputs (found crashes included) through both
+// readers, so they stay fixed without clang.
+class TestFuzzCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replay_data();
+    void replay();
+};
+
+void TestFuzzCorpus::replay_data()
+{
+    QTest::addColumn<QString>("path");
+    QDirIterator files(SALVO_SOURCE_DIR "/tests/fuzz/corpus", QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QTest::newRow(qPrintable(QDir(SALVO_SOURCE_DIR "/tests/fuzz/corpus").relativeFilePath(path))) << path;
+        ++count;
+    }
+    QVERIFY2(count > 0, "no saved fuzz inputs found");
+}
+
+void TestFuzzCorpus::replay()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray input = file.readAll();
+    FuzzReaders::Settings(input);
+    FuzzReaders::DeviceTypeTable(input);
+}
+
+QTEST_MAIN(TestFuzzCorpus)
+#include "tst_fuzzcorpus.moc"

@@ -1,0 +1,108 @@
+#include <QtTest>
+
+#include "CJurisdictionConsole.h"
+#include "CProcessConsole.h"
+
+#include <unistd.h>
+
+namespace {
+
+// A copy, not a link: the kernel names a process after the file it runs.
+QString CopyOfSleep(const QTemporaryDir& dir, const QString& name)
+{
+    const QString target = dir.filePath(name);
+    if (!QFile::copy(QStandardPaths::findExecutable("sleep"), target))
+        return QString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner);
+    return target;
+}
+
+} // namespace
+
+class TestProcessConsole : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsProcessesByExactName();
+    void endsAScriptByItsName();
+    void killProcessEndsOneProcess();
+    void neverEndsTheCallingProcess();
+    void debugPrivilegeIsNotAvailable();
+};
+
+void TestProcessConsole::endsProcessesByExactName()
+{
+    QTemporaryDir dir;
+    // Longer than the 15 bytes the kernel keeps as the short name.
+    const QString program = CopyOfSleep(dir, "SalvoTestSleeper.exe");
+    QVERIFY(!program.isEmpty());
+    QProcess first;
+    QProcess second;
+    first.start(program, {"60"});
+    second.start(program, {"60"});
+    QVERIFY(first.waitForStarted());
+    QVERIFY(second.waitForStarted());
+
+    CONSOLE::CProcessConsole console;
+    QCOMPARE(console.KillProcessByName(L"salvotestsleeper.exe"), 0);
+    QCOMPARE(console.KillProcessByName(L"SalvoTestSleepe"), 0);  // the cut-off short name
+    QCOMPARE(console.KillProcessByName(L"SalvoTestSleeper"), 0);
+    QCOMPARE(console.KillProcessByName(L""), 0);
+    QCOMPARE(console.KillProcessByName(nullptr), 0);
+
+    QCOMPARE(console.KillProcessByName(L"SalvoTestSleeper.exe"), 2);
+    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(console.KillProcessByName(L"SalvoTestSleeper.exe"), 0);
+}
+
+void TestProcessConsole::endsAScriptByItsName()
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath("salvo_waiter");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nread line\n");
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+
+    QProcess waiter;
+    waiter.start(script, QStringList());
+    QVERIFY(waiter.waitForStarted());
+    QCOMPARE(CONSOLE::CProcessConsole().KillProcessByName(L"salvo_waiter"), 1);
+    QVERIFY(waiter.waitForFinished(5000));
+    QCOMPARE(waiter.exitStatus(), QProcess::CrashExit);
+}
+
+void TestProcessConsole::killProcessEndsOneProcess()
+{
+    QTemporaryDir dir;
+    const QString program = CopyOfSleep(dir, "salvo_sleep_one");
+    QVERIFY(!program.isEmpty());
+    QProcess child;
+    child.start(program, {"60"});
+    QVERIFY(child.waitForStarted());
+
+    CONSOLE::CProcessConsole().KillProcess(static_cast<CONSOLE::DWORD>(child.processId()));
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+}
+
+void TestProcessConsole::neverEndsTheCallingProcess()
+{
+    CONSOLE::CProcessConsole console;
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QCOMPARE(console.KillProcessByName(self.toStdWString().c_str()), 0);
+    console.KillProcess(static_cast<CONSOLE::DWORD>(::getpid()));
+    // Still here.
+}
+
+void TestProcessConsole::debugPrivilegeIsNotAvailable()
+{
+    QVERIFY(!CONSOLE::CJurisdictionConsole().EnableDebugPrivilege());
+}
+
+QTEST_MAIN(TestProcessConsole)
+#include "tst_processconsole.moc"
