@@ -1,0 +1,29 @@
+#ifndef SIMULATEDAPPLICATION_H
+#define SIMULATEDAPPLICATION_H
+
+#include "IDataApplication.h"
+
+// The records of one data category of a simulated backup. It reports the
+// lab's record count; record objects come with the viewers, so GetRecord
+// answers null for now.
+class SimulatedApplication : public IDataApplication
+{
+public:
+    SimulatedApplication(int nType, quint64 nRecordCount);
+    virtual ~SimulatedApplication();
+
+    quint64 GetRecordCount() override;
+    IDataRecord* GetRecord(qint64 nIndex) override;
+    int GetType() override;
+    void Reserved3() override {}
+    void Reserved4() override {}
+    void Reserved5() override {}
+    // No call records are simulated yet: null.
+    std::vector<SViberCallRecord>* GetViberCalls() override;
+
+private:
+    const int m_nType;
+    const quint64 m_nRecordCount;
+};
+
+#endif // SIMULATEDAPPLICATION_H

@@ -1,0 +1,37 @@
+#ifndef SIMULATEDMEDIAFILE_H
+#define SIMULATEDMEDIAFILE_H
+
+#include "IDataMediaFile.h"
+
+#include <QString>
+
+#include <atomic>
+
+// One file of a simulated media entry; only its restore flag matters.
+class SimulatedMediaFile : public IDataMediaFile
+{
+public:
+    explicit SimulatedMediaFile(QString name);
+    virtual ~SimulatedMediaFile();
+
+    void Reserved0() override {}
+    void Reserved1() override {}
+    void Reserved2() override {}
+    void Reserved3() override {}
+    void Reserved4() override {}
+    void Reserved5() override {}
+    void Reserved6() override {}
+    void Reserved7() override {}
+    void Reserved8() override {}
+    void Reserved9() override {}
+    void SetChecked(bool bChecked) override;
+
+    bool IsChecked() const;
+    const QString& Name() const;
+
+private:
+    const QString m_strName;
+    std::atomic<bool> m_bChecked{true};
+};
+
+#endif // SIMULATEDMEDIAFILE_H

@@ -1,0 +1,117 @@
+#include "SimulatedTransfer.h"
+
+#include "ICallBackBackup.h"
+#include "SimulatedBackup.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString TypeList(const QSet<int>& types)
+{
+    if (types.isEmpty())
+        return QStringLiteral("all data");
+    QList<int> sorted = types.values();
+    std::sort(sorted.begin(), sorted.end());
+    QStringList names;
+    for (int type : qAsConst(sorted))
+        names << QString::number(type);
+    return QStringLiteral("types ") + names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+SimulatedTransfer::SimulatedTransfer(SimulatedBackup& backup, CoreWorker& worker)
+    : m_backup(backup)
+    , m_worker(worker)
+{
+}
+
+SimulatedTransfer::~SimulatedTransfer() = default;
+
+void SimulatedTransfer::AddAppType(int eAppType)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_types.append(eAppType);
+}
+
+void SimulatedTransfer::Start(ICallBackBackup* pCallBack, QString /*strReserved*/)
+{
+    QSet<int> types;
+    CancelToken token;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (int type : qAsConst(m_types))
+            types.insert(type);
+        m_types.clear();
+        if (m_token)
+            m_token->store(true);
+        m_token = token = NewCancelToken();
+    }
+    Begin(types);
+
+    const QString what = Activity();
+    const QString name = m_backup.GetName();
+    const quint64 total = TotalAmount();
+    const int chunks = std::max(1, Chunks());
+    const int stepMs = DurationMs() / (chunks + 1);
+    auto report = [pCallBack](int eType, quint64 nValue, quint64 nValue2) {
+        if (pCallBack)
+            pCallBack->CallBackBackup(eType, nValue, nValue2);
+    };
+
+    CoreScript script;
+    script.Then(stepMs, [this, what, name, types, total, report] {
+        m_worker.Log(QStringLiteral("%1 of \"%2\" started (%3)").arg(what, name, TypeList(types)));
+        report(25, total, total);
+    });
+    quint64 sent = 0;
+    for (int i = 0; i < chunks; ++i) {
+        const quint64 amount = (i + 1 == chunks) ? total - sent : total / static_cast<quint64>(chunks);
+        sent += amount;
+        script.Then(stepMs, [report, amount, sent] { report(26, amount, sent); });
+    }
+    script.Then(stepMs, [this, what, name, types, total, report, token] {
+        m_backup.SetPrepared(types);
+        token->store(true);   // finished: a later Stop has nothing to stop
+        m_worker.Log(QStringLiteral("%1 of \"%2\" finished").arg(what, name));
+        report(27, total, total);
+    });
+    m_worker.Run(script, token);
+}
+
+void SimulatedTransfer::Stop()
+{
+    bool wasRunning = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_types.clear();
+        if (m_token) {
+            wasRunning = !m_token->exchange(true);
+            m_token.reset();
+        }
+    }
+    if (wasRunning)
+        m_worker.Log(QStringLiteral("%1 of \"%2\" stopped").arg(Activity(), m_backup.GetName()));
+}
+
+void SimulatedTransfer::Begin(const QSet<int>& /*types*/)
+{
+}
+
+SimulatedBackup& SimulatedTransfer::Backup()
+{
+    return m_backup;
+}
+
+const SimulatedBackup& SimulatedTransfer::Backup() const
+{
+    return m_backup;
+}
+
+CoreWorker& SimulatedTransfer::Worker()
+{
+    return m_worker;
+}
