@@ -1,0 +1,41 @@
+#ifndef RESTOREFULLBACKUPGUIDEVIEW_H
+#define RESTOREFULLBACKUPGUIDEVIEW_H
+
+#include <QWidget>
+
+#include "RestoreType.h"
+#include "ui_RestoreFullBackupGuideView.h"
+
+// The choice between restoring a whole-device backup in full or in part.
+class RestoreFullBackupGuideView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RestoreFullBackupGuideView(QWidget* parent = nullptr);
+
+    // The device refresh reaches every page; this one shows no device.
+    void SetConnectText(const QString& text);
+    void SetUsedText(const QString& text);
+    void SetAvailableText(const QString& text);
+    void SetUsedPercent(int percent);
+    void HideCapacity();
+    void ShowCapacity();
+
+signals:
+    void signalsBack();
+    void signalFullRestore(RestoreType eType);
+    void signalPartialRestore(RestoreType eType);
+
+private slots:
+    void slotBack();
+    void slotFullRestore();
+    void slotPartialRestore();
+
+private:
+    void Init();
+
+    Ui_RestoreFullBackupGuideView ui;
+};
+
+#endif // RESTOREFULLBACKUPGUIDEVIEW_H
