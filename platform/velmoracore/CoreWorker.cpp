@@ -108,8 +108,10 @@ void CoreWorker::Loop()
             continue;
         }
         auto first = m_jobs.begin();
-        if (first->first.first > Clock::now()) {
-            m_wake.wait_until(lock, first->first.first);
+        // A copy: the job may be gone (posted before, cleared by Shutdown) while we wait.
+        const Clock::time_point due = first->first.first;
+        if (due > Clock::now()) {
+            m_wake.wait_until(lock, due);
             continue;
         }
         Job job = std::move(first->second);
