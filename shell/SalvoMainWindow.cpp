@@ -28,7 +28,11 @@
 #include "IModuleManager.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
+#include "RestoreBackupListView.h"
+#include "RestoreFullBackupGuideView.h"
 #include "SE_ApplicationType.h"
+#include "SE_BackupListMode.h"
+#include "SE_BackupType.h"
 #include "SMessageData.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"
@@ -418,6 +422,8 @@ void SalvoMainWindow::slotGetRestoreBackupList(int eType)
         return;
     const quint64 count = core->GetEntryCount();
     if (eType == 22) {
+        if (m_pBackupListView != nullptr)
+            m_pBackupListView->ShowLocalListLoaded();
         emit signalMainWindow(MSG_MODULE_IDLE);
         return;
     }
@@ -433,16 +439,32 @@ void SalvoMainWindow::slotGetRestoreBackupList(int eType)
             return;
         }
         const int kind = entry->GetKind();
-        if (kind == 2 || kind == 3)
+        if (kind == 2 || kind == 3) {
+            // A row's id is its entry's index here, so both grow together.
             m_localBackups.push_back(entry);
+            if (m_pBackupListView != nullptr)
+                m_pBackupListView->AddLocalBackupRow(entry);
+        }
     }
     m_nEntryReadCount = count;
 }
 
 void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn)
 {
-    // Creates the local backup list page once, resets it unless isReturn, and switches to it.
-    Q_UNUSED(isReturn);
+    if (m_pBackupListView == nullptr) {
+        m_pBackupListView = new RestoreBackupListView(int(SE_BackupListMode::Local), this);
+        m_pBackupListView->InitLocalBackupPage();
+        m_pBackupListView->setGeometry(rect());
+        ui.vLayout_RestoreMainWindow->addWidget(m_pBackupListView);
+        connect(m_pBackupListView, &RestoreBackupListView::signalBackupListNext, this, &SalvoMainWindow::slotBackupListNext);
+        connect(m_pBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
+        connect(m_pBackupListView, &RestoreBackupListView::signalBackkupEncrypted, this, &SalvoMainWindow::slotBackupEncrytedTip);
+    }
+    // A return shows the list as it was left: rows, filter and selection.
+    if (!isReturn)
+        m_pBackupListView->ResetLocalBackupPage();
+    SwitchPage(m_pBackupListView);
+    m_pBackupListView->show();
 }
 
 void SalvoMainWindow::slotReturnRestoreBackupListView()
@@ -453,14 +475,26 @@ void SalvoMainWindow::slotReturnRestoreBackupListView()
 
 void SalvoMainWindow::slotCheckRestoreType(RestoreType eType)
 {
-    // A full restore opens the full/partial choice page, every other type the restore-mode page.
-    Q_UNUSED(eType);
+    if (eType == RESTORE_FULL_BACKUP)
+        slotRestoreFullBackupGuideShow(eType);
+    else
+        slotRestoreGuideShow(eType);
 }
 
 void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
 {
-    // Creates the full/partial choice page once, refreshes the device information and switches to it.
+    // The device refresh for eType joins here with device tracking; this page shows no device.
     Q_UNUSED(eType);
+    if (m_pFullBackupGuideView == nullptr) {
+        m_pFullBackupGuideView = new RestoreFullBackupGuideView(this);
+        m_pFullBackupGuideView->setGeometry(rect());
+        ui.vLayout_RestoreMainWindow->addWidget(m_pFullBackupGuideView);
+        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalsBack, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
+        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalFullRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
+        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalPartialRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
+    }
+    SwitchPage(m_pFullBackupGuideView);
+    m_pFullBackupGuideView->show();
 }
 
 void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
@@ -498,8 +532,10 @@ void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType)
 
 void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
 {
-    // Back from the restore-mode page: the choice page for full or partial, else the list.
-    Q_UNUSED(eType);
+    if (eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP)
+        slotRestoreFullBackupGuideShow(eType);
+    else
+        slotRestoreBackupListShow(true);
 }
 
 void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
@@ -755,8 +791,38 @@ void SalvoMainWindow::slotScanResultShow(RestoreType eType)
 
 void SalvoMainWindow::slotBackupListNext(int nId)
 {
-    // The next step for the backup of row nId.
-    Q_UNUSED(nId);
+    // An id from before the latest enumeration can no longer name an entry.
+    if (nId < 0 || static_cast<size_t>(nId) >= m_localBackups.size() || m_localBackups[nId] == nullptr)
+        return;
+    m_pSelectedBackup = m_localBackups[nId];
+    const int type = m_pSelectedBackup->GetBackupType();
+    const bool encrypted = m_pSelectedBackup->IsEncrypted();
+    m_nBackupSize = m_pSelectedBackup->GetSize();
+    if (encrypted) {
+        slotBackupEncrytedTip();
+        return;
+    }
+    switch (static_cast<SE_BackupType>(type)) {
+    case SE_BackupType::ITunes:
+    case SE_BackupType::FullBackup:
+        slotRestoreFullBackupGuideShow(RESTORE_FULL_BACKUP);
+        break;
+    case SE_BackupType::WeChat:
+        slotRestoreGuideShow(RESTORE_WECHAT);
+        break;
+    case SE_BackupType::WhatsApp:
+        slotRestoreGuideShow(RESTORE_WHATSAPP);
+        break;
+    case SE_BackupType::Message:
+        slotRestoreGuideShow(RESTORE_MESSAGES);
+        break;
+    case SE_BackupType::ICloud:
+        slotRestoreGuideShow(RESTORE_ICLOUD_LOCAL);
+        break;
+    case SE_BackupType::Contacts:
+        // No restore road for contacts or for combined app backups: stay on the list.
+        break;
+    }
 }
 
 void SalvoMainWindow::slotBackupFinished()
@@ -1106,7 +1172,9 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 
 void SalvoMainWindow::slotBackupEncrytedTip()
 {
-    // Refuses an encrypted iTunes backup.
+    VLMessageBox box(tr("Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now."),
+                     QStringLiteral("Velmora Tessel Pro"), VLMessageBox::Button_Ok, this);
+    box.exec();
 }
 
 void SalvoMainWindow::slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam)

@@ -10,46 +10,24 @@
 #include <vector>
 
 #include "CSkin.h"
-#include "ICoreDataEntry.h"
+#include "FakeCore.h"
 #include "RestoreBackupListView.h"
 #include "SE_BackupListMode.h"
 
 namespace {
 
-class FakeEntry : public ICoreDataEntry
+// An entry with every property set, as a typical backup reports them.
+void fillSample(FakeEntry& entry)
 {
-public:
-    virtual ~FakeEntry() = default;
-
-    int kind = 2;
-    int backupType = 0;
-    QString path = QStringLiteral("/backups/a");
-    QString serial = QStringLiteral("SERIAL");
-    QString name = QStringLiteral("Anna's iPhone");
-    QString version = QStringLiteral("11.4");
-    QString date = QStringLiteral("2018-06-07T10:20:30Z");
-    bool encrypted = false;
-    QString productType = QStringLiteral("Zz99,9");
-    quint64 size = 2048;
-
-    int GetKind() override { return kind; }
-    int GetState() override { return 0; }
-    int GetBackupType() override { return backupType; }
-    const QString& GetPath() override { return path; }
-    const QString& GetSerialNumber() override { return serial; }
-    const QString& GetName() override { return name; }
-    const QString& GetVersion() override { return version; }
-    const QString& GetDate() override { return date; }
-    bool IsEncrypted() override { return encrypted; }
-    const QString& GetProductType() override { return productType; }
-    quint64 GetSize() override { return size; }
-    quint64 GetTotalCapacity() override { return 0; }
-    quint64 GetFreeCapacity() override { return 0; }
-    IDataScanResult* GetScanResult() override { return nullptr; }
-    ICoreDataScanner* GetScanner() override { return nullptr; }
-    void* GetExtractor() override { return nullptr; }
-    ICoreDataRestorer* GetRestorer() override { return nullptr; }
-};
+    entry.kind = 2;
+    entry.path = QStringLiteral("/backups/a");
+    entry.serial = QStringLiteral("SERIAL");
+    entry.name = QStringLiteral("Anna's iPhone");
+    entry.version = QStringLiteral("11.4");
+    entry.date = QStringLiteral("2018-06-07T10:20:30Z");
+    entry.productType = QStringLiteral("Zz99,9");
+    entry.size = 2048;
+}
 
 // A page as the controller keeps it, with the entries it was fed.
 struct LocalPage
@@ -68,6 +46,7 @@ struct LocalPage
     FakeEntry* make()
     {
         entries.push_back(std::make_unique<FakeEntry>());
+        fillSample(*entries.back());
         return entries.back().get();
     }
 
@@ -240,15 +219,17 @@ void TestRestoreBackupListView::cellTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("productType");
     QTest::addColumn<QString>("nameText");
     QTest::addColumn<QString>("detailsText");
     QTest::addColumn<QString>("dateText");
-    QTest::newRow("full entry") << "Anna's iPhone" << "11.4" << "2018-06-07T10:20:30Z"
-                                << "Anna's iPhone" << "11.4(iPhone)" << "2018-06-07 10:20:30";
-    QTest::newRow("empty properties") << "" << "" << "" << "Unknown" << "Unknown(iPhone)" << "Unknown";
-    QTest::newRow("date of only T and Z") << "x" << "9.0" << "TZ" << "x" << "9.0(iPhone)" << " ";
-    QTest::newRow("date of only Z") << "x" << "9.0" << "ZZ" << "x" << "9.0(iPhone)" << "Unknown";
-    QTest::newRow("markup stays text") << "<b>Bob</b>" << "12.0" << "2020-01-02T03:04:05Z"
+    QTest::newRow("full entry") << "Anna's iPhone" << "17.1.2" << "2018-06-07T10:20:30Z" << "iPhone14,2"
+                                << "Anna's iPhone" << "17.1.2(iPhone 13 Pro)" << "2018-06-07 10:20:30";
+    QTest::newRow("empty properties, unknown model") << "" << "" << "" << "NoSuchProduct1,1"
+                                                     << "Unknown" << "Unknown(iPhone)" << "Unknown";
+    QTest::newRow("date of only T and Z") << "x" << "9.0" << "TZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << " ";
+    QTest::newRow("date of only Z") << "x" << "9.0" << "ZZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << "Unknown";
+    QTest::newRow("markup stays text") << "<b>Bob</b>" << "12.0" << "2020-01-02T03:04:05Z" << "NoSuchProduct1,1"
                                        << "<b>Bob</b>" << "12.0(iPhone)" << "2020-01-02 03:04:05";
 }
 
@@ -257,12 +238,13 @@ void TestRestoreBackupListView::cellTexts()
     QFETCH(QString, name);
     QFETCH(QString, version);
     QFETCH(QString, date);
+    QFETCH(QString, productType);
     LocalPage local;
     FakeEntry* entry = local.make();
     entry->name = name;
     entry->version = version;
     entry->date = date;
-    entry->productType = QStringLiteral("NoSuchProduct1,1");
+    entry->productType = productType;
     local.page.AddLocalBackupRow(entry);
 
     QTEST(local.cell(0, 1), "nameText");
@@ -488,6 +470,8 @@ void TestRestoreBackupListView::iCloudMode()
     QCOMPARE(download.count(), 0);
 
     FakeEntry first, second;
+    fillSample(first);
+    fillSample(second);
     first.kind = second.kind = 4;
     first.productType = QStringLiteral("iPhone10,3");
     first.name.clear();
