@@ -2,6 +2,7 @@
 #define SALVOMAINWINDOW_H
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "IModuleWindow.h"
 #include "RestoreType.h"
 #include "SModuleData.h"
+#include "SScanRequest.h"
 #include "VelmoraWindow.h"
 #include "ui_SalvoMainWindow.h"
 
@@ -20,6 +22,8 @@ class CCallBackGetRestoreBackup;
 class CCallBackListeniPhone;
 class CCallBackRestoreBackup;
 class CCallBackScanData;
+class CBackupThread;
+class ICallBackRestore;
 class ICoreDataEntry;
 class IDataScanResult;
 class SMessageData;
@@ -66,6 +70,11 @@ public:
 
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
+
+    // The scan category of a data type for the scan page, 0 when it has none.
+    static int ScanCategoryOf(int fileTypeId);
+    // The category the core extracts for a data type, 0 when it extracts none.
+    static int ExtractionCategoryOf(int fileTypeId);
 
     CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
     // The module record as the window holds it (its own copy of the host's).
@@ -212,6 +221,28 @@ private:
     // right password has been handed to the core.
     bool CheckBackupEncryption(const StepOrigin& origin);
     void StartAppScan(RestoreType eType);
+    // Scan flow.
+    void PlacePage(QWidget* page);
+    void ShowPage(QWidget* page);
+    void SendPreviewMessage(quint64 nMessage);
+    void BuildScanRequest();
+    void StartScan();
+    void StartScanTimeEstimate(const QString& folder);
+    void StopScanTimeEstimates();
+    void ReleaseUnusedScanResults();
+
+    // Restore run.
+    void StartFullRestore();
+    void StartMessagesRestore();
+    void StartWhatsAppRestore();
+    void StartWeChatRestore();
+    void StartPartialRestore();
+    void StartICloudBackupRestore();
+    void StartICloudDownloadRestore();
+    void StartRestoreWithTypes(RestoreType eType);
+    QVector<int> ScanPageRestoreTypes(ICoreDataEntry* pBackup);
+    void StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack);
+    void ForwardRestoreEvent(int type, int nProgress);
 
     Ui_SalvoMainWindow ui;
     QWidget* m_pCurrentPage = nullptr;
@@ -246,7 +277,7 @@ private:
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    // m_scanRequest (SScanRequest) joins with the scan page's request type.
+    SScanRequest m_scanRequest;
     ScanResultView* m_pScanResultView = nullptr;
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
@@ -261,6 +292,16 @@ private:
     QPointer<VLMessageBox> m_pSecondDeviceBox;
     std::unique_ptr<CONSOLE::CJurisdictionConsole> m_pJurisdictionConsole;
     std::unique_ptr<CONSOLE::CProcessConsole> m_pProcessConsole;
+    // The backup whose scan runs now or ended last (local or downloaded).
+    ICoreDataEntry* m_pScannedBackup = nullptr;
+    // Only the estimator of the latest scan reports.
+    QPointer<CBackupThread> m_pScanTimeThread;
+    bool m_bScanRunning = false;
+    bool m_bRestoreRunning = false;
+    // The page was closed during a scan: its result goes once the scan ends.
+    bool m_bReleaseAtScanEnd = false;
+    // Scan results whose page is gone, released once nothing uses them.
+    QVector<IDataScanResult*> m_scanResultsToRelease;
 };
 
 #endif // SALVOMAINWINDOW_H
