@@ -1,6 +1,7 @@
 #include "SalvoMainWindow.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <utility>
@@ -14,10 +15,16 @@
 #include "CCallBackListeniPhone.h"
 #include "CCallBackRestoreBackup.h"
 #include "CCallBackScanData.h"
+#include "CITunesPasswordWindow.h"
+#include "CJurisdictionConsole.h"
+#include "CProcessConsole.h"
 #include "ChosenFileTypes.h"
+#include "ConnectDevicePop.h"
 #include "ExportRestoreCommonView.h"
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
+#include "Full_ParticalRestoreView.h"
+#include "ICoreDataPasswordSetter.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataExtractor.h"
 #include "ICoreDataManager.h"
@@ -48,6 +55,29 @@ quint64 MessageNumber(int messageType)
 
 const QString kBackupModuleName = QStringLiteral("BackupExport");
 const QString kBoxTitle = QStringLiteral("Velmora Tessel Pro");
+
+// A device the module can restore to: kind 1 (device), state 0 (usable).
+bool IsUsableDevice(ICoreDataEntry* entry)
+{
+    return entry != nullptr && entry->GetKind() == 1 && entry->GetState() == 0;
+}
+
+// The numbers of a dotted version; a part that is empty or no number reads 0.
+QVector<int> VersionNumbers(const QString& version)
+{
+    QVector<int> numbers;
+    for (const QString& part : version.split(QLatin1Char('.'), Qt::KeepEmptyParts))
+        numbers.append(part.toInt(nullptr, 10));
+    return numbers;
+}
+
+// Wipes a password held only by this string, then drops it.
+void WipePassword(QString& password)
+{
+    password.fill(QChar(0));
+    password.clear();
+}
+
 
 } // namespace
 
@@ -260,6 +290,148 @@ bool SalvoMainWindow::IsRestoreFailedViewShown() const
 {
     // The failure page exists and is not hidden; it does not exist before the result pages do.
     return m_pRestoreFailedView != nullptr;
+}
+
+SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()
+{
+    StepOrigin origin;
+    origin.window = this;
+    origin.page = m_pCurrentPage;
+    origin.hadPage = m_pCurrentPage != nullptr;
+    return origin;
+}
+
+bool SalvoMainWindow::IsStepCurrent(const StepOrigin& origin)
+{
+    // The window first: if it went, none of its members may be read.
+    if (origin.window == nullptr || origin.window->isHidden())
+        return false;
+    if (origin.hadPage && origin.page == nullptr)
+        return false;
+    return origin.window->m_pCurrentPage == origin.page.data();
+}
+
+int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox)
+{
+    // On the heap: the window may be destroyed during the modal run, and
+    // with it the box, its child.
+    QPointer<VLMessageBox> box = new VLMessageBox(text, kBoxTitle, buttons, this);
+    if (openBox != nullptr)
+        *openBox = box;
+    box->exec();
+    if (box == nullptr)
+        return 0;
+    const int result = box->GetResult();
+    delete box.data();
+    return result;
+}
+
+bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
+{
+    if (!IsDeviceBackupEncrypted())
+        return true;
+    if (IsIOS10OrLater()) {
+        RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
+                     VLMessageBox::Button_Ok);
+        return false;
+    }
+
+    QPointer<CITunesPasswordWindow> dialog =
+        new CITunesPasswordWindow(tr("You have encrypted your iTunes. Please enter the password for iTunes to continue."), this);
+    dialog->SetFocusToPassword();
+    dialog->SetTitle(kBoxTitle);
+    ModalSeam::exec(dialog);
+    if (origin.window == nullptr || dialog == nullptr)
+        return false;
+    const bool accepted = dialog->GetResult() == CITunesPasswordWindow::ResultContinue;
+    QString password = accepted ? dialog->GetPassword() : QString();
+    // The field lets go first, so the wipe below reaches the only copy left.
+    dialog->ClearPassword();
+    delete dialog.data();
+    if (!accepted || !IsStepCurrent(origin)) {
+        WipePassword(password);
+        return false;
+    }
+
+    // A device lost or replaced during the question gets no password.
+    ICoreDataPasswordSetter* setter = IsDeviceConnected() && m_pCurrentDevice != nullptr
+        ? static_cast<ICoreDataPasswordSetter*>(m_pCurrentDevice->GetExtractor())
+        : nullptr;
+    if (setter == nullptr) {
+        WipePassword(password);
+        return false;
+    }
+    setter->SetPassword(password);
+    WipePassword(password);
+
+    if (m_pCurrentDevice->IsEncrypted()) {
+        RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
+        return false;
+    }
+    return true;
+}
+
+bool SalvoMainWindow::IsIOS10OrLater()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr || m_pCurrentDevice == nullptr)
+        return false;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (!IsUsableDevice(entry) || entry != m_pCurrentDevice)
+            continue;
+        const QVector<int> numbers = VersionNumbers(entry->GetVersion());
+        return !numbers.isEmpty() && numbers.first() > 9;
+    }
+    return false;
+}
+
+bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
+{
+    QVector<int> backup = VersionNumbers(backupVersion);
+    QVector<int> device = VersionNumbers(deviceVersion);
+    const int length = qMax(backup.size(), device.size());
+    backup.resize(length);
+    device.resize(length);
+    for (int i = 0; i < length; ++i) {
+        if (backup[i] != device[i])
+            return backup[i] > device[i];
+    }
+    return false;
+}
+
+void SalvoMainWindow::StartAppScan(RestoreType eType)
+{
+    struct AppScan
+    {
+        RestoreType eType;
+        const char* name;   // plain app name, not translated
+        int nCategoryId;
+        int nFileTypeId;
+    };
+    static const AppScan kAppScans[] = {
+        {RESTORE_MESSAGES, "Message", SCAN_CATEGORY_MESSAGE, FILE_TYPE_MESSAGE},
+        {RESTORE_WHATSAPP, "WhatsApp", SCAN_CATEGORY_WHATSAPP, FILE_TYPE_WHATSAPP},
+        {RESTORE_WECHAT, "WeChat", SCAN_CATEGORY_WECHAT, FILE_TYPE_WECHAT},
+    };
+    for (const AppScan& scan : kAppScans) {
+        if (scan.eType != eType)
+            continue;
+        const QString name = QString::fromLatin1(scan.name);
+        m_scanRequest.categories.clear();
+        SScanCategory category;
+        category.strName = name;
+        category.nCategoryId = scan.nCategoryId;
+        m_scanRequest.categories.append(category);
+        g_chosenFileTypes.clear();
+        FileTypeItem item;
+        item.m_nId = scan.nFileTypeId;
+        item.m_strName = name;
+        g_chosenFileTypes.append(item);
+        slotScanResultShow(eType);
+        StartScan();
+        return;
+    }
 }
 
 // Callback handlers: each turns a core event into the window's signal.
@@ -499,14 +671,77 @@ void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
 {
-    // Opens the restore-mode page for eType.
-    Q_UNUSED(eType);
+    if (eType == RESTORE_FULL_BACKUP) {
+        if (!CheckBackupEncryption(BeginStep()))
+            return;
+    }
+    if (m_pRestoreGuideView == nullptr) {
+        m_pRestoreGuideView = new Full_ParticalRestoreView(eType, this);
+        m_pRestoreGuideView->setGeometry(rect());
+        ui.vLayout_RestoreMainWindow->addWidget(m_pRestoreGuideView, 0, Qt::Alignment());
+        connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreModuleBack, this,
+                &SalvoMainWindow::slotCheckRestoreGuideReturnType);
+        // Both restore buttons of the page lead to the same step.
+        connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreNext, this,
+                &SalvoMainWindow::slotRestoreGuideNextShow);
+        connect(this, &SalvoMainWindow::signalDeviceConnectBegin, m_pRestoreGuideView,
+                &Full_ParticalRestoreView::ShowDeviceConnecting);
+    }
+    m_pRestoreGuideView->Init(eType);
+    RefreshDeviceInformation(eType);
+    SwitchPage(m_pRestoreGuideView);
+    m_pRestoreGuideView->show();
 }
 
 void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
 {
-    // The step after the restore-mode page: device and encryption checks, then restore, scan or data types.
-    Q_UNUSED(eType);
+    if (!IsDeviceConnected()) {
+        ShowConnectDevicePop();
+        return;
+    }
+    const StepOrigin origin = BeginStep();
+    if (!CheckBackupEncryption(origin))
+        return;
+
+    m_bBackupNewer = false;
+    if ((eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES
+         || eType == RESTORE_ICLOUD_LOCAL)
+        && m_pSelectedBackup != nullptr && m_pCurrentDevice != nullptr)
+        m_bBackupNewer = IsBackupNewerThanDevice(m_pSelectedBackup->GetVersion(), m_pCurrentDevice->GetVersion());
+
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        if (m_bBackupNewer) {
+            RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        if (GetConnectedDeviceCount() > 1) {
+            RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        slotRestoreProcessShow(RESTORE_FULL_BACKUP);
+        break;
+    case RESTORE_MESSAGES:
+        if (m_bBackupNewer) {
+            RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        StartAppScan(eType);
+        break;
+    case RESTORE_WHATSAPP:
+    case RESTORE_WECHAT:
+        StartAppScan(eType);
+        break;
+    case RESTORE_PARTIAL_BACKUP:
+    case RESTORE_ICLOUD_LOCAL:
+        slotFileTypeSelectShow(eType, false);
+        break;
+    default:
+        break;
+    }
 }
 
 void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType)
@@ -665,12 +900,201 @@ void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
 
 void SalvoMainWindow::slotConnectiPhone()
 {
-    // Chooses the current device anew and refreshes the device texts; warns of a second device.
+    m_pCurrentDevice = nullptr;
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr)
+        return;
+    int usable = 0;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr || entry->GetKind() != 1)
+            continue;
+        // The first device entry is current, usable or not.
+        if (m_pCurrentDevice == nullptr)
+            m_pCurrentDevice = entry;
+        if (entry->GetState() != 0)
+            continue;
+        if (m_pConnectDevicePop != nullptr)
+            m_pConnectDevicePop->hide();
+        ++usable;
+        if (usable == 1 || isHidden()) {
+            slotRefreshDeviceInformation(true);
+            continue;
+        }
+        // A second usable device while the window is shown: one warning at a time.
+        if (m_pSecondDeviceBox == nullptr)
+            RunWindowBox(tr("You have connected %1. Don't connect another device during this process to avoid any error.")
+                             .arg(entry->GetName()),
+                         VLMessageBox::Button_Ok, &m_pSecondDeviceBox);
+        return;
+    }
+}
+
+void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
+{
+    m_pJurisdictionConsole = std::move(jurisdiction);
+    m_pProcessConsole = std::move(process);
+}
+
+bool SalvoMainWindow::IsDeviceConnected()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (m_pCurrentDevice == nullptr || core == nullptr)
+        return false;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr || entry->GetKind() != 1)
+            continue;
+        // An unusable device before the current one makes the answer false.
+        if (entry->GetState() != 0)
+            return false;
+        if (entry == m_pCurrentDevice)
+            return true;
+    }
+    return false;
+}
+
+int SalvoMainWindow::GetConnectedDeviceCount()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (m_pCurrentDevice == nullptr || core == nullptr)
+        return 0;
+    int count = 0;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        if (IsUsableDevice(core->GetEntry(i)))
+            ++count;
+    }
+    return count;
+}
+
+bool SalvoMainWindow::IsDeviceBackupEncrypted()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (m_pCurrentDevice == nullptr || core == nullptr)
+        return false;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (IsUsableDevice(entry) && entry == m_pCurrentDevice)
+            return entry->IsEncrypted();
+    }
+    return false;
+}
+
+void SalvoMainWindow::ShowConnectDevicePop()
+{
+    if (m_pConnectDevicePop == nullptr) {
+        m_pConnectDevicePop = new ConnectDevicePop(this);
+        m_pConnectDevicePop->SetTitle(kBoxTitle);
+        m_pConnectDevicePop->SetGif(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources/Skin/GIF/Connect.gif"));
+    }
+    // Already asking: a second request does not stack another run.
+    if (m_pConnectDevicePop->isVisible())
+        return;
+    ModalSeam::exec(m_pConnectDevicePop);
+}
+
+void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
+{
+    if (m_pCurrentDevice == nullptr)
+        return;
+    connectText = m_pCurrentDevice->GetName() + tr(" has been connected.");
+    availableText = SizeText(m_pCurrentDevice->GetFreeCapacity());
+}
+
+int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
+{
+    if (value > 1024)
+        return ScaleToUnit(value / base, base, out) + 1;
+    out = value;
+    return 0;
+}
+
+QString SalvoMainWindow::GetUnitName(int n)
+{
+    switch (n) {
+    case 0:
+        return tr("Byte");
+    case 1:
+        return tr("KB");
+    case 2:
+        return tr("MB");
+    default:
+        return tr("GB");
+    }
+}
+
+QString SalvoMainWindow::SizeText(quint64 bytes)
+{
+    const int kGigaUnit = 3;
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    if (value > 1024) {
+        double scaled = 0;
+        unit = ScaleToUnit(value / 1024, 1024, scaled) + 1;
+        // GB is the largest unit: a larger count shows as that many GB.
+        if (unit > kGigaUnit)
+            unit = kGigaUnit;
+        value = static_cast<double>(bytes);
+        for (int i = 0; i < unit; ++i)
+            value /= 1024;
+    }
+    return QString::number(value, 'f', 2) + GetUnitName(unit);
+}
+
+void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (m_pRestoreGuideView == nullptr)
+        return;
+    if (IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        GetDeviceInformation(connectText, availableText);
+        m_pRestoreGuideView->ShowDeviceConnected(m_pCurrentDevice->GetProductType(), m_pCurrentDevice->GetName(),
+                                                 availableText, m_pCurrentDevice->GetSerialNumber());
+    } else {
+        m_pRestoreGuideView->ShowNoDevice();
+    }
+}
+
+void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (page == nullptr)
+        return;
+    if (IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        GetDeviceInformation(connectText, availableText);
+        page->SetDeviceConnectText(connectText);
+    } else {
+        page->HideDeviceCapacity();
+        page->SetDeviceConnectText(tr("Please connect your iOS device."));
+    }
+}
+
+void SalvoMainWindow::AbortRestoreOnDisconnect()
+{
+    if (m_pScanResultView != nullptr)
+        slotRestoreFailedShow(static_cast<RestoreType>(m_pScanResultView->GetScanType()), -10);
+    if (m_pJurisdictionConsole == nullptr)
+        m_pJurisdictionConsole = std::make_unique<CONSOLE::CJurisdictionConsole>();
+    if (m_pProcessConsole == nullptr)
+        m_pProcessConsole = std::make_unique<CONSOLE::CProcessConsole>();
+    // On Linux no privilege is raised: only processes of our own user with
+    // exactly this name are ended.
+    m_pJurisdictionConsole->EnableDebugPrivilege();
+    m_pProcessConsole->KillProcessByName(L"AppleMobileBackup.exe");
 }
 
 void SalvoMainWindow::slotGetiPhoneInformation()
 {
-    // Refreshes the device texts and hides the connect prompt.
+    if (m_pCurrentDevice == nullptr)
+        return;
+    slotRefreshDeviceInformation(true);
+    if (m_pConnectDevicePop != nullptr)
+        m_pConnectDevicePop->hide();
 }
 
 void SalvoMainWindow::slotLoginICloudView()
@@ -897,8 +1321,46 @@ void SalvoMainWindow::slotScanResultBackView(int nType)
 
 void SalvoMainWindow::slotScanResultNext(int nType)
 {
-    // Restore on the scan page: the pre-restore checks, then the progress page.
-    Q_UNUSED(nType);
+    const RestoreType eType = static_cast<RestoreType>(nType);
+    if (!IsDeviceConnected()) {
+        ShowConnectDevicePop();
+        return;
+    }
+    const StepOrigin origin = BeginStep();
+    if (!CheckBackupEncryption(origin))
+        return;
+
+    ICoreDataEntry* backup = nullptr;
+    if (eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES || eType == RESTORE_ICLOUD_LOCAL)
+        backup = m_pSelectedBackup;
+    else if (eType == RESTORE_ICLOUD_DOWNLOAD)
+        backup = m_pICloudBackup;
+    if (backup != nullptr && m_pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(backup->GetVersion(), m_pCurrentDevice->GetVersion())) {
+        const QVector<int> checked = m_pScanResultView != nullptr ? m_pScanResultView->GetCheckedAppTypes() : QVector<int>();
+        const bool thirdApp = checked.contains(APP_TYPE_WECHAT) || checked.contains(APP_TYPE_WHATSAPP);
+        const bool messagesOrContacts = checked.contains(APP_TYPE_MESSAGE) || checked.contains(APP_TYPE_CONTACT);
+        const QString refusal = tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version.");
+        if (!thirdApp) {
+            RunWindowBox(refusal, VLMessageBox::Button_Ok);
+            return;
+        }
+        if (messagesOrContacts) {
+            const int answer = RunWindowBox(refusal + tr("  Do you still want to restore the other selected types of data?"),
+                                            VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+            if (answer != VLMessageBox::Button_Ok || !IsStepCurrent(origin))
+                return;
+        } else {
+            qDebug() << "check thrid app======";
+        }
+    }
+
+    if (GetConnectedDeviceCount() > 1) {
+        RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
+                     VLMessageBox::Button_Ok);
+        return;
+    }
+    slotRestoreProcessShow(eType);
 }
 
 void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
@@ -1126,48 +1588,41 @@ void SalvoMainWindow::ForwardRestoreEvent(int type, int nProgress)
     m_pRestoreProcessView->slotRestoreCallBack(type, nProgress);
 }
 
-void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
-{
-    Q_UNUSED(eType);
-    if (page == nullptr)
-        return;
-    if (m_pCurrentDevice != nullptr && m_pCurrentDevice->GetState() == 0) {
-        page->SetDeviceConnectText(m_pCurrentDevice->GetName() + QStringLiteral(" has been connected."));
-    } else {
-        page->HideDeviceCapacity();
-        page->SetDeviceConnectText(tr("Please connect your iOS device."));
-    }
-}
-
-bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
-{
-    auto numbers = [](const QString& version) {
-        QVector<int> parts;
-        for (const QString& part : version.split(QLatin1Char('.'), Qt::KeepEmptyParts))
-            parts.append(part.toInt());
-        return parts;
-    };
-    QVector<int> backup = numbers(backupVersion);
-    QVector<int> device = numbers(deviceVersion);
-    const int length = qMax(backup.size(), device.size());
-    backup.resize(length);
-    device.resize(length);
-    for (int i = 0; i < length; ++i) {
-        if (backup[i] != device[i])
-            return backup[i] > device[i];
-    }
-    return false;
-}
-
 void SalvoMainWindow::slotDeviceNotTrusted()
 {
-    // Asks the user to trust the computer while the window is shown.
+    // Dropped while hidden; one trust box at a time.
+    if (isHidden() || m_pTrustBox != nullptr)
+        return;
+    RunWindowBox(tr("Please trust this computer on your device. Then wait for a few seconds and reconnect your device."),
+                 VLMessageBox::Button_Ok, &m_pTrustBox);
 }
 
 void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 {
-    // Refreshes the device texts of the shown page; a lost device ends a running restore.
-    Q_UNUSED(isConnect);
+    if (isHidden())
+        return;
+    auto shown = [](QWidget* page) { return page != nullptr && !page->isHidden(); };
+    if (!isConnect && shown(m_pRestoreProcessView) && m_pScanResultView != nullptr) {
+        AbortRestoreOnDisconnect();
+        return;
+    }
+    if (m_pRestoreGuideView != nullptr)
+        RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
+    if (shown(m_pFullBackupGuideView)) {
+        RefreshDeviceInformation(RESTORE_FULL_BACKUP);
+        return;
+    }
+    if (shown(m_pRestoreProcessView)) {
+        SetPageDeviceInformation(m_pRestoreProcessView, m_pRestoreProcessView->GetRestoreType());
+        slotRestoreFailedShow(m_pRestoreProcessView->GetRestoreType(), -10);
+        return;
+    }
+    if (shown(m_pRestoreSucceedView)) {
+        SetPageDeviceInformation(m_pRestoreSucceedView, m_pRestoreSucceedView->GetRestoreType());
+        return;
+    }
+    if (shown(m_pRestoreFailedView))
+        SetPageDeviceInformation(m_pRestoreFailedView, m_pRestoreFailedView->GetRestoreType());
 }
 
 void SalvoMainWindow::slotBackupEncrytedTip()

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "IModuleWindow.h"
@@ -36,6 +37,12 @@ class FileTypeSelectView;
 class ScanResultView;
 class LoginICould;
 class iCloudDownloadView;
+class VLMessageBox;
+
+namespace CONSOLE {
+class CJurisdictionConsole;
+class CProcessConsole;
+}
 
 // The module's window and the controller of the restore wizard. The host
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
@@ -86,7 +93,26 @@ public:
     void CallBackRestoreITunes(int eType, quint64 nProgress);
     void CallBackRestoreICloud(int eType, quint64 nProgress);
 
+    // Device tracking: the current device and the texts shown for it.
+    bool IsDeviceConnected();
+    int GetConnectedDeviceCount();
+    bool IsDeviceBackupEncrypted();
+    void ShowConnectDevicePop();
+    void GetDeviceInformation(QString& connectText, QString& availableText);
+    static int ScaleToUnit(double value, double base, double& out);
+    static QString GetUnitName(int n);
+    // A byte count as "3.25GB"; counts beyond GB stay in GB.
+    static QString SizeText(quint64 bytes);
+    void RefreshDeviceInformation(RestoreType eType);
     void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
+    void AbortRestoreOnDisconnect();
+    // What ends the system's backup process when a device is lost during a
+    // restore; the window owns them (tests hand in observable ones).
+    void SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                     std::unique_ptr<CONSOLE::CProcessConsole> process);
+
+    // Pre-restore checks.
+    bool IsIOS10OrLater();
     static bool IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion);
 
 signals:
@@ -177,6 +203,24 @@ private:
     void ShowModuleInfo();
     bool IsRestoreFailedViewShown() const;
 
+    // The page a step began on. After a modal run the step goes on only if
+    // the window still exists and is shown and that page is still current.
+    struct StepOrigin
+    {
+        QPointer<SalvoMainWindow> window;
+        QPointer<QWidget> page;
+        bool hadPage = false;
+    };
+    StepOrigin BeginStep();
+    static bool IsStepCurrent(const StepOrigin& origin);
+    // A modal box of the window (title "Velmora Tessel Pro"); answers its
+    // result, 0 when the window went away meanwhile. With openBox set, the
+    // box is held there while it runs.
+    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // The device's iTunes backup encryption: passes when off, or once the
+    // right password has been handed to the core.
+    bool CheckBackupEncryption(const StepOrigin& origin);
+    void StartAppScan(RestoreType eType);
     // Scan flow.
     void PlacePage(QWidget* page);
     void ShowPage(QWidget* page);
@@ -243,6 +287,11 @@ private:
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;
 
+    // Device boxes open now; an event of the same kind does not stack another.
+    QPointer<VLMessageBox> m_pTrustBox;
+    QPointer<VLMessageBox> m_pSecondDeviceBox;
+    std::unique_ptr<CONSOLE::CJurisdictionConsole> m_pJurisdictionConsole;
+    std::unique_ptr<CONSOLE::CProcessConsole> m_pProcessConsole;
     // The backup whose scan runs now or ended last (local or downloaded).
     ICoreDataEntry* m_pScannedBackup = nullptr;
     // Only the estimator of the latest scan reports.
