@@ -780,10 +780,9 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
     const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
         || eType == RESTORE_ICLOUD_DOWNLOAD;
     if (chosenTypes && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
-        VLMessageBox box(tr("None of the selected data can be restored to your device. Please select messages, "
-                            "WhatsApp or WeChat data and try again."),
-                         kBoxTitle, VLMessageBox::Button_Ok, this);
-        box.exec();
+        RunWindowBox(tr("None of the selected data can be restored to your device. Please select messages, "
+                        "WhatsApp or WeChat data and try again."),
+                     VLMessageBox::Button_Ok);
         return;
     }
 
@@ -1291,10 +1290,11 @@ void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
 
 void SalvoMainWindow::slotScanResultBack(int nType)
 {
-    VLMessageBox box(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
-                     kBoxTitle, VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel, this);
-    box.exec();
-    if (box.GetResult() == VLMessageBox::Button_Ok)
+    const StepOrigin origin = BeginStep();
+    const int answer = RunWindowBox(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
+                                    VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+    // The host may have hidden the module, and closed the page, meanwhile.
+    if (answer == VLMessageBox::Button_Ok && IsStepCurrent(origin))
         slotScanResultBackView(nType);
 }
 
