@@ -288,8 +288,8 @@ void SalvoMainWindow::CloseScanResultView()
 
 bool SalvoMainWindow::IsRestoreFailedViewShown() const
 {
-    // The failure page exists and is not hidden; it does not exist before the result pages do.
-    return m_pRestoreFailedView != nullptr;
+    // Once made, the failure page stays: only while it is shown are events dropped.
+    return m_pRestoreFailedView != nullptr && !m_pRestoreFailedView->isHidden();
 }
 
 SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()

@@ -14,6 +14,7 @@
 #include "ModuleMessage.h"
 #include "ScanResultView.h"
 #include "VLStyleButton.h"
+#include "VLStyleCheckBoxJQ.h"
 #include "VLStyleCheckBoxSubImageWidget.h"
 
 FlowModule::FlowModule(int backupType)
@@ -86,6 +87,32 @@ void FlowModule::restoreEvent(int code, quint64 value)
     ICallBackRestore* callBack = device->restorer.callBack;
     FakeCore::runOnWorker([&] { callBack->CallBackRestore(code, value); });
     settle();
+}
+
+void FlowModule::finishScan(const QList<int>& kinds)
+{
+    extractionEvent(27);
+    for (int kind : kinds) {
+        backup->result.AddApplication(kind, 7);
+        scanEvent(41, quint64(kind));
+    }
+    scanEvent(42);
+}
+
+void FlowModule::untickRows(const QList<int>& categories)
+{
+    ScanResultView* page = scanPage();
+    QVERIFY(page != nullptr);
+    for (int category : categories) {
+        VLStyleCheckBoxJQ* box = page->CategoryBox(category);
+        QVERIFY(box != nullptr);
+        QTest::mouseClick(box->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton")), Qt::LeftButton);
+    }
+}
+
+void FlowModule::pressRestore()
+{
+    clickBar(scanPage(), "pushButton_next");
 }
 
 void FlowModule::settle()

@@ -38,6 +38,11 @@ public:
     void extractionEvent(int code);
     void scanEvent(int code, quint64 value = 0);
     void restoreEvent(int code, quint64 value = 0);
+    // The extraction ends and the scan finds these kinds (SE_ApplicationType), 7 records each.
+    void finishScan(const QList<int>& kinds);
+    // On the scan page: click these category boxes (ScanCategoryId), then Restore.
+    void untickRows(const QList<int>& categories);
+    void pressRestore();
     // Runs deferred deletes and queued calls.
     static void settle();
 
