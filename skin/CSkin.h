@@ -13,7 +13,9 @@ class SALVO_EXPORT CSkin
 {
 public:
     // Only the numbers are fixed; the names say what the module uses them for.
-    enum FontStyle {
+    // Fixed underlying type: numbers outside the tables are valid values
+    // (they fall back to normal 15 px and white).
+    enum FontStyle : int {
         Font_Normal14 = 0,
         Font_Normal13 = 1,
         Font_Medium15 = 2,
@@ -44,7 +46,7 @@ public:
         Font_Huge27 = 56
     };
 
-    enum ColorStyle {
+    enum ColorStyle : int {
         Color_White = 0,
         Color_SlateGrey = 1,
         Color_Grey = 2,

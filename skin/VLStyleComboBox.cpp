@@ -54,7 +54,17 @@ void VLStyleComboBox::SetUpPopup(QAbstractItemView* view, const QString& comboSh
 {
     m_popupView = view;
     view->setItemDelegate(new NoFocusDelegate(this));
-    view->setModel(model());
+    if (auto* list = qobject_cast<QListWidget*>(view)) {
+        // A list widget cannot take another model, so the combo box takes
+        // the list's (with the items it had so far); else the popup is empty.
+        QStringList existing;
+        for (int i = 0; i < count(); ++i)
+            existing << itemText(i);
+        setModel(list->model());
+        addItems(existing);
+    } else {
+        view->setModel(model());
+    }
     setView(view);
 
     setStyleSheet(comboSheet);

@@ -59,6 +59,10 @@ void TestItemViews::comboBoxStylesOnceAndAppends()
     QCOMPARE(combo.styleSheet(), QStringLiteral("marker"));
     QCOMPARE(combo.count(), 3);
     QCOMPARE(combo.itemText(2), QStringLiteral("Third"));
+    // The popup the user opens lists those same items.
+    QCOMPARE(combo.view()->model(), combo.model());
+    QCOMPARE(combo.view()->model()->rowCount(), 3);
+    QCOMPARE(combo.view()->model()->index(2, 0).data().toString(), QStringLiteral("Third"));
     QCOMPARE(combo.font().pixelSize(), 12);
     QCOMPARE(combo.palette().color(QPalette::Text), QColor(97, 108, 114));
 }
@@ -75,6 +79,7 @@ void TestItemViews::comboBoxListViewVariant()
     combo.AddItems({"b"});
     QCOMPARE(combo.view(), view);
     QCOMPARE(combo.count(), 2);
+    QCOMPARE(combo.view()->model(), combo.model());
 }
 
 void TestItemViews::scrollAreaSumsScrolling()
