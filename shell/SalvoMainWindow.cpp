@@ -589,15 +589,14 @@ void SalvoMainWindow::slotCheckICloudLogin()
         m_pLoginICloudView->slot_LoginFaild();
         return;
     }
-    m_pICloudBackup = nullptr;
-    m_iCloudBackups.clear();
-    // Busy goes out first: a core that answers at once reports idle inside the call.
-    emit signalMainWindow(MSG_MODULE_BUSY);
     // The credentials live only for this call; the password goes to the core and nowhere else.
     SICloudAccount account;
     m_pLoginICloudView->GetAccount(&account);
+    m_pICloudBackup = nullptr;
+    m_iCloudBackups.clear();
     core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
     account.ClearPassword();
+    emit signalMainWindow(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotICloudLoginSucceed()
@@ -698,8 +697,8 @@ void SalvoMainWindow::slotICloudDownload(int nId)
     m_pICloudDownloadView->StartDownload(nId);
     SwitchPage(m_pICloudDownloadView);
     m_pICloudDownloadView->show();
-    emit signalMainWindow(MSG_MODULE_BUSY);
     slotCheckDownloadType(nId);
+    emit signalMainWindow(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotStopICloudDownload(int nId)
