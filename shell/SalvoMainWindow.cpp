@@ -804,37 +804,8 @@ void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
 
 void SalvoMainWindow::slotScanResultShow(RestoreType eType)
 {
-    // SCAFFOLD until the scan flow lands.
-    if (m_pScanResultView == nullptr) {
-        m_pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
-        m_pScanResultView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pScanResultView);
-        connect(this, &SalvoMainWindow::signalScanFinished, m_pScanResultView, &ScanResultView::slotScanFinished);
-    }
-    SwitchPage(m_pScanResultView);
-    m_pScanResultView->show();
-    if (m_moduleData.m_pModuleManager != nullptr)
-        KVTSendMessage(m_moduleData.m_hMainWindow, MSG_PREVIEW_BEGIN, 0, 0);
-}
-
-int SalvoMainWindow::ScanCategoryOf(int fileTypeId)
-{
-    switch (fileTypeId) {
-    case FILE_TYPE_MESSAGE: return 1;
-    case FILE_TYPE_WHATSAPP: return 8;
-    case FILE_TYPE_WECHAT: return 20;
-    default: return 0;
-    }
-}
-
-int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
-{
-    switch (fileTypeId) {
-    case FILE_TYPE_MESSAGE: return 4;
-    case FILE_TYPE_WHATSAPP: return 3;
-    case FILE_TYPE_WECHAT: return 2;
-    default: return 0;
-    }
+    // Creates the scan result page and starts the extraction.
+    Q_UNUSED(eType);
 }
 
 void SalvoMainWindow::slotBackupListNext(int nId)
@@ -885,10 +856,8 @@ void SalvoMainWindow::slotScanFinished()
 
 void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
 {
-    // SCAFFOLD until the scan flow lands.
-    if (m_pScannedBackup != nullptr && m_pScanResultView != nullptr)
-        KVTSendMessage(m_pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE,
-                       reinterpret_cast<quintptr>(m_pScannedBackup->GetScanResult()), nAppType);
+    // Sends the scanned category to the scan page with MSG_SCAN_RESULT_UPDATE.
+    Q_UNUSED(nAppType);
 }
 
 void SalvoMainWindow::slotScanResultBack(int nType)

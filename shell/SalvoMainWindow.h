@@ -7,7 +7,6 @@
 #include "IModuleWindow.h"
 #include "RestoreType.h"
 #include "SModuleData.h"
-#include "SScanRequest.h"
 #include "VelmoraWindow.h"
 #include "ui_SalvoMainWindow.h"
 
@@ -59,11 +58,6 @@ public:
 
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
-
-    // The scan category of a data type for the scan page, 0 when it has none.
-    static int ScanCategoryOf(int fileTypeId);
-    // The category the core extracts for a data type, 0 when it extracts none.
-    static int ExtractionCategoryOf(int fileTypeId);
 
     CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
     // The module record as the window holds it (its own copy of the host's).
@@ -206,7 +200,7 @@ private:
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    SScanRequest m_scanRequest;
+    // m_scanRequest (SScanRequest) joins with the scan page's request type.
     ScanResultView* m_pScanResultView = nullptr;
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
@@ -217,9 +211,6 @@ private:
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;
-
-    // The backup whose scan runs now or ended last (local or downloaded).
-    ICoreDataEntry* m_pScannedBackup = nullptr;
 };
 
 #endif // SALVOMAINWINDOW_H
