@@ -102,6 +102,8 @@ RestoreBackupListView::RestoreBackupListView(int mode, QWidget* parent)
     , m_nMode(mode)
 {
     ui.setupUi(this);
+    // A QWidget subclass paints its style-sheet background only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
     InitStyle();
 
     connect(ui.widget_bottom, &BackAndNextWidget::signalNext, this, &RestoreBackupListView::slotNextButton);
@@ -159,17 +161,8 @@ void RestoreBackupListView::InitLocalBackupPage()
     m_pMovie = new QMovie(m_strImagePath + QStringLiteral("GIF/loadiTunesList.gif"), QByteArray(), ui.label_gif);
     ui.label_gif->setMovie(m_pMovie);
 
-    QTableWidget* table = ui.tableWidget_BackupList;
-    table->setColumnCount(6);
-    table->setRowCount(5);
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setRowHeight(row, kRowHeight);
-    table->setIconSize(QSize(59, 24));
-    table->setHorizontalHeaderLabels(QStringList{QString(), tr("Name"), tr("Device Details"),
-                                                 tr("Time"), tr("Size"), tr("Source")});
-    table->setColumnHidden(kLocalIdColumn, true);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setStretchLastSection(true);
+    ui.tableWidget_BackupList->setIconSize(QSize(59, 24));
+    SetUpColumns(QStringList{QString(), tr("Name"), tr("Device Details"), tr("Time"), tr("Size"), tr("Source")});
     SetHeaderFont();
 
     m_iTunesBackupList.clear();
@@ -189,20 +182,25 @@ void RestoreBackupListView::InitICloudBackupPage()
 
     ui.label_text->setText(tr("Choose an iCloud backup from the list:"));
 
-    QTableWidget* table = ui.tableWidget_BackupList;
-    table->setColumnCount(5);
-    table->setRowCount(5);
-    for (int row = 0; row < table->rowCount(); ++row)
-        table->setRowHeight(row, kRowHeight);
-    table->setHorizontalHeaderLabels(QStringList{tr("Name"), tr("Device Details"), tr("Time"),
-                                                 tr("Size"), QStringLiteral("id")});
-    table->setColumnHidden(kICloudIdColumn, true);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setStretchLastSection(true);
+    SetUpColumns(QStringList{tr("Name"), tr("Device Details"), tr("Time"), tr("Size"), QStringLiteral("id")});
 
     m_iCloudBackupList.clear();
     m_nRowCount = 0;
     m_bLoaded = false;
+}
+
+void RestoreBackupListView::SetUpColumns(const QStringList& labels)
+{
+    // Five empty rows until the list arrives; the last column holds the row id.
+    QTableWidget* table = ui.tableWidget_BackupList;
+    table->setColumnCount(labels.size());
+    table->setRowCount(5);
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->setRowHeight(row, kRowHeight);
+    table->setHorizontalHeaderLabels(labels);
+    table->setColumnHidden(labels.size() - 1, true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 void RestoreBackupListView::RemoveAllRows()
@@ -277,23 +275,18 @@ void RestoreBackupListView::FillLocalRow(int nRow, const SBackupListItem& item, 
     if (bToolTip)
         typeCell->setToolTip(item.strBackupTypeName);
     table->setItem(nRow, 0, typeCell);
-    table->setItem(nRow, 1, MakeCell(OrUnknown(item.strName), Qt::AlignCenter));
-    table->setItem(nRow, 2, MakeCell(OrUnknown(item.strVersion) + QLatin1Char('(') + item.strModelName
-                                         + QLatin1Char(')'), Qt::AlignCenter));
-    table->setItem(nRow, 3, MakeCell(DateText(item.strDate), Qt::AlignCenter));
-    table->setItem(nRow, 4, MakeCell(item.strSize, Qt::AlignCenter));
-    table->setItem(nRow, kLocalIdColumn, MakeCell(QString::number(item.nId), Qt::AlignCenter));
+    FillDetailCells(nRow, 1, item);
 }
 
-void RestoreBackupListView::FillICloudRow(int nRow, const SBackupListItem& item)
+void RestoreBackupListView::FillDetailCells(int nRow, int nFirstColumn, const SBackupListItem& item)
 {
-    QTableWidget* table = ui.tableWidget_BackupList;
-    table->setItem(nRow, 0, MakeCell(OrUnknown(item.strName), Qt::AlignCenter));
-    table->setItem(nRow, 1, MakeCell(OrUnknown(item.strVersion) + QLatin1Char('(') + item.strProductType
-                                         + QLatin1Char(')'), Qt::AlignCenter));
-    table->setItem(nRow, 2, MakeCell(DateText(item.strDate), Qt::AlignCenter));
-    table->setItem(nRow, 3, MakeCell(item.strSize, Qt::AlignCenter));
-    table->setItem(nRow, kICloudIdColumn, MakeCell(QString::number(item.nId), Qt::AlignCenter));
+    // Name, version with model, date, size, then the hidden id; a local row
+    // has its type in front of them.
+    const QStringList texts{OrUnknown(item.strName),
+                            OrUnknown(item.strVersion) + QLatin1Char('(') + item.strModelName + QLatin1Char(')'),
+                            DateText(item.strDate), item.strSize, QString::number(item.nId)};
+    for (int i = 0; i < texts.size(); ++i)
+        ui.tableWidget_BackupList->setItem(nRow, nFirstColumn + i, MakeCell(texts.at(i), Qt::AlignCenter));
 }
 
 void RestoreBackupListView::AddLocalBackupRow(ICoreDataEntry* pEntry)
@@ -323,7 +316,7 @@ void RestoreBackupListView::AddICloudBackupRow(ICoreDataEntry* pEntry)
     item.strModelName = item.strProductType;
     m_iCloudBackupList.append(item);
     PrepareRow(m_nRowCount);
-    FillICloudRow(m_nRowCount, item);
+    FillDetailCells(m_nRowCount, 0, item);
     if (m_nRowCount == 0)
         ChooseRow(0);
     ++m_nRowCount;

@@ -63,7 +63,8 @@ private:
     SBackupListItem MakeItem(ICoreDataEntry* pEntry) const;
     void PrepareRow(int nRow);
     void FillLocalRow(int nRow, const SBackupListItem& item, bool bToolTip);
-    void FillICloudRow(int nRow, const SBackupListItem& item);
+    void FillDetailCells(int nRow, int nFirstColumn, const SBackupListItem& item);
+    void SetUpColumns(const QStringList& labels);
     void SetHeaderFont();
     void RemoveAllRows();
     void ChooseRow(int nRow);

@@ -3,7 +3,9 @@
 #include <QBoxLayout>
 #include <QDebug>
 #include <QMessageBox>
+#include <utility>
 
+#include "CBackupThread.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectState.h"
 #include "CCallBackConnectiCloud.h"
@@ -12,17 +14,28 @@
 #include "CCallBackListeniPhone.h"
 #include "CCallBackRestoreBackup.h"
 #include "CCallBackScanData.h"
+#include "ChosenFileTypes.h"
+#include "ExportRestoreCommonView.h"
+#include "FileTypeId.h"
+#include "FileTypeSelectView.h"
 #include "ICoreDataEntry.h"
+#include "ICoreDataExtractor.h"
 #include "ICoreDataManager.h"
+#include "ICoreDataRestorer.h"
+#include "ICoreDataScanner.h"
+#include "IDataScanResult.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
+#include "SE_ApplicationType.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
 #include "SMessageData.h"
+#include "ScanCategoryId.h"
+#include "ScanResultView.h"
 #include "VLMessageBox.h"
 
 #include "ChosenFileTypes.h"
@@ -44,6 +57,7 @@ quint64 MessageNumber(int messageType)
 }
 
 const QString kBackupModuleName = QStringLiteral("BackupExport");
+const QString kBoxTitle = QStringLiteral("Velmora Tessel Pro");
 
 } // namespace
 
@@ -82,6 +96,7 @@ SalvoMainWindow::~SalvoMainWindow()
     // (which stay alive for the core).
     UnregisterHandle();
     m_pCallBackLink->Detach();
+    StopScanTimeEstimates();
 
     if (m_moduleData.m_pModuleManager != nullptr)
         m_moduleData.m_pModuleManager->UnregisterModule(this);
@@ -234,7 +249,21 @@ void SalvoMainWindow::RequestBackupList()
 
 void SalvoMainWindow::CloseScanResultView()
 {
-    // Deletes the scan result page, releases the kept scan result and reports MSG_PREVIEW_END.
+    if (m_pScanResultView == nullptr)
+        return;
+    if (m_pCurrentPage == m_pScanResultView)
+        m_pCurrentPage = nullptr;
+    m_pScanResultView->deleteLater();
+    m_pScanResultView = nullptr;
+    // The core result goes once, and only when no scan or restore still works on it.
+    if (m_bScanRunning)
+        m_bReleaseAtScanEnd = true;
+    if (m_pScanResult != nullptr) {
+        if (!m_scanResultsToRelease.contains(m_pScanResult))
+            m_scanResultsToRelease.append(m_pScanResult);
+        m_pScanResult = nullptr;
+    }
+    ReleaseUnusedScanResults();
 }
 
 bool SalvoMainWindow::IsRestoreFailedViewShown() const
@@ -492,8 +521,23 @@ void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
 
 void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType)
 {
-    // Tells the host to jump to the backup module, then sends it the matching backup request.
-    Q_UNUSED(eType);
+    emit signalMainWindow(MSG_JUMP_BACKUP_MODULE);
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        emit signalBackupExportModule(MSG_BACKUP_FULL);
+        break;
+    case RESTORE_WECHAT:
+        emit signalBackupExportModule(MSG_BACKUP_WECHAT);
+        break;
+    case RESTORE_WHATSAPP:
+        emit signalBackupExportModule(MSG_BACKUP_WHATSAPP);
+        break;
+    case RESTORE_MESSAGES:
+        emit signalBackupExportModule(MSG_BACKUP_MESSAGES);
+        break;
+    default:
+        break;
+    }
 }
 
 void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
@@ -506,45 +550,127 @@ void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
 {
-    // Opens the restore progress page and starts the core's restorer.
-    Q_UNUSED(eType);
+    // A restore of chosen types that gives the restorer no type would put the
+    // whole backup over the device.
+    const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
+        || eType == RESTORE_ICLOUD_DOWNLOAD;
+    if (chosenTypes && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
+        VLMessageBox box(tr("None of the selected data can be restored to your device. Please select messages, "
+                            "WhatsApp or WeChat data and try again."),
+                         kBoxTitle, VLMessageBox::Button_Ok, this);
+        box.exec();
+        return;
+    }
+
+    if (m_pRestoreProcessView == nullptr) {
+        m_pRestoreProcessView = new ExportRestoreCommonView(true, eType, this);
+        PlacePage(m_pRestoreProcessView);
+        connect(this, &SalvoMainWindow::signalRestoreCallBack, this, &SalvoMainWindow::ForwardRestoreEvent);
+        connect(this, &SalvoMainWindow::signalBackupSize, m_pRestoreProcessView, &ExportRestoreCommonView::slotRestoreBackupSize);
+        connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreEnd, this, &SalvoMainWindow::slotRestoreSucceedShow);
+        connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreFailed, this, &SalvoMainWindow::slotRestoreFailedShow);
+    }
+    m_pRestoreProcessView->SetRestoreProgressPage(eType);
+    slotCheckRestoreProcessType(eType);
+    SetPageDeviceInformation(m_pRestoreProcessView, eType);
+    ShowPage(m_pRestoreProcessView);
+    emit signalMainWindow(MSG_MODULE_BUSY);
+    // The copy phase is paced by the size of the backup being restored.
+    const int64U size = eType == RESTORE_ICLOUD_DOWNLOAD
+        ? (m_pICloudBackup != nullptr ? m_pICloudBackup->GetSize() : 0)
+        : m_nBackupSize;
+    emit signalBackupSize(size);
+    SendPreviewMessage(MSG_PREVIEW_END);
 }
 
 void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType)
 {
-    // Runs the pre-restore checks for eType before the progress page.
-    Q_UNUSED(eType);
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        StartFullRestore();
+        break;
+    case RESTORE_PARTIAL_BACKUP:
+        StartPartialRestore();
+        break;
+    case RESTORE_WECHAT:
+        StartWeChatRestore();
+        break;
+    case RESTORE_WHATSAPP:
+        StartWhatsAppRestore();
+        break;
+    case RESTORE_MESSAGES:
+        StartMessagesRestore();
+        break;
+    case RESTORE_ICLOUD_LOCAL:
+        StartICloudBackupRestore();
+        break;
+    case RESTORE_ICLOUD_DOWNLOAD:
+        StartICloudDownloadRestore();
+        break;
+    default:
+        break;
+    }
 }
 
 void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType)
 {
-    // Opens the success page.
-    Q_UNUSED(eType);
+    m_bRestoreRunning = false;
+    if (m_pRestoreSucceedView == nullptr) {
+        m_pRestoreSucceedView = new ExportRestoreCommonView(true, eType, this);
+        PlacePage(m_pRestoreSucceedView);
+        connect(m_pRestoreSucceedView, &ExportRestoreCommonView::signalRestoreModuleNext, this, &SalvoMainWindow::slotRestoreFinished);
+        connect(m_pRestoreSucceedView, &ExportRestoreCommonView::signalRestoreSuccessContinuePreviewData, this,
+                &SalvoMainWindow::slotContinuePreviewData);
+    }
+    m_pRestoreSucceedView->SetRestoreSuccessPage(eType);
+    SetPageDeviceInformation(m_pRestoreSucceedView, eType);
+    ShowPage(m_pRestoreSucceedView);
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    ReleaseUnusedScanResults();
 }
 
 void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
 {
-    // Opens the failure page with the text for eErrorType.
-    Q_UNUSED(eType);
-    Q_UNUSED(eErrorType);
+    m_bRestoreRunning = false;
+    if (m_pRestoreFailedView == nullptr) {
+        m_pRestoreFailedView = new ExportRestoreCommonView(true, eType, this);
+        PlacePage(m_pRestoreFailedView);
+        connect(m_pRestoreFailedView, &ExportRestoreCommonView::signalRestoreModuleNext, this, &SalvoMainWindow::slotRestoreFailed);
+    }
+    if (m_pRestoreProcessView != nullptr)
+        m_pRestoreProcessView->slotCloseTimer();
+    m_pRestoreFailedView->SetRestoreFailPage(eType, eErrorType);
+    SetPageDeviceInformation(m_pRestoreFailedView, eType);
+    ShowPage(m_pRestoreFailedView);
+    if (m_pCurrentDevice != nullptr) {
+        if (ICoreDataRestorer* restorer = m_pCurrentDevice->GetRestorer())
+            restorer->Stop();
+    }
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    ReleaseUnusedScanResults();
 }
 
 void SalvoMainWindow::slotRestoreFinished(RestoreType eType)
 {
-    // Ends a successful restore: closes the scan page if any and shows the success page.
     Q_UNUSED(eType);
+    slotRestoreBackupListShow(true);
+    CloseScanResultView();
 }
 
 void SalvoMainWindow::slotRestoreFailed(RestoreType eType)
 {
-    // Ends a failed restore.
-    Q_UNUSED(eType);
+    // "Try Again" leads where "Continue Previewing" does.
+    slotContinuePreviewData(eType);
 }
 
 void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
 {
-    // Returns from a result page to the scan result page.
-    Q_UNUSED(eType);
+    // Without a scan page (a full restore, or the host hid the module) there
+    // is no preview to go back to.
+    if (eType == RESTORE_FULL_BACKUP || m_pScanResultView == nullptr)
+        slotRestoreBackupListShow(true);
+    else
+        slotScanResultShow(eType);
 }
 
 void SalvoMainWindow::slotConnectiPhone()
@@ -791,21 +917,45 @@ void SalvoMainWindow::slotScanICloudFinished()
 
 void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
 {
-    // Opens the data-type selection page.
-    Q_UNUSED(eType);
-    Q_UNUSED(isBack);
+    if (m_pFileTypeSelectView == nullptr) {
+        m_pFileTypeSelectView = new FileTypeSelectView(eType, 0, this);
+        PlacePage(m_pFileTypeSelectView);
+        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalScanBackupData, this, &SalvoMainWindow::slotFileTypeSelectNext);
+        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalBackGuideView, this, &SalvoMainWindow::slotRestoreGuideShow);
+    }
+    m_pFileTypeSelectView->SetRestoreType(eType);
+    // Back from the scan page keeps the ticks.
+    if (!isBack)
+        m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_bBackupNewer);
+    ShowPage(m_pFileTypeSelectView);
 }
 
 void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
 {
-    // Turns the chosen data types into a scan.
-    Q_UNUSED(eType);
+    g_chosenFileTypes.clear();
+    const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
+        || eType == RESTORE_ICLOUD_DOWNLOAD;
+    if (chosenTypes && m_pFileTypeSelectView != nullptr)
+        m_pFileTypeSelectView->GetSelected(g_chosenFileTypes);
+    BuildScanRequest();
+    slotScanResultShow(eType);
+    StartScan();
 }
 
 void SalvoMainWindow::slotScanResultShow(RestoreType eType)
 {
-    // Creates the scan result page and starts the extraction.
-    Q_UNUSED(eType);
+    if (m_pScanResultView == nullptr) {
+        m_pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
+        PlacePage(m_pScanResultView);
+        connect(m_pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
+        connect(m_pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);
+        connect(this, &SalvoMainWindow::signalScanFinished, m_pScanResultView, &ScanResultView::slotScanFinished);
+        // A new page waits for the scan that follows it.
+        m_pScannedBackup = eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup;
+        m_bScanRunning = true;
+    }
+    ShowPage(m_pScanResultView);
+    SendPreviewMessage(MSG_PREVIEW_BEGIN);
 }
 
 void SalvoMainWindow::slotBackupListNext(int nId)
@@ -846,30 +996,72 @@ void SalvoMainWindow::slotBackupListNext(int nId)
 
 void SalvoMainWindow::slotBackupFinished()
 {
-    // Extraction done: starts the scanner.
+    ICoreDataEntry* backup = m_pScannedBackup;
+    if (backup == nullptr || backup->GetExtractor() == nullptr)
+        return;
+    if (ICoreDataScanner* scanner = backup->GetScanner())
+        scanner->Start(m_pScanCallBack);
 }
 
 void SalvoMainWindow::slotScanFinished()
 {
-    // Scan done: completes the scan page and reports idle.
+    m_bScanRunning = false;
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    IDataScanResult* result = m_pScannedBackup != nullptr ? m_pScannedBackup->GetScanResult() : nullptr;
+    if (result != nullptr && m_pScanResultView != nullptr) {
+        // A result still waiting to be released belongs to this page now.
+        m_scanResultsToRelease.removeAll(result);
+        m_pScanResult = result;
+        m_pScanResultView->SetScanEnded(true);
+        m_pScanResultView->SetButtonsEnabled(true);
+        m_pScanResultView->ShowFinalScanResult(result);
+        m_pScanResultView->OnScanFinished();
+        m_pScanResultView->UpdateSelectAllState();
+    } else if (result != nullptr && m_bReleaseAtScanEnd && !m_scanResultsToRelease.contains(result)) {
+        m_scanResultsToRelease.append(result);
+    }
+    m_bReleaseAtScanEnd = false;
+    ReleaseUnusedScanResults();
 }
 
 void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
 {
-    // Sends the scanned category to the scan page with MSG_SCAN_RESULT_UPDATE.
-    Q_UNUSED(nAppType);
+    ICoreDataEntry* backup = m_pScannedBackup;
+    if (backup == nullptr || backup->GetExtractor() == nullptr || backup->GetScanner() == nullptr
+        || m_pScanResultView == nullptr)
+        return;
+    const auto address = static_cast<quint64>(reinterpret_cast<quintptr>(backup->GetScanResult()));
+    KVTSendMessage(m_pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
 }
 
 void SalvoMainWindow::slotScanResultBack(int nType)
 {
-    // Back from the scan page.
-    Q_UNUSED(nType);
+    VLMessageBox box(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
+                     kBoxTitle, VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel, this);
+    box.exec();
+    if (box.GetResult() == VLMessageBox::Button_Ok)
+        slotScanResultBackView(nType);
 }
 
 void SalvoMainWindow::slotScanResultBackView(int nType)
 {
-    // Leaves the scan page for an earlier page and releases its result.
-    Q_UNUSED(nType);
+    switch (nType) {
+    case RESTORE_PARTIAL_BACKUP:
+    case RESTORE_ICLOUD_LOCAL:
+        slotFileTypeSelectShow(static_cast<RestoreType>(nType), true);
+        break;
+    case RESTORE_WECHAT:
+    case RESTORE_WHATSAPP:
+    case RESTORE_MESSAGES:
+        slotRestoreGuideShow(static_cast<RestoreType>(nType));
+        break;
+    case RESTORE_ICLOUD_DOWNLOAD:
+        slotChooseiCloudDownloadType(m_nICloudId, true);
+        break;
+    default:
+        break;
+    }
+    CloseScanResultView();
 }
 
 void SalvoMainWindow::slotScanResultNext(int nType)
@@ -880,8 +1072,260 @@ void SalvoMainWindow::slotScanResultNext(int nType)
 
 void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
 {
-    // Hands the estimated scan time to the scan page.
-    Q_UNUSED(nScanTime);
+    if (m_pScanResultView != nullptr)
+        m_pScanResultView->StartProgress(nScanTime);
+}
+
+// Scan flow helpers.
+
+int SalvoMainWindow::ScanCategoryOf(int fileTypeId)
+{
+    switch (fileTypeId) {
+    case FILE_TYPE_MESSAGE: return SCAN_CATEGORY_MESSAGE;
+    case FILE_TYPE_CONTACT: return SCAN_CATEGORY_CONTACT;
+    case FILE_TYPE_CALL_HISTORY: return SCAN_CATEGORY_CALL_HISTORY;
+    case FILE_TYPE_NOTE: return SCAN_CATEGORY_NOTE;
+    case FILE_TYPE_VIDEO: return SCAN_CATEGORY_VIDEO;
+    case FILE_TYPE_PHOTO: return SCAN_CATEGORY_PHOTO;
+    case FILE_TYPE_CALENDAR_REMINDER: return SCAN_CATEGORY_CALENDAR;
+    case FILE_TYPE_BOOKMARK: return SCAN_CATEGORY_BOOKMARK;
+    case FILE_TYPE_WHATSAPP: return SCAN_CATEGORY_WHATSAPP;
+    case FILE_TYPE_RESERVED_10: return SCAN_CATEGORY_RESERVED_10;
+    case FILE_TYPE_RESERVED_13: return SCAN_CATEGORY_RESERVED_13;
+    case FILE_TYPE_REMINDER: return SCAN_CATEGORY_REMINDER;
+    case FILE_TYPE_SAFARI_HISTORY: return SCAN_CATEGORY_SAFARI_HISTORY;
+    case FILE_TYPE_VOICE_MEMO: return SCAN_CATEGORY_VOICE_MEMO;
+    case FILE_TYPE_SKYPE: return SCAN_CATEGORY_SKYPE;
+    case FILE_TYPE_WECHAT: return SCAN_CATEGORY_WECHAT;
+    case FILE_TYPE_APP_PHOTO: return SCAN_CATEGORY_APP_PHOTO;
+    case FILE_TYPE_APP_VIDEO: return SCAN_CATEGORY_APP_VIDEO;
+    case FILE_TYPE_WECHAT_ATTACHMENT: return SCAN_CATEGORY_WECHAT_ATTACHMENT;
+    case FILE_TYPE_MESSAGE_ATTACHMENT: return SCAN_CATEGORY_MESSAGE_ATTACHMENT;
+    case FILE_TYPE_WHATSAPP_ATTACHMENT: return SCAN_CATEGORY_WHATSAPP_ATTACHMENT;
+    case FILE_TYPE_SKYPE_ATTACHMENT: return SCAN_CATEGORY_SKYPE_ATTACHMENT;
+    case FILE_TYPE_KIK: return SCAN_CATEGORY_KIK;
+    case FILE_TYPE_VIBER: return SCAN_CATEGORY_VIBER;
+    case FILE_TYPE_LINE: return SCAN_CATEGORY_LINE;
+    case FILE_TYPE_LINE_ATTACHMENT: return SCAN_CATEGORY_LINE_ATTACHMENT;
+    default: return 0;
+    }
+}
+
+int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
+{
+    switch (fileTypeId) {
+    case FILE_TYPE_MESSAGE: return APP_TYPE_MESSAGE;
+    case FILE_TYPE_WHATSAPP: return APP_TYPE_WHATSAPP;
+    case FILE_TYPE_WECHAT: return APP_TYPE_WECHAT;
+    default: return 0;
+    }
+}
+
+void SalvoMainWindow::PlacePage(QWidget* page)
+{
+    page->setGeometry(rect());
+    ui.vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
+}
+
+void SalvoMainWindow::ShowPage(QWidget* page)
+{
+    SwitchPage(page);
+    page->show();
+}
+
+void SalvoMainWindow::SendPreviewMessage(quint64 nMessage)
+{
+    KVTSendMessage(m_moduleData.m_hMainWindow, nMessage, 0, 0);
+}
+
+void SalvoMainWindow::BuildScanRequest()
+{
+    m_scanRequest.categories.clear();
+    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+        // A type without a category would give the page a row it cannot show.
+        const int category = ScanCategoryOf(item.m_nId);
+        if (category != 0)
+            m_scanRequest.categories.append(SScanCategory{item.m_strName, category});
+    }
+    m_scanRequest.nReserved1 = 0;
+    m_scanRequest.nReserved2 = 0;
+}
+
+void SalvoMainWindow::StartScan()
+{
+    ICoreDataEntry* backup = m_pSelectedBackup;
+    auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
+    if (extractor == nullptr || g_chosenFileTypes.isEmpty()) {
+        m_bScanRunning = false;
+        return;
+    }
+    m_pScannedBackup = backup;
+    m_bScanRunning = true;
+    emit signalMainWindow(MSG_MODULE_BUSY);
+    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+        const int category = ExtractionCategoryOf(item.m_nId);
+        if (category != 0)
+            extractor->AddAppType(category);
+    }
+    StartScanTimeEstimate(backup->GetPath());
+    extractor->Start(m_pExtractCallBack, QString());
+}
+
+void SalvoMainWindow::StartScanTimeEstimate(const QString& folder)
+{
+    // The estimate of an earlier scan is no longer wanted.
+    if (m_pScanTimeThread != nullptr)
+        m_pScanTimeThread->requestInterruption();
+
+    auto* thread = new CBackupThread(this);
+    const QPointer<CBackupThread> estimator(thread);
+    connect(thread, &CBackupThread::Signal_ScanTime, this, [this, estimator](int nScanTime) {
+        if (estimator != nullptr && estimator.data() == m_pScanTimeThread.data())
+            slotUpdateScanTime(nScanTime);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_pScanTimeThread = thread;
+    thread->SetFolder(folder.toUtf8().toStdString());
+    thread->start(QThread::InheritPriority);
+}
+
+void SalvoMainWindow::StopScanTimeEstimates()
+{
+    const QList<CBackupThread*> threads = findChildren<CBackupThread*>(QString(), Qt::FindDirectChildrenOnly);
+    for (CBackupThread* thread : threads)
+        thread->requestInterruption();
+    for (CBackupThread* thread : threads)
+        thread->wait();
+}
+
+void SalvoMainWindow::ReleaseUnusedScanResults()
+{
+    if (m_bScanRunning || m_bRestoreRunning)
+        return;
+    const QVector<IDataScanResult*> results = std::exchange(m_scanResultsToRelease, {});
+    for (IDataScanResult* result : results) {
+        result->Clear();
+        SendPreviewMessage(MSG_PREVIEW_END);
+    }
+}
+
+// Restore run helpers.
+
+void SalvoMainWindow::StartFullRestore()
+{
+    StartRestore(m_pSelectedBackup, {}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartMessagesRestore()
+{
+    StartRestore(m_pSelectedBackup, {APP_TYPE_MESSAGE}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartWhatsAppRestore()
+{
+    StartRestore(m_pSelectedBackup, {APP_TYPE_WHATSAPP}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartWeChatRestore()
+{
+    StartRestore(m_pSelectedBackup, {APP_TYPE_WECHAT}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartPartialRestore()
+{
+    StartRestoreWithTypes(RESTORE_PARTIAL_BACKUP);
+}
+
+void SalvoMainWindow::StartICloudBackupRestore()
+{
+    StartRestoreWithTypes(RESTORE_ICLOUD_LOCAL);
+}
+
+void SalvoMainWindow::StartICloudDownloadRestore()
+{
+    StartRestoreWithTypes(RESTORE_ICLOUD_DOWNLOAD);
+}
+
+void SalvoMainWindow::StartRestoreWithTypes(RestoreType eType)
+{
+    const bool downloaded = eType == RESTORE_ICLOUD_DOWNLOAD;
+    ICoreDataEntry* backup = downloaded ? m_pICloudBackup : m_pSelectedBackup;
+    const QVector<int> types = ScanPageRestoreTypes(backup);
+    // No type would restore the whole backup.
+    if (types.isEmpty())
+        return;
+    StartRestore(backup, types, downloaded ? m_pICloudRestoreCallBack : m_pRestoreCallBack);
+}
+
+QVector<int> SalvoMainWindow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
+{
+    QVector<int> types;
+    if (m_pScanResultView == nullptr)
+        return types;
+    // The user agreed to leave out the messages of a backup from a newer iOS.
+    const bool newer = pBackup != nullptr && m_pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(pBackup->GetVersion(), m_pCurrentDevice->GetVersion());
+    for (int kind : m_pScanResultView->GetCheckedAppTypes()) {
+        if (kind == APP_TYPE_WECHAT || kind == APP_TYPE_WHATSAPP || (kind == APP_TYPE_MESSAGE && !newer))
+            types.append(kind);
+    }
+    return types;
+}
+
+void SalvoMainWindow::StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack)
+{
+    if (m_pCurrentDevice == nullptr || pBackup == nullptr)
+        return;
+    ICoreDataRestorer* restorer = m_pCurrentDevice->GetRestorer();
+    if (restorer == nullptr)
+        return;
+    for (int type : types)
+        restorer->SetType(type);
+    // Set first: a core may report at once.
+    m_bRestoreRunning = true;
+    restorer->Restore(pBackup, pCallBack);
+}
+
+void SalvoMainWindow::ForwardRestoreEvent(int type, int nProgress)
+{
+    // Events of a restore that has ended (a stopped one's late events) must
+    // not move the pages again.
+    if (!m_bRestoreRunning || m_pRestoreProcessView == nullptr)
+        return;
+    m_pRestoreProcessView->slotRestoreCallBack(type, nProgress);
+}
+
+void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (page == nullptr)
+        return;
+    if (m_pCurrentDevice != nullptr && m_pCurrentDevice->GetState() == 0) {
+        page->SetDeviceConnectText(m_pCurrentDevice->GetName() + QStringLiteral(" has been connected."));
+    } else {
+        page->HideDeviceCapacity();
+        page->SetDeviceConnectText(tr("Please connect your iOS device."));
+    }
+}
+
+bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
+{
+    auto numbers = [](const QString& version) {
+        QVector<int> parts;
+        for (const QString& part : version.split(QLatin1Char('.'), Qt::KeepEmptyParts))
+            parts.append(part.toInt());
+        return parts;
+    };
+    QVector<int> backup = numbers(backupVersion);
+    QVector<int> device = numbers(deviceVersion);
+    const int length = qMax(backup.size(), device.size());
+    backup.resize(length);
+    device.resize(length);
+    for (int i = 0; i < length; ++i) {
+        if (backup[i] != device[i])
+            return backup[i] > device[i];
+    }
+    return false;
 }
 
 void SalvoMainWindow::slotDeviceNotTrusted()

@@ -1,12 +1,15 @@
 #ifndef SALVOMAINWINDOW_H
 #define SALVOMAINWINDOW_H
 
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 #include <vector>
 
 #include "IModuleWindow.h"
 #include "RestoreType.h"
 #include "SModuleData.h"
+#include "SScanRequest.h"
 #include "VelmoraWindow.h"
 #include "ui_SalvoMainWindow.h"
 
@@ -18,6 +21,8 @@ class CCallBackGetRestoreBackup;
 class CCallBackListeniPhone;
 class CCallBackRestoreBackup;
 class CCallBackScanData;
+class CBackupThread;
+class ICallBackRestore;
 class ICoreDataEntry;
 class IDataScanResult;
 class SMessageData;
@@ -59,6 +64,11 @@ public:
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
 
+    // The scan category of a data type for the scan page, 0 when it has none.
+    static int ScanCategoryOf(int fileTypeId);
+    // The category the core extracts for a data type, 0 when it extracts none.
+    static int ExtractionCategoryOf(int fileTypeId);
+
     CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
     // The module record as the window holds it (its own copy of the host's).
     const SModuleData& ModuleData() const { return m_moduleData; }
@@ -75,6 +85,9 @@ public:
     void CallBackRestoreIPhone(int eType, quint64 nProgress);
     void CallBackRestoreITunes(int eType, quint64 nProgress);
     void CallBackRestoreICloud(int eType, quint64 nProgress);
+
+    void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
+    static bool IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion);
 
 signals:
     void signalMainWindow(int type);
@@ -167,6 +180,29 @@ private:
     void ShowModuleInfo();
     bool IsRestoreFailedViewShown() const;
 
+    // Scan flow.
+    void PlacePage(QWidget* page);
+    void ShowPage(QWidget* page);
+    void SendPreviewMessage(quint64 nMessage);
+    void BuildScanRequest();
+    void StartScan();
+    void StartScanTimeEstimate(const QString& folder);
+    void StopScanTimeEstimates();
+    void ReleaseUnusedScanResults();
+
+    // Restore run.
+    void StartFullRestore();
+    void StartMessagesRestore();
+    void StartWhatsAppRestore();
+    void StartWeChatRestore();
+    void StartPartialRestore();
+    void StartICloudBackupRestore();
+    void StartICloudDownloadRestore();
+    void StartRestoreWithTypes(RestoreType eType);
+    QVector<int> ScanPageRestoreTypes(ICoreDataEntry* pBackup);
+    void StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack);
+    void ForwardRestoreEvent(int type, int nProgress);
+
     Ui_SalvoMainWindow ui;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
@@ -200,7 +236,7 @@ private:
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    // m_scanRequest (SScanRequest) joins with the scan page's request type.
+    SScanRequest m_scanRequest;
     ScanResultView* m_pScanResultView = nullptr;
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
@@ -211,6 +247,17 @@ private:
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;
+
+    // The backup whose scan runs now or ended last (local or downloaded).
+    ICoreDataEntry* m_pScannedBackup = nullptr;
+    // Only the estimator of the latest scan reports.
+    QPointer<CBackupThread> m_pScanTimeThread;
+    bool m_bScanRunning = false;
+    bool m_bRestoreRunning = false;
+    // The page was closed during a scan: its result goes once the scan ends.
+    bool m_bReleaseAtScanEnd = false;
+    // Scan results whose page is gone, released once nothing uses them.
+    QVector<IDataScanResult*> m_scanResultsToRelease;
 };
 
 #endif // SALVOMAINWINDOW_H

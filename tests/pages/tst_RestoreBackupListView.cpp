@@ -219,15 +219,17 @@ void TestRestoreBackupListView::cellTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("productType");
     QTest::addColumn<QString>("nameText");
     QTest::addColumn<QString>("detailsText");
     QTest::addColumn<QString>("dateText");
-    QTest::newRow("full entry") << "Anna's iPhone" << "11.4" << "2018-06-07T10:20:30Z"
-                                << "Anna's iPhone" << "11.4(iPhone)" << "2018-06-07 10:20:30";
-    QTest::newRow("empty properties") << "" << "" << "" << "Unknown" << "Unknown(iPhone)" << "Unknown";
-    QTest::newRow("date of only T and Z") << "x" << "9.0" << "TZ" << "x" << "9.0(iPhone)" << " ";
-    QTest::newRow("date of only Z") << "x" << "9.0" << "ZZ" << "x" << "9.0(iPhone)" << "Unknown";
-    QTest::newRow("markup stays text") << "<b>Bob</b>" << "12.0" << "2020-01-02T03:04:05Z"
+    QTest::newRow("full entry") << "Anna's iPhone" << "17.1.2" << "2018-06-07T10:20:30Z" << "iPhone14,2"
+                                << "Anna's iPhone" << "17.1.2(iPhone 13 Pro)" << "2018-06-07 10:20:30";
+    QTest::newRow("empty properties, unknown model") << "" << "" << "" << "NoSuchProduct1,1"
+                                                     << "Unknown" << "Unknown(iPhone)" << "Unknown";
+    QTest::newRow("date of only T and Z") << "x" << "9.0" << "TZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << " ";
+    QTest::newRow("date of only Z") << "x" << "9.0" << "ZZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << "Unknown";
+    QTest::newRow("markup stays text") << "<b>Bob</b>" << "12.0" << "2020-01-02T03:04:05Z" << "NoSuchProduct1,1"
                                        << "<b>Bob</b>" << "12.0(iPhone)" << "2020-01-02 03:04:05";
 }
 
@@ -236,12 +238,13 @@ void TestRestoreBackupListView::cellTexts()
     QFETCH(QString, name);
     QFETCH(QString, version);
     QFETCH(QString, date);
+    QFETCH(QString, productType);
     LocalPage local;
     FakeEntry* entry = local.make();
     entry->name = name;
     entry->version = version;
     entry->date = date;
-    entry->productType = QStringLiteral("NoSuchProduct1,1");
+    entry->productType = productType;
     local.page.AddLocalBackupRow(entry);
 
     QTEST(local.cell(0, 1), "nameText");

@@ -127,7 +127,8 @@ const std::vector<Event>& events()
         {"download", 27, 0, {"downloadFinished"}},
         {"download", 24, 0, {}},
         {"scan", 41, 9, {"scanIng(9)"}},
-        {"scan", 42, 0, {"scanFinished"}},
+        // The scan-end slot, connected first, reports idle before the log sees the event.
+        {"scan", 42, 0, {"mainWindow(60)", "scanFinished"}},
         {"scan", 43, 0, {}},
         {"scan4", 41, 3, {"scanIng(3)"}},
         {"scan4", 42, 0, {"scanICloudFinished"}},

@@ -50,6 +50,15 @@ class FakeCore : public ICoreDataManager
 public:
     virtual ~FakeCore() = default;
     FakeEntry* addEntry(int kind, const QString& name = QString());
+    // Takes an entry of a derived fake (one with core objects of its own).
+    template <class T>
+    T* adoptEntry(std::unique_ptr<T> entry)
+    {
+        T* raw = entry.get();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.push_back(std::move(entry));
+        return raw;
+    }
     // An index below the count that answers null, as a core still filling it.
     void addMissingEntry();
 

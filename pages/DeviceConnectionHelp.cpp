@@ -1,0 +1,64 @@
+#include "DeviceConnectionHelp.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "CSkin.h"
+#include "DrawDialogShadow.h"
+#include "ModalSeam.h"
+
+DeviceConnectionHelp::DeviceConnectionHelp(QWidget* parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui.widget->installEventFilter(this);
+    ui.label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui.label_pixmap->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/unrecognized.jpg")));
+    ui.btn_close->setStyleSheet(
+        tr("QToolButton{border:0px;color:rgb(255,255,255);background-color:transparent;"
+           "background-image:url(\"%1\");background-repeat:no-repeat;}"
+           "QToolButton:hover,QToolButton:pressed{background-image:url(\"%2\");}")
+            .arg(g_skin.GetImagePath() + QStringLiteral("Application/PopClose_Normal.png"),
+                 g_skin.GetImagePath() + QStringLiteral("Application/PopClose_Hover.png")));
+}
+
+bool DeviceConnectionHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.widget) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            m_bPressed = true;
+            m_pressOffset = mouse->globalPos() - pos();
+            event->accept();
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            m_bPressed = false;
+            break;
+        case QEvent::MouseMove:
+            if (m_bPressed) {
+                move(static_cast<QMouseEvent*>(event)->globalPos() - m_pressOffset);
+                event->accept();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DeviceConnectionHelp::paintEvent(QPaintEvent*)
+{
+    DrawDialogShadow(this);
+}
+
+void ShowDeviceConnectionHelp()
+{
+    auto* dialog = new DeviceConnectionHelp(QApplication::activeWindow());
+    ModalSeam::exec(dialog);
+    delete dialog;
+}

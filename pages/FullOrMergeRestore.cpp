@@ -1,0 +1,7 @@
+#include "FullOrMergeRestore.h"
+
+FullOrMergeRestore::FullOrMergeRestore(QWidget* parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+}
