@@ -18,6 +18,8 @@ public:
     TourContext(HostWindow* host, const QDir& directory);
 
     HostWindow* host() const { return m_pHost; }
+    // Where the pictures go.
+    QDir directory() const { return m_directory; }
     SimulatedCore* core() const;
     // The module's window inside the Restore tab.
     QWidget* module() const;

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <initializer_list>
 #include <limits>
 
 #include "CSkin.h"
@@ -14,6 +15,18 @@ constexpr quint64 kCopyChunkBytes = 15728640;
 constexpr qint64 kCopyMsPerChunk = 10;
 // The slowest step is 32 base intervals; keep that within an int.
 constexpr qint64 kMaxBaseInterval = std::numeric_limits<int>::max() / 32;
+
+void ShowWidgets(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets)
+        w->show();
+}
+
+void HideWidgets(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets)
+        w->hide();
+}
 
 const char kButtonSheet[] =
     "QPushButton{text-align:left;border:0px;}QPushButton:pressed{border:0px;}"
@@ -114,13 +127,9 @@ void ExportRestoreCommonView::ResetLayout()
     ui.widget_iPhone->HideCapacity();
     ui.widget_iPhone->ShowConnectText();
     ui.widget_iPhone->show();
-    for (QWidget* w : {static_cast<QWidget*>(ui.progressBar), static_cast<QWidget*>(ui.label_title),
-                       static_cast<QWidget*>(ui.label_subTitle), static_cast<QWidget*>(ui.label_note),
-                       static_cast<QWidget*>(ui.label_text1), static_cast<QWidget*>(ui.label_text2),
-                       static_cast<QWidget*>(ui.label_text3), static_cast<QWidget*>(ui.label_text4),
-                       static_cast<QWidget*>(ui.label_link1), static_cast<QWidget*>(ui.pushButton_Button1),
-                       static_cast<QWidget*>(ui.pushButton_Button2), static_cast<QWidget*>(ui.pushButton_link)})
-        w->hide();
+    HideWidgets({ui.progressBar, ui.label_title, ui.label_subTitle, ui.label_note, ui.label_text1,
+                 ui.label_text2, ui.label_text3, ui.label_text4, ui.label_link1, ui.pushButton_Button1,
+                 ui.pushButton_Button2, ui.pushButton_link});
     ui.label_ProgressValue->hide();
     ui.progressBar->setMaximum(100);
     ui.widget_bottom->show();
@@ -150,10 +159,7 @@ void ExportRestoreCommonView::SetRestoreProgressPage(RestoreType type)
     m_nPercent = 0;
 
     ResetLayout();
-    ui.label_title->show();
-    ui.label_subTitle->show();
-    ui.progressBar->show();
-    ui.label_ProgressValue->show();
+    ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar, ui.label_ProgressValue});
     m_eRestoreType = type;
     ShowProgress(0);
     m_nProgress = 0;
@@ -274,8 +280,7 @@ void ExportRestoreCommonView::SetRestoreFailPage(RestoreType type, int eErrorTyp
     ui.widget_bottom->ShowNext();
     ui.label_title->show();
     ui.label_title->setWordWrap(true);
-    for (QLabel* label : {ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3})
-        label->show();
+    ShowWidgets({ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3});
 
     QString hint1 = tr("1. Please check the USB cable and port.");
     QString hint2 = tr("2. Please check whether there is enough space on your device.");
@@ -596,9 +601,7 @@ void ExportRestoreCommonView::ShowNoteBlock()
 {
     ui.widget_bottom->ShowBack();
     ui.widget_bottom->ShowNext();
-    for (QLabel* label : {ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3,
-                          ui.label_link1})
-        label->show();
+    ShowWidgets({ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3, ui.label_link1});
 }
 
 void ExportRestoreCommonView::SetNoteTexts(const QString& title, const QString& text1, const QString& text2,
@@ -615,9 +618,7 @@ void ExportRestoreCommonView::ShowProgressBlock()
 {
     ui.widget_bottom->ShowBack();
     ui.widget_bottom->ShowNext();
-    ui.label_title->show();
-    ui.label_subTitle->show();
-    ui.progressBar->show();
+    ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar});
 }
 
 void ExportRestoreCommonView::SetProgressTitles(const QString& title, const QString& subtitle)
@@ -639,8 +640,7 @@ void ExportRestoreCommonView::ShowHintBlock()
 {
     ui.widget_bottom->ShowBack();
     ui.widget_bottom->ShowNext();
-    for (QLabel* label : {ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3})
-        label->show();
+    ShowWidgets({ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3});
 }
 
 void ExportRestoreCommonView::SetHintTexts(const QString& title, const QString& text1, const QString& text2,
@@ -672,10 +672,8 @@ void ExportRestoreCommonView::SetBackupHome(ViewType view, const QString& title,
 {
     ResetLayout();
     m_eViewType = view;
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_text1),
-                       static_cast<QWidget*>(ui.label_text2), static_cast<QWidget*>(ui.label_text3),
-                       static_cast<QWidget*>(ui.pushButton_Button1), static_cast<QWidget*>(ui.pushButton_Button2)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_text1, ui.label_text2, ui.label_text3, ui.pushButton_Button1,
+                 ui.pushButton_Button2});
     ui.widget_bottom->ShowBackAndNext();
     ui.widget_bottom->SetNextText(tr("Back Up"));
     ui.label_title->setText(title);
@@ -734,9 +732,7 @@ void ExportRestoreCommonView::SetBackupProgress(ViewType view, const QString& ti
 {
     ResetLayout();
     m_eViewType = view;
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_subTitle),
-                       static_cast<QWidget*>(ui.progressBar), static_cast<QWidget*>(ui.label_ProgressValue)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar, ui.label_ProgressValue});
     ui.label_title->setText(title);
     ui.label_subTitle->setText(tr("Please don't disconnect your device during the process."));
     ui.widget_iPhone->PlayMovie(ImagePath(QStringLiteral("GIF/DefaultProgress.gif")));
@@ -767,9 +763,7 @@ void ExportRestoreCommonView::SetBackupSuccess(ViewType view, const QString& tit
 {
     ResetLayout();
     m_eViewType = view;
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_subTitle),
-                       static_cast<QWidget*>(ui.pushButton_Button1), static_cast<QWidget*>(ui.pushButton_Button2)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_subTitle, ui.pushButton_Button1, ui.pushButton_Button2});
     ui.label_title->setText(title);
     ui.label_subTitle->setText(subtitle);
     ui.pushButton_Button1->setText(button1);
@@ -815,9 +809,7 @@ void ExportRestoreCommonView::SetBackupFail(ViewType view)
     m_eViewType = view;
     ui.widget_iPhone->StopMovie();
     ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Faild.png")));
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_text1),
-                       static_cast<QWidget*>(ui.label_text2), static_cast<QWidget*>(ui.label_text3)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_text1, ui.label_text2, ui.label_text3});
     ui.label_title->setText(tr("Failed to back up. Please retry."));
     ui.label_text1->setText(tr("1. Please check the connection between your device and the computer."));
     ui.label_text2->setText(tr("2. Please check whether your device can be recognized by iTunes."));
@@ -859,9 +851,7 @@ void ExportRestoreCommonView::SetExportSuccessPage()
     ui.label_subTitle->setWordWrap(true);
     ui.pushButton_Button1->setText(tr("Continue Previewing Data >>>"));
     ui.pushButton_Button2->setText(tr("View the Exported Data >>>"));
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_subTitle),
-                       static_cast<QWidget*>(ui.pushButton_Button1), static_cast<QWidget*>(ui.pushButton_Button2)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_subTitle, ui.pushButton_Button1, ui.pushButton_Button2});
     ui.btn_stop->hide();
     ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
     setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
@@ -884,9 +874,7 @@ void ExportRestoreCommonView::SetExtractSuccessPage()
     ui.label_title->setText(tr("The data has been extracted successfully."));
     ui.label_subTitle->setText(tr("You can easily view and use the data on your computer."));
     ui.label_subTitle->setWordWrap(true);
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_subTitle),
-                       static_cast<QWidget*>(ui.pushButton_Button1), static_cast<QWidget*>(ui.pushButton_Button2)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_subTitle, ui.pushButton_Button1, ui.pushButton_Button2});
     ui.pushButton_Button1->setText(tr("Continue Previewing Data >>"));
     ui.pushButton_Button2->setText(tr("View the Extracted Data >>"));
     ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
@@ -914,11 +902,8 @@ void ExportRestoreCommonView::SetRestoreHomePage(RestoreType type)
     ResetLayout();
     ui.widget_bottom->ShowBack();
     ui.widget_bottom->ShowNext();
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.label_note),
-                       static_cast<QWidget*>(ui.label_text1), static_cast<QWidget*>(ui.label_text2),
-                       static_cast<QWidget*>(ui.label_text3), static_cast<QWidget*>(ui.label_text4),
-                       static_cast<QWidget*>(ui.pushButton_link)})
-        w->show();
+    ShowWidgets({ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3,
+                 ui.label_text4, ui.pushButton_link});
     ui.widget_iPhone->ShowCapacity();
     m_eRestoreType = type;
     ui.widget_bottom->SetNextText(tr("Next"));

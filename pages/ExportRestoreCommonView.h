@@ -10,7 +10,7 @@
 class QTimer;
 
 // Page ids of the product's backup and export pages.
-enum ViewType
+enum ViewType : int
 {
     VIEW_NONE = 0,
     VIEW_EXPORT_SUCCESS = 3,
@@ -34,7 +34,7 @@ enum ViewType
 
 // Stored by the export-data role and handed back by Next; its values belong
 // to the caller.
-enum ExportDataType
+enum ExportDataType : int
 {
     EXPORT_DATA_NONE = 0
 };

@@ -22,11 +22,3 @@ const CoreScript::Step& CoreScript::StepAt(int nIndex) const
 {
     return m_steps.at(static_cast<size_t>(nIndex));
 }
-
-int CoreScript::TotalDelayMs() const
-{
-    int total = 0;
-    for (const Step& step : m_steps)
-        total += step.nDelayMs;
-    return total;
-}

@@ -25,8 +25,6 @@ public:
     bool IsEmpty() const;
     int StepCount() const;
     const Step& StepAt(int nIndex) const;
-    // Sum of the unpaced delays.
-    int TotalDelayMs() const;
 
 private:
     std::vector<Step> m_steps;

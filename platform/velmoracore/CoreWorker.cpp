@@ -26,11 +26,6 @@ void CoreWorker::SetPace(double factor)
     m_pace.store(factor);
 }
 
-double CoreWorker::Pace() const
-{
-    return m_pace.load();
-}
-
 void CoreWorker::Post(int nDelayMs, Action fn, const CancelToken& token)
 {
     const double scaled = std::max(0, nDelayMs) * m_pace.load();

@@ -36,7 +36,6 @@ public:
 
     // Scale of every delay posted from now on; 0 runs everything at once.
     void SetPace(double factor);
-    double Pace() const;
 
     // Runs fn nDelayMs (scaled by the pace) from now, unless the token has
     // been cancelled by then.

@@ -16,6 +16,7 @@ struct LabScanItem
 {
     int nType = 0;          // SE_ApplicationType
     quint64 nCount = 0;
+    quint64 nCalls = 0;     // Viber entries only: their call history
 };
 
 // A restore outcome: 0 succeeds, any other value is the failure code sent.

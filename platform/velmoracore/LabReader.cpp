@@ -275,7 +275,12 @@ bool LabReader::ReadScanItems(const QJsonObject& obj, const char* key, const cha
         if (media ? !IsMediaKind(static_cast<int>(type)) : type > 14)
             return Fail(Join(itemWhere, "type"), media ? QStringLiteral("%1 is no media kind (1-8, 16, 21-23, 31-33)").arg(type)
                                                        : QStringLiteral("%1 is no application type (1-14)").arg(type));
-        items->append(LabScanItem{static_cast<int>(type), static_cast<quint64>(count)});
+        qint64 calls = 0;
+        if (!media && !Integer(item, "calls", itemWhere, 0, kMaxMediaFiles, &calls))
+            return false;
+        if (calls > 0 && type != 7)
+            return Fail(Join(itemWhere, "calls"), QStringLiteral("only a Viber entry (type 7) has calls"));
+        items->append(LabScanItem{static_cast<int>(type), static_cast<quint64>(count), static_cast<quint64>(calls)});
     }
     return true;
 }

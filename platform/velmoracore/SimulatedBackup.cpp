@@ -14,7 +14,7 @@ SimulatedBackup::SimulatedBackup(const LabBackup& lab, CoreWorker& worker)
     , m_pScanner(std::make_unique<SimulatedScanner>(*this, worker))
 {
     for (const LabScanItem& item : lab.apps)
-        m_apps.push_back(std::make_unique<SimulatedApplication>(item.nType, item.nCount));
+        m_apps.push_back(std::make_unique<SimulatedApplication>(item.nType, item.nCount, item.nCalls));
     for (const LabScanItem& item : lab.media)
         m_media.push_back(std::make_unique<SimulatedMedia>(item.nType, item.nCount));
     if (IsICloud())

@@ -108,6 +108,8 @@ bool SimulatedCore::LoadLab(const QString& labFile, QString* error)
             .arg(labFile).arg(m_devices.size()).arg(m_backups.size()).arg(m_accounts.size()));
     if (!missing.isEmpty())
         Log(QStringLiteral("backup folders missing for: ") + missing.join(QStringLiteral(", ")));
+    // A listener registered before the lab hears about its devices now.
+    AnnouncePluggedDevices();
     return true;
 }
 
@@ -197,17 +199,26 @@ bool SimulatedCore::WaitIdle(int msecs)
 
 void SimulatedCore::RegisterDeviceListener(ICallBackConnectIPhone* pCallBack)
 {
-    std::vector<SimulatedDevice*> plugged;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pDeviceListener = pCallBack;
+    }
+    Log(QStringLiteral("device listener registered"));
+    AnnouncePluggedDevices();
+}
+
+void SimulatedCore::AnnouncePluggedDevices()
+{
+    std::vector<SimulatedDevice*> plugged;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_pDeviceListener)
+            return;
         for (const auto& device : m_devices) {
             if (device->IsPlugged())
                 plugged.push_back(device.get());
         }
     }
-    Log(QStringLiteral("device listener registered"));
-    // A new listener hears about the devices that are already there.
     for (SimulatedDevice* device : plugged) {
         const QString serial = device->GetSerialNumber();
         CoreScript script;

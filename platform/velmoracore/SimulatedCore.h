@@ -76,6 +76,8 @@ private:
     bool Publish(SimulatedEntry* entry);
     SimulatedBackup* ResolveBackup(ICoreDataEntry* entry) const;
     void NotifyDevice(int eType, const QString& serial);
+    // Tells the listener, if there is one, about every device plugged now.
+    void AnnouncePluggedDevices();
     // Connection steps of a plugged device: 20, then 10 or 95.
     void Connect(SimulatedDevice* device, bool announceBegin);
     // The sign-in event for these credentials; the password is only compared.

@@ -5,7 +5,7 @@ SimulatedMedia::SimulatedMedia(int nType, quint64 nFileCount)
 {
     m_files.reserve(static_cast<size_t>(nFileCount));
     for (quint64 i = 0; i < nFileCount; ++i)
-        m_files.push_back(std::make_unique<SimulatedMediaFile>(QStringLiteral("IMG_%1").arg(i + 1, 4, 10, QLatin1Char('0'))));
+        m_files.push_back(std::make_unique<SimulatedMediaFile>());
 }
 
 SimulatedMedia::~SimulatedMedia() = default;

@@ -1,11 +1,6 @@
 #include "SimulatedMediaFile.h"
 
-#include <utility>
-
-SimulatedMediaFile::SimulatedMediaFile(QString name)
-    : m_strName(std::move(name))
-{
-}
+SimulatedMediaFile::SimulatedMediaFile() = default;
 
 SimulatedMediaFile::~SimulatedMediaFile() = default;
 
@@ -17,9 +12,4 @@ void SimulatedMediaFile::SetChecked(bool bChecked)
 bool SimulatedMediaFile::IsChecked() const
 {
     return m_bChecked.load();
-}
-
-const QString& SimulatedMediaFile::Name() const
-{
-    return m_strName;
 }

@@ -3,15 +3,13 @@
 
 #include "IDataMediaFile.h"
 
-#include <QString>
-
 #include <atomic>
 
 // One file of a simulated media entry; only its restore flag matters.
 class SimulatedMediaFile : public IDataMediaFile
 {
 public:
-    explicit SimulatedMediaFile(QString name);
+    SimulatedMediaFile();
     virtual ~SimulatedMediaFile();
 
     void Reserved0() override {}
@@ -27,10 +25,8 @@ public:
     void SetChecked(bool bChecked) override;
 
     bool IsChecked() const;
-    const QString& Name() const;
 
 private:
-    const QString m_strName;
     std::atomic<bool> m_bChecked{true};
 };
 

@@ -110,8 +110,3 @@ const SimulatedBackup& SimulatedTransfer::Backup() const
 {
     return m_backup;
 }
-
-CoreWorker& SimulatedTransfer::Worker()
-{
-    return m_worker;
-}

@@ -40,7 +40,6 @@ protected:
 
     SimulatedBackup& Backup();
     const SimulatedBackup& Backup() const;
-    CoreWorker& Worker();
 
 private:
     SimulatedBackup& m_backup;

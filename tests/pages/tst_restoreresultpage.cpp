@@ -196,7 +196,7 @@ private slots:
         row("73 unknown event", 1, 73, "Failed to restore. An error (73) occurred.", true);
         row("5", 1, 5, "Failed to restore. An error (5) occurred.", true);
         row("-1", 0, -1, "Failed to restore. An error (-1) occurred.", true);
-        row("outside types", 42, -19, "Failed to restore your device because the device is disconnected.", false);
+        row("outside types", 7, -19, "Failed to restore your device because the device is disconnected.", false);
     }
     void failurePage()
     {
@@ -294,7 +294,7 @@ private slots:
     {
         Page page(RESTORE_FULL_BACKUP);
         page.view.SetRestoreSuccessPage(RESTORE_WECHAT);
-        page.view.SetRestoreSuccessPage(RestoreType(9));
+        page.view.SetRestoreSuccessPage(RestoreType(7));
         QCOMPARE(page.text("label_title"), QStringLiteral("WeChat data has been restored successfully."));
     }
 

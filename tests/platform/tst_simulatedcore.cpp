@@ -7,6 +7,7 @@
 #include "IDataApplication.h"
 #include "IDataMedia.h"
 #include "IDataScanResult.h"
+#include "SViberCallRecord.h"
 #include "SimulatedCore.h"
 
 #include <QDir>
@@ -304,6 +305,15 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
 
     core->SetDeviceTrusted("PHONE1", false);
     QVERIFY(step({95}));
+
+    // A listener registered before the lab is loaded still hears of the devices plugged.
+    SimulatedCore late;
+    late.SetPace(0);
+    late.RegisterDeviceListener(&recorder);
+    QVERIFY(late.LoadLab(m_pDir->filePath("lab.json")));
+    QVERIFY(late.WaitIdle(5000));
+    QCOMPARE(recorder.Types("device"), (QList<int>{20, 10}));
+    recorder.Clear();
     QVERIFY(phone->GetState() != 0);
     const auto devices = core->Devices();
     QCOMPARE(devices.size(), 2);
@@ -315,6 +325,9 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
 {
     QJsonObject backup = Backup("Mixed", 6);
     backup["scan"] = Scan({{4, 120}, {2, 30}, {2, 12}, {9, 50}}, {{4, 10}, {21, 40}});
+    QJsonArray apps = backup["scan"].toObject()["apps"].toArray();
+    apps.append(QJsonObject{{"type", 7}, {"records", 5}, {"calls", 3}});
+    backup["scan"] = QJsonObject{{"apps", apps}, {"media", backup["scan"].toObject()["media"]}};
     auto core = NewCore({{"backups", QJsonArray{backup}}});
     QVERIFY(core);
     CoreEventRecorder recorder;
@@ -330,7 +343,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
     struct Case { QList<int> types; QList<quint64> scanned; quint64 apps; quint64 media; };
     const QList<Case> cases = {
         {{4, 2}, {4, 2, 2, 4}, 3, 1},                   // the chosen types and their attachments only
-        {{}, {4, 2, 2, 9, 4, 21}, 4, 2},                // no types: everything; nothing left from the last run
+        {{}, {4, 2, 2, 9, 7, 4, 21}, 5, 2},             // no types: everything; nothing left from the last run
     };
     for (const Case& c : cases) {
         recorder.Clear();
@@ -367,7 +380,12 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
     QCOMPARE(result->GetMedia(1)->GetType(), 21);
     QCOMPARE(result->GetMedia(1)->GetFileCount(), quint64(40));
     QVERIFY(result->GetMedia(1)->GetFile(39) && !result->GetMedia(1)->GetFile(40));
-    QVERIFY(!result->GetApplication(4));
+    QVERIFY(!result->GetApplication(5));
+    QVERIFY(!result->GetApplication(0)->GetViberCalls());
+    const auto* calls = result->GetApplication(4)->GetViberCalls();
+    QVERIFY(calls);
+    QCOMPARE(calls->size(), size_t(3));
+    QVERIFY(!calls->at(2).m_strName.isEmpty() && calls->at(2).m_bChecked && !calls->at(2).m_pItemWidget);
 
     result->Clear();
     result->Clear();
@@ -781,6 +799,8 @@ void TestSimulatedCore::labErrors_data()
     QTest::newRow("fractional count") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.apps[0].records: expected a whole number";
     backup["scan"] = Scan({}, {{21, 5000000}});
     QTest::newRow("too many files") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.media[0].files";
+    backup["scan"] = QJsonObject{{"apps", QJsonArray{QJsonObject{{"type", 4}, {"calls", 2}}}}};
+    QTest::newRow("calls outside Viber") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.apps[0].calls: only a Viber entry";
 
     QTest::newRow("unknown sign-in outcome")
         << lab({{"icloud", QJsonArray{QJsonObject{{"appleId", "a@example.com"}, {"outcome", "maybe"}}}}})
@@ -849,6 +869,17 @@ void TestSimulatedCore::sampleLabLoads()
     QCOMPARE(local, 10);
     QCOMPARE(encrypted, 1);
     QCOMPARE(CountKind(core, 4), 3);
+
+    // The outcomes sample/README.md promises for its accounts.
+    const QList<QPair<QString, int>> accounts = {
+        {"wrong.password@example.com", 5}, {"no.network@example.com", 8}, {"two.step@example.com", 7},
+        {"refused@example.com", 23}, {"server.error@example.com", 99999}, {"anna.lindqvist@example.com", 5}};
+    for (const auto& account : accounts) {
+        recorder.Clear();
+        core.LoginICloud(&recorder, account.first, "any password");
+        QVERIFY(core.WaitIdle(5000));
+        QCOMPARE(recorder.Types("icloud"), QList<int>{account.second});
+    }
 }
 
 QTEST_MAIN(TestSimulatedCore)
