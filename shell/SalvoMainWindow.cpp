@@ -26,6 +26,7 @@
 #include "IDataScanResult.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
+#include "LoginICould.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "RestoreBackupListView.h"
@@ -33,19 +34,11 @@
 #include "SE_ApplicationType.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
+#include "SICloudAccount.h"
 #include "SMessageData.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
-
-#include "ChosenFileTypes.h"
-#include "FileTypeId.h"
-#include "FileTypeSelectView.h"
-#include "ICoreDataExtractor.h"
-#include "ICoreDataScanner.h"
-#include "LoginICould.h"
-#include "SICloudAccount.h"
-#include "ScanResultView.h"
 #include "iCloudDownloadView.h"
 
 namespace {
@@ -687,8 +680,7 @@ void SalvoMainWindow::slotLoginICloudView()
 {
     if (m_pLoginICloudView == nullptr) {
         m_pLoginICloudView = new LoginICould(this);
-        m_pLoginICloudView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pLoginICloudView);
+        PlacePage(m_pLoginICloudView);
         LoginICould* page = m_pLoginICloudView;
         connect(page, &LoginICould::signal_Login, this, &SalvoMainWindow::slotCheckICloudLogin);
         connect(this, &SalvoMainWindow::signaliCloudLoginFailed, page, &LoginICould::slot_LoginFaild);
@@ -702,8 +694,7 @@ void SalvoMainWindow::slotLoginICloudView()
         connect(page, &LoginICould::signal_ToHome, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
     }
     m_pLoginICloudView->ResetInput();
-    SwitchPage(m_pLoginICloudView);
-    m_pLoginICloudView->show();
+    ShowPage(m_pLoginICloudView);
 }
 
 void SalvoMainWindow::slotCheckICloudLogin()
@@ -743,8 +734,7 @@ void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
     if (m_pICloudBackupListView == nullptr) {
         m_pICloudBackupListView = new RestoreBackupListView(int(SE_BackupListMode::ICloud), this);
         m_pICloudBackupListView->InitICloudBackupPage();
-        m_pICloudBackupListView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pICloudBackupListView);
+        PlacePage(m_pICloudBackupListView);
         connect(m_pICloudBackupListView, &RestoreBackupListView::signalDownloadICloud, this, &SalvoMainWindow::slotChooseDownloadICloudId);
         connect(m_pICloudBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
     }
@@ -795,24 +785,21 @@ void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack)
 {
     if (m_pICloudFileTypeSelectView == nullptr) {
         m_pICloudFileTypeSelectView = new FileTypeSelectView(RESTORE_ICLOUD_DOWNLOAD, nId, this);
-        m_pICloudFileTypeSelectView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pICloudFileTypeSelectView);
+        PlacePage(m_pICloudFileTypeSelectView);
         connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalScanICloudData, this, &SalvoMainWindow::slotICloudDownload);
         connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalBackICloudList, this, &SalvoMainWindow::slotICloudListView);
     }
     // Refilled with every type ticked for this backup, unless coming back from its scan.
     if (!isBack)
         m_pICloudFileTypeSelectView->SetRestoreFileTypes(true, nId, false);
-    SwitchPage(m_pICloudFileTypeSelectView);
-    m_pICloudFileTypeSelectView->show();
+    ShowPage(m_pICloudFileTypeSelectView);
 }
 
 void SalvoMainWindow::slotICloudDownload(int nId)
 {
     if (m_pICloudDownloadView == nullptr) {
         m_pICloudDownloadView = new iCloudDownloadView(nId, this);
-        m_pICloudDownloadView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pICloudDownloadView);
+        PlacePage(m_pICloudDownloadView);
         iCloudDownloadView* page = m_pICloudDownloadView;
         connect(this, &SalvoMainWindow::signaliCloudDownloadProgress, page, &iCloudDownloadView::slotProgressBarValue);
         connect(this, &SalvoMainWindow::signaliCloudDownloadTotal, page, &iCloudDownloadView::slotDownloadTotal);
@@ -821,8 +808,7 @@ void SalvoMainWindow::slotICloudDownload(int nId)
     }
     // The page is reused: it takes this download's id so that its Stop names this backup.
     m_pICloudDownloadView->StartDownload(nId);
-    SwitchPage(m_pICloudDownloadView);
-    m_pICloudDownloadView->show();
+    ShowPage(m_pICloudDownloadView);
     slotCheckDownloadType(nId);
     emit signalMainWindow(MSG_MODULE_BUSY);
 }
@@ -856,17 +842,12 @@ void SalvoMainWindow::slotCheckDownloadType(int nId)
     auto* downloader = static_cast<ICoreDataExtractor*>(backup->GetExtractor());
     if (downloader == nullptr)
         return;
-    m_scanRequest.categories.clear();
+    // The rows of the scan page that follows the download.
+    BuildScanRequest();
     for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
-        // Only the types the core downloads become rows of the later scan page.
-        const int appType = ExtractionCategoryOf(item.m_nId);
-        if (appType == 0)
-            continue;
-        downloader->AddAppType(appType);
-        SScanCategory category;
-        category.strName = item.m_strName;
-        category.nCategoryId = ScanCategoryOf(item.m_nId);
-        m_scanRequest.categories.append(category);
+        const int category = ExtractionCategoryOf(item.m_nId);
+        if (category != 0)
+            downloader->AddAppType(category);
     }
     m_bICloudDownloadRunning = true;
     downloader->Start(m_pDownloadCallBack, QString());
@@ -884,35 +865,27 @@ void SalvoMainWindow::slotICloudDownloadFinished()
 
 void SalvoMainWindow::StartICloudScan()
 {
-    if (m_pICloudBackup == nullptr || m_pICloudBackup->GetExtractor() == nullptr)
+    ICoreDataScanner* scanner = nullptr;
+    if (m_pICloudBackup != nullptr && m_pICloudBackup->GetExtractor() != nullptr)
+        scanner = m_pICloudBackup->GetScanner();
+    if (scanner == nullptr) {
+        m_bScanRunning = false;
         return;
-    ICoreDataScanner* scanner = m_pICloudBackup->GetScanner();
-    if (scanner == nullptr)
-        return;
+    }
+    m_pScannedBackup = m_pICloudBackup;
+    m_bScanRunning = true;
     emit signalMainWindow(MSG_MODULE_BUSY);
     // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
     if (m_pScanResultView != nullptr)
         m_pScanResultView->StartProgress(480);
-    m_pScannedBackup = m_pICloudBackup;
     scanner->Start(m_pICloudScanCallBack);
 }
 
 void SalvoMainWindow::slotScanICloudFinished()
 {
     emit signalMainWindow(MSG_MODULE_IDLE);
+    // The common scan end finishes the page: the downloaded backup is the scanned one.
     emit signalScanFinished();
-    if (m_pICloudBackup == nullptr || m_pScanResultView == nullptr || m_pICloudBackup->GetExtractor() == nullptr
-        || m_pICloudBackup->GetScanner() == nullptr)
-        return;
-    IDataScanResult* result = m_pICloudBackup->GetScanResult();
-    if (result == nullptr)
-        return;
-    m_pScanResult = result;
-    m_pScanResultView->SetScanEnded(true);
-    m_pScanResultView->SetButtonsEnabled(true);
-    m_pScanResultView->ShowFinalScanResult(result);
-    m_pScanResultView->OnScanFinished();
-    m_pScanResultView->UpdateSelectAllState();
 }
 
 void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)

@@ -7,128 +7,39 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "FakeCore.h"
 #include "FakeHost.h"
+#include "FlowFakes.h"
 #include "ICallBackBackup.h"
 #include "ICallBackConnectICloud.h"
 #include "ICallBackScan.h"
-#include "ICoreDataExtractor.h"
-#include "ICoreDataScanner.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "SalvoMainWindow.h"
 #include "SimulatedCore.h"
-#include "ScanFakes.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 #include "VLStyleCheckBoxJQ.h"
 
 namespace {
 
-class FakeDownloader : public ICoreDataExtractor
+const QString kStart = QStringLiteral("extractor Start()");
+const QString kStop = QStringLiteral("extractor Stop");
+const QString kScan = QStringLiteral("scanner Start");
+
+// The core's events, sent from a core thread as the real core sends them.
+void downloadEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
 {
-public:
-    virtual ~FakeDownloader() = default;
-    void AddAppType(int eAppType) override { types << eAppType; }
-    void Start(ICallBackBackup* pCallBack, QString) override
-    {
-        ++starts;
-        callBack = pCallBack;
-    }
-    void Stop() override { ++stops; }
+    FakeCore::runOnWorker([backup, eType, nValue] { backup->extractor.callBack->CallBackBackup(eType, nValue, 0); });
+}
 
-    QVector<int> types;
-    int starts = 0;
-    int stops = 0;
-    ICallBackBackup* callBack = nullptr;
-};
-
-class FakeScanner : public ICoreDataScanner
+void scanEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
 {
-public:
-    virtual ~FakeScanner() = default;
-    void Start(ICallBackScan* pCallBack) override
-    {
-        ++starts;
-        callBack = pCallBack;
-    }
-
-    int starts = 0;
-    ICallBackScan* callBack = nullptr;
-};
-
-// A backup of the account, with its downloader, scanner and scan result.
-class ICloudEntry : public FakeEntry
-{
-public:
-    virtual ~ICloudEntry() = default;
-    IDataScanResult* GetScanResult() override { return &result; }
-    ICoreDataScanner* GetScanner() override { return &scanner; }
-    void* GetExtractor() override { return static_cast<ICoreDataExtractor*>(&downloader); }
-
-    // Sends a download event from a core thread.
-    void download(int eType, quint64 nValue)
-    {
-        FakeCore::runOnWorker([this, eType, nValue] { downloader.callBack->CallBackBackup(eType, nValue, 0); });
-    }
-    void scan(int eType, quint64 nValue = 0)
-    {
-        FakeCore::runOnWorker([this, eType, nValue] { scanner.callBack->CallBackScan(eType, nValue); });
-    }
-
-    FakeDownloader downloader;
-    FakeScanner scanner;
-    FakeScanResult result;
-};
-
-class ICloudCore : public ICoreDataManager
-{
-public:
-    virtual ~ICloudCore() = default;
-
-    ICloudEntry* add(int kind, const QString& name)
-    {
-        entries.push_back(std::make_unique<ICloudEntry>());
-        entries.back()->kind = kind;
-        entries.back()->name = name;
-        return entries.back().get();
-    }
-    void addNull() { entries.push_back(nullptr); }
-
-    // Sends a sign-in or list event from a core thread.
-    void send(int eType)
-    {
-        FakeCore::runOnWorker([this, eType] { callBack->CallBackConnectICloud(eType, 0); });
-    }
-
-    void RegisterDeviceListener(ICallBackConnectIPhone*) override {}
-    void EnumRestoreBackups(ICallBackConnectITunes*) override {}
-    void LoginICloud(ICallBackConnectICloud* pCallBack, QString strAppleId, QString strPassword) override
-    {
-        ++logins;
-        callBack = pCallBack;
-        appleId = strAppleId;
-        // A copy of its own, so that nothing the module does to its string changes what arrived.
-        password = QString(strPassword.constData(), strPassword.size());
-        if (answerAtOnce != 0)
-            pCallBack->CallBackConnectICloud(answerAtOnce, 0);
-    }
-    quint64 GetEntryCount() override { return entries.size(); }
-    ICoreDataEntry* GetEntry(quint64 nIndex) override
-    {
-        return nIndex < entries.size() ? entries[static_cast<size_t>(nIndex)].get() : nullptr;
-    }
-
-    std::vector<std::unique_ptr<ICloudEntry>> entries;
-    int logins = 0;
-    int answerAtOnce = 0;
-    QString appleId;
-    QString password;
-    ICallBackConnectICloud* callBack = nullptr;
-};
+    FakeCore::runOnWorker([backup, eType, nValue] { backup->scanner.callBack->CallBackScan(eType, nValue); });
+}
 
 // The window on the sign-in page, with a core and a host that record.
 struct Flow
@@ -177,8 +88,8 @@ struct Flow
     void listBackups()
     {
         signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        core.send(20);
-        core.send(22);
+        send(20);
+        send(22);
         QApplication::processEvents();
     }
     // Chooses row on the account list and goes on to the download of every offered type.
@@ -194,7 +105,24 @@ struct Flow
     QList<quint64> sent() const { return host.mainWindow.messages(); }
     quint64 lastSent() const { return sent().isEmpty() ? 0 : sent().last(); }
 
-    ICloudCore core;
+    // A backup of the account, with a log of its own of what the module asks of it.
+    FakeBackupEntry* addBackup(const QString& name)
+    {
+        logs.emplace_back();
+        FakeBackupEntry* backup = core.adoptEntry(std::make_unique<FakeBackupEntry>(logs.back()));
+        backup->kind = 4;
+        backup->name = name;
+        return backup;
+    }
+    // Sends a sign-in or list event from a core thread.
+    void send(int eType)
+    {
+        ICallBackConnectICloud* callBack = core.signInCallBack();
+        FakeCore::runOnWorker([callBack, eType] { callBack->CallBackConnectICloud(eType, 0); });
+    }
+
+    std::deque<QStringList> logs;
+    FakeCore core;
     FakeModuleHost host;
     SModuleData record;
     SalvoMainWindow window;
@@ -245,18 +173,18 @@ private slots:
         QFETCH(QString, text);
         Flow flow;
         if (atOnce)
-            flow.core.answerAtOnce = event;
+            flow.core.answerSignInWith(event);
         if (event == 8)
             ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
 
         flow.signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        QCOMPARE(flow.core.logins, 1);
+        QCOMPARE(flow.core.signIns(), 1);
         if (!atOnce) {
             QCOMPARE(flow.waitText(), QStringLiteral("Please wait a moment."));
             QVERIFY(!flow.appleIdField()->isEnabled());
             QVERIFY(!flow.signInButton()->isEnabled());
             QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
-            flow.core.send(event);
+            flow.send(event);
         }
         QApplication::processEvents();
 
@@ -280,10 +208,10 @@ private slots:
         Flow flow;
         const QString password = QStringLiteral("  two  blanks ");
         flow.signIn(QStringLiteral(" anna@example.com"), password);
-        QCOMPARE(flow.core.appleId, QStringLiteral("anna@example.com"));
-        QCOMPARE(flow.core.password, password);
+        QCOMPARE(flow.core.signInAppleId(), QStringLiteral("anna@example.com"));
+        QCOMPARE(flow.core.signInPassword(), password);
 
-        flow.core.send(20);
+        flow.send(20);
         QApplication::processEvents();
         QVERIFY(flow.accountList() != nullptr);
         QCOMPARE(flow.visible<QLabel>(QStringLiteral("label_link"))->text(), QStringLiteral("anna@example.com"));
@@ -296,20 +224,20 @@ private slots:
     void accountListSkipsNullAndRebuilds()
     {
         Flow flow;
-        flow.core.add(4, QStringLiteral("First phone"));
-        flow.core.addNull();
-        flow.core.add(2, QStringLiteral("Local backup"));
-        flow.core.add(4, QStringLiteral("Second phone"));
+        flow.addBackup(QStringLiteral("First phone"));
+        flow.core.addMissingEntry();
+        flow.core.addEntry(2, QStringLiteral("Local backup"));
+        flow.addBackup(QStringLiteral("Second phone"));
         flow.signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        flow.core.send(20);
-        flow.core.send(21);
+        flow.send(20);
+        flow.send(21);
         QApplication::processEvents();
         QCOMPARE(flow.accountList()->rowCount(), 0);
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
 
         const QStringList expected{ QStringLiteral("First phone"), QStringLiteral("Second phone") };
         for (int round = 0; round < 2; ++round) {
-            flow.core.send(22);
+            flow.send(22);
             QApplication::processEvents();
             QCOMPARE(cellTexts(flow.accountList(), 0), expected);
             QCOMPARE(cellTexts(flow.accountList(), 4), (QStringList{ QStringLiteral("0"), QStringLiteral("1") }));
@@ -320,17 +248,17 @@ private slots:
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_quit")));
         QCOMPARE(flow.appleIdField()->text(), QString());
         flow.signIn(QStringLiteral("other@example.com"), QStringLiteral("secret"));
-        flow.core.send(20);
+        flow.send(20);
         QApplication::processEvents();
         QCOMPARE(flow.accountList()->rowCount(), 0);
         QCOMPARE(flow.visible<QLabel>(QStringLiteral("label_link"))->text(), QStringLiteral("other@example.com"));
-        flow.core.send(22);
+        flow.send(22);
         QApplication::processEvents();
 
         // The second row's id names the second kind-4 entry.
         QVERIFY(flow.download(1));
-        QCOMPARE(flow.core.entries[3]->downloader.starts, 1);
-        QCOMPARE(flow.core.entries[0]->downloader.starts, 0);
+        QCOMPARE(flow.logs[1].count(kStart), 1);
+        QCOMPARE(flow.logs[0].count(kStart), 0);
     }
 
     // The chosen types go to the downloader in page order, the progress
@@ -338,23 +266,22 @@ private slots:
     void downloadThenScan()
     {
         Flow flow;
-        ICloudEntry* backup = flow.core.add(4, QStringLiteral("Phone"));
+        FakeBackupEntry* backup = flow.addBackup(QStringLiteral("Phone"));
         flow.listBackups();
         QVERIFY(flow.download(0));
 
-        QCOMPARE(backup->downloader.types, (QVector<int>{ 4, 3, 2 }));
-        QCOMPARE(backup->downloader.starts, 1);
-        QVERIFY(backup->downloader.callBack != nullptr);
+        QCOMPARE(flow.logs[0], (QStringList{ "AddAppType(4)", "AddAppType(3)", "AddAppType(2)", kStart }));
+        QVERIFY(backup->extractor.callBack != nullptr);
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
         QCOMPARE(flow.percent(), QStringLiteral("0%"));
 
-        backup->download(25, 1000000);
-        backup->download(26, 500000);
+        downloadEvent(backup, 25, 1000000);
+        downloadEvent(backup, 26, 500000);
         QApplication::processEvents();
         QCOMPARE(flow.percent(), QStringLiteral("50%"));
 
         backup->result.AddApplication(4, 12);
-        backup->download(27, 0);
+        downloadEvent(backup, 27);
         QApplication::processEvents();
         ScanResultView* page = flow.scanPage();
         QVERIFY(page != nullptr);
@@ -365,12 +292,12 @@ private slots:
         auto* timer = page->findChild<QTimer*>(QStringLiteral("progressTimer"));
         QVERIFY(timer != nullptr);
         QCOMPARE(timer->interval(), (480 + 10) * 10);
-        QCOMPARE(backup->scanner.starts, 1);
+        QCOMPARE(flow.logs[0].count(kScan), 1);
         QVERIFY(flow.sent().contains(quint64(MSG_PREVIEW_BEGIN)));
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
 
-        backup->scan(41, 4);
-        backup->scan(42);
+        scanEvent(backup, 41, 4);
+        scanEvent(backup, 42);
         QApplication::processEvents();
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
         QVERIFY(flow.visible<QWidget>(QStringLiteral("pushButton_next")) != nullptr);
@@ -381,24 +308,26 @@ private slots:
     void stopAndContinue()
     {
         Flow flow;
-        ICloudEntry* first = flow.core.add(4, QStringLiteral("First"));
-        ICloudEntry* second = flow.core.add(4, QStringLiteral("Second"));
+        FakeBackupEntry* first = flow.addBackup(QStringLiteral("First"));
+        flow.addBackup(QStringLiteral("Second"));
+        const QStringList& firstLog = flow.logs[0];
+        const QStringList& secondLog = flow.logs[1];
         flow.listBackups();
         QVERIFY(flow.download(0));
 
         ModalSeam::queueAnswer(VLMessageBox::Button_Cancel);
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
         QCOMPARE(ModalSeam::lastShown(), QStringLiteral("Are you sure that you want to stop downloading?"));
-        QCOMPARE(first->downloader.stops, 0);
+        QCOMPARE(firstLog.count(kStop), 0);
         QVERIFY(flow.visible<QWidget>(QStringLiteral("pushButton_stop")) != nullptr);
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
 
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
-        QCOMPARE(first->downloader.stops, 1);
+        QCOMPARE(firstLog.count(kStop), 1);
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
         QVERIFY(flow.visible<QWidget>(QStringLiteral("BackAndNext")) != nullptr);
-        first->download(27, 0);
+        downloadEvent(first, 27);
         QApplication::processEvents();
         QVERIFY(flow.scanPage() == nullptr);
 
@@ -408,23 +337,23 @@ private slots:
         QVERIFY(flow.download(1));
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
-        QCOMPARE(second->downloader.stops, 1);
+        QCOMPARE(secondLog.count(kStop), 1);
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_next")));
-        QCOMPARE(second->downloader.starts, 2);
-        QCOMPARE(first->downloader.starts, 1);
+        QCOMPARE(secondLog.count(kStart), 2);
+        QCOMPARE(firstLog.count(kStart), 1);
     }
 
     // The download ends while the stop question is open: Stop then does nothing.
     void stopAfterTheEndDoesNothing()
     {
         Flow flow;
-        ICloudEntry* backup = flow.core.add(4, QStringLiteral("Phone"));
+        FakeBackupEntry* backup = flow.addBackup(QStringLiteral("Phone"));
         flow.listBackups();
         QVERIFY(flow.download(0));
 
         bool answered = false;
         QTimer::singleShot(0, [&] {
-            backup->download(27, 0);
+            downloadEvent(backup, 27);
             QApplication::processEvents();
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
@@ -437,9 +366,9 @@ private slots:
         });
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
         QVERIFY(answered);
-        QCOMPARE(backup->downloader.stops, 0);
+        QCOMPARE(flow.logs[0].count(kStop), 0);
         QVERIFY(flow.scanPage() != nullptr && flow.scanPage()->isVisible());
-        QCOMPARE(backup->scanner.starts, 1);
+        QCOMPARE(flow.logs[0].count(kScan), 1);
     }
 
     // The sample account on the simulated core, from its password to a scanned backup.
