@@ -93,6 +93,10 @@ bool clickStop(TourContext& t)
 void addICloudSteps(Tour& tour)
 {
     tour.addStep(QStringLiteral("icloud-sign-in"), [](TourContext& t) {
+        // Entering the tab anew starts the wizard at the local list, wherever earlier steps left it.
+        t.host()->Tabs()->setCurrentIndex(t.host()->BackupTabIndex());
+        if (!t.waitFor([&] { return t.module()->isHidden(); }))
+            return false;
         t.host()->Tabs()->setCurrentIndex(t.host()->RestoreTabIndex());
         QLabel* link = nullptr;
         // The link answers once the local list has loaded.
