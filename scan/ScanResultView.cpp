@@ -363,6 +363,48 @@ QTreeWidgetItem* ScanResultView::FirstEnabledItem(QTreeWidget* pTree)
     return nullptr;
 }
 
+void ScanResultView::ClearTreeSelection(QTreeWidget* pTree, QTreeWidgetItem* pItem)
+{
+    if (pTree && (!pItem || pItem->treeWidget() != pTree))
+        pTree->clearSelection();
+}
+
+int ScanResultView::GetFirstCategoryId() const
+{
+    if (m_scanRequest.categories.isEmpty())
+        return SCAN_CATEGORY_RESERVED_14;
+    return m_scanRequest.categories.first().nCategoryId;
+}
+
+VLStyleCheckBoxJQ* ScanResultView::CreateCategoryBox(int nId, QWidget* pParent)
+{
+    auto* pBox = new VLStyleCheckBoxJQ(pParent);
+    pBox->SetItemId(static_cast<qint64>(nId));
+    pBox->SetText(QString());
+    pBox->SetCheckState(Qt::Checked);
+    if (GetCategoryCount(nId) == 0) {
+        pBox->SetCheckState(Qt::Unchecked);
+        pBox->setEnabled(false);
+    }
+    m_createdBoxes.append(pBox);
+    return pBox;
+}
+
+VLStyleCheckBoxJQ* ScanResultView::FindCategoryBox(int nId)
+{
+    for (VLStyleCheckBoxJQ* pBox : qAsConst(m_createdBoxes)) {
+        if (static_cast<qint32>(pBox->GetItemId()) == nId)
+            return pBox;
+    }
+    return nullptr;
+}
+
+quint64 ScanResultView::GetCategoryCount(int nId)
+{
+    Q_UNUSED(nId);
+    return 0;
+}
+
 void ScanResultView::SetBoxState(int nState, VLStyleCheckBoxJQ* pBox)
 {
     if (pBox && nState >= Qt::Unchecked && nState <= Qt::Checked)

@@ -53,7 +53,11 @@ public:
     VLStyleCheckBoxJQ* CategoryBox(int nCategoryId) const;
     VLScanResultAnalyze* ScanAnimation() const { return m_pScanAnimation; }
 
+    // The category of the request's first item; 14 for an empty request.
+    int GetFirstCategoryId() const;
+
     static QTreeWidgetItem* FirstEnabledItem(QTreeWidget* pTree);
+    static void ClearTreeSelection(QTreeWidget* pTree, QTreeWidgetItem* pItem);
     static void SetBoxState(int nState, VLStyleCheckBoxJQ* pBox);
 
     // Hidden key column and shown name column of a category row.
@@ -112,6 +116,11 @@ public:
     virtual void BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTreeWidgetItem* pWeChatRow);
     virtual void UpdateAttachmentRowCount(const QString& strKey, const QString& strName, int nMediaType,
                                           VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
+    // A stand-alone box for a category, kept in the created-box list; it
+    // starts unchecked and disabled, as no category has a count of its own.
+    virtual VLStyleCheckBoxJQ* CreateCategoryBox(int nId, QWidget* pParent);
+    virtual VLStyleCheckBoxJQ* FindCategoryBox(int nId);
+    virtual quint64 GetCategoryCount(int nId);
     virtual void InitTreeWidget(QTreeWidget* pTree);
     virtual void UpdateTreeHeights();
     virtual void OnViewerSelectState(int nTag, quint64 nMessage, quint64 wParam);
@@ -154,6 +163,7 @@ private:
     int m_nEnabledRows = 0;
     int m_nProgressInterval = 0;
     int m_nProgressValue = 0;
+    QVector<VLStyleCheckBoxJQ*> m_createdBoxes;
     // One box per row kind, indexed by ScanCategoryId.
     VLStyleCheckBoxJQ* m_pCategoryBoxes[SCAN_CATEGORY_LAST + 1] = {};
     QList<VLStyleCheckBoxJQ*> m_accountBoxes;

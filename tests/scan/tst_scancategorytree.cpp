@@ -48,6 +48,7 @@ private slots:
     void rowsOfRequest();
     void freshRowLooksBuiltAndDisabled();
     void setBoxStateIgnoresUnknownStates();
+    void standAloneBoxesAndFirstCategory();
 };
 
 void TestScanCategoryTree::rowsOfRequest_data()
@@ -143,6 +144,38 @@ void TestScanCategoryTree::setBoxStateIgnoresUnknownStates()
     ScanResultView::SetBoxState(-1, box);
     QCOMPARE(box->GetCheckState(), 1);
     ScanResultView::SetBoxState(2, nullptr);
+}
+
+// The helpers the page offers beside its rows: a stand-alone box is made
+// unchecked and disabled and found again by its id, first one first.
+void TestScanCategoryTree::standAloneBoxesAndFirstCategory()
+{
+    ScanResultView empty(RESTORE_PARTIAL_BACKUP, 1, Request({}));
+    QCOMPARE(empty.GetFirstCategoryId(), 14);
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 28, 1 }));
+    QCOMPARE(page.GetFirstCategoryId(), 28);
+
+    QVERIFY(!page.FindCategoryBox(SCAN_CATEGORY_CONTACT));
+    QWidget parent;
+    VLStyleCheckBoxJQ* first = page.CreateCategoryBox(SCAN_CATEGORY_CONTACT, &parent);
+    VLStyleCheckBoxJQ* second = page.CreateCategoryBox(SCAN_CATEGORY_CONTACT, &parent);
+    QCOMPARE(first->parent(), &parent);
+    QCOMPARE(first->GetItemId(), qint64(SCAN_CATEGORY_CONTACT));
+    QCOMPARE(first->GetCheckState(), int(Qt::Unchecked));
+    QVERIFY(!first->isEnabled());
+    QCOMPARE(page.FindCategoryBox(SCAN_CATEGORY_CONTACT), first);
+    QVERIFY(second != first);
+    // The rows' own boxes are not in that list.
+    QVERIFY(!page.FindCategoryBox(SCAN_CATEGORY_VIBER));
+
+    auto* tree = page.findChild<QTreeWidget*>("treeWidget_third_app");
+    auto* other = page.findChild<QTreeWidget*>("treeWidget_Mess_Call");
+    tree->topLevelItem(0)->setDisabled(false);
+    tree->topLevelItem(0)->setSelected(true);
+    ScanResultView::ClearTreeSelection(tree, tree->topLevelItem(0));
+    QCOMPARE(tree->selectedItems().size(), 1);
+    ScanResultView::ClearTreeSelection(tree, other->topLevelItem(0));
+    QVERIFY(tree->selectedItems().isEmpty());
 }
 
 QTEST_MAIN(TestScanCategoryTree)
