@@ -33,6 +33,7 @@
 #include "IDataScanResult.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
+#include "LoginICould.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "RestoreBackupListView.h"
@@ -40,10 +41,12 @@
 #include "SE_ApplicationType.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
+#include "SICloudAccount.h"
 #include "SMessageData.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
+#include "iCloudDownloadView.h"
 
 namespace {
 
@@ -288,8 +291,8 @@ void SalvoMainWindow::CloseScanResultView()
 
 bool SalvoMainWindow::IsRestoreFailedViewShown() const
 {
-    // The failure page exists and is not hidden; it does not exist before the result pages do.
-    return m_pRestoreFailedView != nullptr;
+    // Once made, the failure page stays: only while it is shown are events dropped.
+    return m_pRestoreFailedView != nullptr && !m_pRestoreFailedView->isHidden();
 }
 
 SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()
@@ -778,10 +781,9 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
     const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
         || eType == RESTORE_ICLOUD_DOWNLOAD;
     if (chosenTypes && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
-        VLMessageBox box(tr("None of the selected data can be restored to your device. Please select messages, "
-                            "WhatsApp or WeChat data and try again."),
-                         kBoxTitle, VLMessageBox::Button_Ok, this);
-        box.exec();
+        RunWindowBox(tr("None of the selected data can be restored to your device. Please select messages, "
+                        "WhatsApp or WeChat data and try again."),
+                     VLMessageBox::Button_Ok);
         return;
     }
 
@@ -1097,75 +1099,214 @@ void SalvoMainWindow::slotGetiPhoneInformation()
 
 void SalvoMainWindow::slotLoginICloudView()
 {
-    // Opens the iCloud sign-in page.
+    if (m_pLoginICloudView == nullptr) {
+        m_pLoginICloudView = new LoginICould(this);
+        PlacePage(m_pLoginICloudView);
+        LoginICould* page = m_pLoginICloudView;
+        connect(page, &LoginICould::signal_Login, this, &SalvoMainWindow::slotCheckICloudLogin);
+        connect(this, &SalvoMainWindow::signaliCloudLoginFailed, page, &LoginICould::slot_LoginFaild);
+        connect(this, &SalvoMainWindow::signaliCloudLoginPasswordError, page, &LoginICould::slot_LoginPasswordError);
+        connect(this, &SalvoMainWindow::signaliCloudLoginNetworkError, page, &LoginICould::slotLoginNetworkError);
+        // The page hides itself before the account list is shown.
+        connect(this, &SalvoMainWindow::signaliCloudLoginSucceed, page, &LoginICould::slot_LoginFinish);
+        connect(this, &SalvoMainWindow::signaliCloudLoginSucceed, this, &SalvoMainWindow::slotICloudLoginSucceed);
+        connect(this, &SalvoMainWindow::signaliCloudPasswordError, page, &LoginICould::slot_LoginPasswordError);
+        connect(this, &SalvoMainWindow::signalICloudTwoStepVerification, this, &SalvoMainWindow::slotICloudTwoStepVerificationTip);
+        connect(page, &LoginICould::signal_ToHome, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
+    }
+    m_pLoginICloudView->ResetInput();
+    ShowPage(m_pLoginICloudView);
 }
 
 void SalvoMainWindow::slotCheckICloudLogin()
 {
-    // Hands the typed Apple ID and password to the core's sign-in.
+    if (m_pLoginICloudView == nullptr)
+        return;
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr) {
+        m_pLoginICloudView->slot_LoginFaild();
+        return;
+    }
+    // The credentials live only for this call; the password goes to the core and nowhere else.
+    SICloudAccount account;
+    m_pLoginICloudView->GetAccount(&account);
+    m_pICloudBackup = nullptr;
+    m_iCloudBackups.clear();
+    core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
+    account.ClearPassword();
+    emit signalMainWindow(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotICloudLoginSucceed()
 {
-    // Signed in: opens the account's backup list.
+    slotICloudListView(false);
 }
 
 void SalvoMainWindow::slotICloudTwoStepVerificationTip()
 {
-    // Tells the user to turn two-step verification off.
+    // Two-step verification cannot be answered here; it ends like a refused sign-in.
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    if (m_pLoginICloudView != nullptr)
+        m_pLoginICloudView->slot_LoginFaild();
 }
 
 void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
 {
-    // Shows the account's backup list page.
-    Q_UNUSED(isDowndownReturn);
+    if (m_pICloudBackupListView == nullptr) {
+        m_pICloudBackupListView = new RestoreBackupListView(int(SE_BackupListMode::ICloud), this);
+        m_pICloudBackupListView->InitICloudBackupPage();
+        PlacePage(m_pICloudBackupListView);
+        connect(m_pICloudBackupListView, &RestoreBackupListView::signalDownloadICloud, this, &SalvoMainWindow::slotChooseDownloadICloudId);
+        connect(m_pICloudBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
+    }
+    SwitchPage(m_pICloudBackupListView);
+    // A return from the data types keeps the rows; a new sign-in drops those of the last one.
+    if (!isDowndownReturn)
+        m_pICloudBackupListView->ClearICloudBackupRows();
+    if (m_pLoginICloudView != nullptr)
+        m_pICloudBackupListView->SetAccountText(m_pLoginICloudView->GetAppleId());
+    m_pICloudBackupListView->show();
 }
 
 void SalvoMainWindow::slotGetICloudList(int eType)
 {
-    // Reads the account's backups (kind 4) into the iCloud list page.
-    Q_UNUSED(eType);
+    if (eType != 22)
+        return;
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr)
+        return;
+    // The whole list is read at every completion, so a repeated one rebuilds it
+    // and a row's id stays its index in m_iCloudBackups.
+    m_iCloudBackups.clear();
+    if (m_pICloudBackupListView != nullptr)
+        m_pICloudBackupListView->ClearICloudBackupRows();
+    const quint64 count = core->GetEntryCount();
+    for (quint64 i = 0; i < count; ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr || entry->GetKind() != 4)
+            continue;
+        m_iCloudBackups.push_back(entry);
+        if (m_pICloudBackupListView != nullptr)
+            m_pICloudBackupListView->AddICloudBackupRow(entry);
+    }
+    if (m_pICloudBackupListView != nullptr)
+        m_pICloudBackupListView->ShowICloudListLoaded();
 }
 
 void SalvoMainWindow::slotChooseDownloadICloudId(int nId)
 {
-    // Remembers the chosen iCloud backup.
-    Q_UNUSED(nId);
+    if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
+        return;
+    m_nICloudId = nId;
+    slotChooseiCloudDownloadType(nId, false);
 }
 
 void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack)
 {
-    // Opens the data-type page of an iCloud download.
-    Q_UNUSED(nId);
-    Q_UNUSED(isBack);
+    if (m_pICloudFileTypeSelectView == nullptr) {
+        m_pICloudFileTypeSelectView = new FileTypeSelectView(RESTORE_ICLOUD_DOWNLOAD, nId, this);
+        PlacePage(m_pICloudFileTypeSelectView);
+        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalScanICloudData, this, &SalvoMainWindow::slotICloudDownload);
+        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalBackICloudList, this, &SalvoMainWindow::slotICloudListView);
+    }
+    // Refilled with every type ticked for this backup, unless coming back from its scan.
+    if (!isBack)
+        m_pICloudFileTypeSelectView->SetRestoreFileTypes(true, nId, false);
+    ShowPage(m_pICloudFileTypeSelectView);
 }
 
 void SalvoMainWindow::slotICloudDownload(int nId)
 {
-    // Starts the download of the chosen iCloud backup.
-    Q_UNUSED(nId);
+    if (m_pICloudDownloadView == nullptr) {
+        m_pICloudDownloadView = new iCloudDownloadView(nId, this);
+        PlacePage(m_pICloudDownloadView);
+        iCloudDownloadView* page = m_pICloudDownloadView;
+        connect(this, &SalvoMainWindow::signaliCloudDownloadProgress, page, &iCloudDownloadView::slotProgressBarValue);
+        connect(this, &SalvoMainWindow::signaliCloudDownloadTotal, page, &iCloudDownloadView::slotDownloadTotal);
+        connect(this, &SalvoMainWindow::signalICloudDownloadFinished, page, &iCloudDownloadView::slotDownloadFinished);
+        connect(page, &iCloudDownloadView::signalStopDownload, this, &SalvoMainWindow::slotStopICloudDownload);
+    }
+    // The page is reused: it takes this download's id so that its Stop names this backup.
+    m_pICloudDownloadView->StartDownload(nId);
+    ShowPage(m_pICloudDownloadView);
+    slotCheckDownloadType(nId);
+    emit signalMainWindow(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotStopICloudDownload(int nId)
 {
-    // Stops a running iCloud download.
-    Q_UNUSED(nId);
+    // Nothing happens unless the user chose Stop while the download still ran.
+    if (m_pICloudDownloadView == nullptr || !m_pICloudDownloadView->ConfirmStop())
+        return;
+    m_pICloudDownloadView->hide();
+    m_bICloudDownloadRunning = false;
+    if (m_pICloudBackup != nullptr) {
+        if (auto* downloader = static_cast<ICoreDataExtractor*>(m_pICloudBackup->GetExtractor()))
+            downloader->Stop();
+    }
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    slotChooseiCloudDownloadType(nId, false);
 }
 
 void SalvoMainWindow::slotCheckDownloadType(int nId)
 {
-    // Checks the chosen data types before a download.
-    Q_UNUSED(nId);
+    if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
+        return;
+    g_chosenFileTypes.clear();
+    if (m_pICloudFileTypeSelectView != nullptr)
+        m_pICloudFileTypeSelectView->GetSelected(g_chosenFileTypes);
+    ICoreDataEntry* backup = m_iCloudBackups[static_cast<size_t>(nId)];
+    if (backup == nullptr)
+        return;
+    m_pICloudBackup = backup;
+    auto* downloader = static_cast<ICoreDataExtractor*>(backup->GetExtractor());
+    if (downloader == nullptr)
+        return;
+    // The rows of the scan page that follows the download.
+    BuildScanRequest();
+    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+        const int category = ExtractionCategoryOf(item.m_nId);
+        if (category != 0)
+            downloader->AddAppType(category);
+    }
+    m_bICloudDownloadRunning = true;
+    downloader->Start(m_pDownloadCallBack, QString());
 }
 
 void SalvoMainWindow::slotICloudDownloadFinished()
 {
-    // Download done: scans the downloaded backup.
+    // A completion that was already on its way when the user stopped the download starts nothing.
+    if (!m_bICloudDownloadRunning)
+        return;
+    m_bICloudDownloadRunning = false;
+    slotScanResultShow(RESTORE_ICLOUD_DOWNLOAD);
+    StartICloudScan();
+}
+
+void SalvoMainWindow::StartICloudScan()
+{
+    ICoreDataScanner* scanner = nullptr;
+    if (m_pICloudBackup != nullptr && m_pICloudBackup->GetExtractor() != nullptr)
+        scanner = m_pICloudBackup->GetScanner();
+    if (scanner == nullptr) {
+        m_bScanRunning = false;
+        return;
+    }
+    m_pScannedBackup = m_pICloudBackup;
+    m_bScanRunning = true;
+    emit signalMainWindow(MSG_MODULE_BUSY);
+    // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
+    if (m_pScanResultView != nullptr)
+        m_pScanResultView->StartProgress(480);
+    scanner->Start(m_pICloudScanCallBack);
 }
 
 void SalvoMainWindow::slotScanICloudFinished()
 {
-    // Scan of a downloaded backup done.
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    // The common scan end finishes the page: the downloaded backup is the scanned one.
+    emit signalScanFinished();
 }
 
 void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
@@ -1289,10 +1430,11 @@ void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
 
 void SalvoMainWindow::slotScanResultBack(int nType)
 {
-    VLMessageBox box(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
-                     kBoxTitle, VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel, this);
-    box.exec();
-    if (box.GetResult() == VLMessageBox::Button_Ok)
+    const StepOrigin origin = BeginStep();
+    const int answer = RunWindowBox(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
+                                    VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+    // The host may have hidden the module, and closed the page, meanwhile.
+    if (answer == VLMessageBox::Button_Ok && IsStepCurrent(origin))
         slotScanResultBackView(nType);
 }
 

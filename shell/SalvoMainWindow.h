@@ -195,6 +195,9 @@ public slots:
     void slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
+    // iCloud road: the scan of the downloaded backup.
+    void StartICloudScan();
+
     void SetFixedWindowSize();
     void InitMembers();
     void ListenDevice();
@@ -283,6 +286,8 @@ private:
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
     iCloudDownloadView* m_pICloudDownloadView = nullptr;
     int m_nICloudId = 0;
+    // A download was started and has neither ended nor been stopped.
+    bool m_bICloudDownloadRunning = false;
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;

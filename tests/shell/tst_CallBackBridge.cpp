@@ -131,11 +131,13 @@ const std::vector<Event>& events()
         {"scan", 42, 0, {"mainWindow(60)", "scanFinished"}},
         {"scan", 43, 0, {}},
         {"scan4", 41, 3, {"scanIng(3)"}},
-        {"scan4", 42, 0, {"scanICloudFinished"}},
+        // The iCloud scan-end slot reports idle and runs the common scan end before the log sees the event.
+        {"scan4", 42, 0, {"mainWindow(60)", "mainWindow(60)", "scanFinished", "scanICloudFinished"}},
         {"scan1", 42, 0, {}},
         {"icloud", 20, 0, {"loginSucceed"}},
         {"icloud", 21, 0, {"iCloudInformation(21)"}},
-        {"icloud", 22, 0, {"iCloudInformation(22)"}},
+        // The account list slot, connected first, reports idle before the log sees the event.
+        {"icloud", 22, 0, {"mainWindow(60)", "iCloudInformation(22)"}},
         {"icloud", 5, 0, {"loginPasswordError", "mainWindow(60)"}},
         {"icloud", 8, 0, {"loginNetworkError", "mainWindow(60)"}},
         {"icloud", 7, 0, {"twoStepVerification"}},
