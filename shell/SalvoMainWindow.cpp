@@ -329,6 +329,24 @@ int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLM
     return result;
 }
 
+bool SalvoMainWindow::CheckDeviceAndEncryption(const StepOrigin& origin)
+{
+    if (!IsDeviceConnected()) {
+        ShowConnectDevicePop();
+        return false;
+    }
+    return CheckBackupEncryption(origin);
+}
+
+bool SalvoMainWindow::CheckOneDevice()
+{
+    if (GetConnectedDeviceCount() <= 1)
+        return true;
+    RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
+                 VLMessageBox::Button_Ok);
+    return false;
+}
+
 bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
 {
     if (!IsDeviceBackupEncrypted())
@@ -376,17 +394,11 @@ bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
 
 bool SalvoMainWindow::IsIOS10OrLater()
 {
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
-    if (core == nullptr || m_pCurrentDevice == nullptr)
+    ICoreDataEntry* device = UsableCurrentDevice();
+    if (device == nullptr)
         return false;
-    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
-        ICoreDataEntry* entry = core->GetEntry(i);
-        if (!IsUsableDevice(entry) || entry != m_pCurrentDevice)
-            continue;
-        const QVector<int> numbers = VersionNumbers(entry->GetVersion());
-        return !numbers.isEmpty() && numbers.first() > 9;
-    }
-    return false;
+    const QVector<int> numbers = VersionNumbers(device->GetVersion());
+    return !numbers.isEmpty() && numbers.first() > 9;
 }
 
 bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
@@ -658,8 +670,6 @@ void SalvoMainWindow::slotCheckRestoreType(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
 {
-    // The device refresh for eType joins here with device tracking; this page shows no device.
-    Q_UNUSED(eType);
     if (m_pFullBackupGuideView == nullptr) {
         m_pFullBackupGuideView = new RestoreFullBackupGuideView(this);
         m_pFullBackupGuideView->setGeometry(rect());
@@ -668,6 +678,8 @@ void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalFullRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalPartialRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
     }
+    // Only the restore-mode page shows the device; it is kept current for a later return to it.
+    RefreshDeviceInformation(eType);
     SwitchPage(m_pFullBackupGuideView);
     m_pFullBackupGuideView->show();
 }
@@ -696,12 +708,8 @@ void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
 {
-    if (!IsDeviceConnected()) {
-        ShowConnectDevicePop();
-        return;
-    }
     const StepOrigin origin = BeginStep();
-    if (!CheckBackupEncryption(origin))
+    if (!CheckDeviceAndEncryption(origin))
         return;
 
     m_bBackupNewer = false;
@@ -717,11 +725,8 @@ void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
                          VLMessageBox::Button_Ok);
             return;
         }
-        if (GetConnectedDeviceCount() > 1) {
-            RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
-                         VLMessageBox::Button_Ok);
+        if (!CheckOneDevice())
             return;
-        }
         slotRestoreProcessShow(RESTORE_FULL_BACKUP);
         break;
     case RESTORE_MESSAGES:
@@ -970,15 +975,21 @@ int SalvoMainWindow::GetConnectedDeviceCount()
 
 bool SalvoMainWindow::IsDeviceBackupEncrypted()
 {
+    ICoreDataEntry* device = UsableCurrentDevice();
+    return device != nullptr && device->IsEncrypted();
+}
+
+ICoreDataEntry* SalvoMainWindow::UsableCurrentDevice()
+{
     ICoreDataManager* core = m_moduleData.m_pCoreData;
     if (m_pCurrentDevice == nullptr || core == nullptr)
-        return false;
+        return nullptr;
     for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
         ICoreDataEntry* entry = core->GetEntry(i);
-        if (IsUsableDevice(entry) && entry == m_pCurrentDevice)
-            return entry->IsEncrypted();
+        if (entry == m_pCurrentDevice)
+            return IsUsableDevice(entry) ? entry : nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 void SalvoMainWindow::ShowConnectDevicePop()
@@ -1462,12 +1473,8 @@ void SalvoMainWindow::slotScanResultBackView(int nType)
 void SalvoMainWindow::slotScanResultNext(int nType)
 {
     const RestoreType eType = static_cast<RestoreType>(nType);
-    if (!IsDeviceConnected()) {
-        ShowConnectDevicePop();
-        return;
-    }
     const StepOrigin origin = BeginStep();
-    if (!CheckBackupEncryption(origin))
+    if (!CheckDeviceAndEncryption(origin))
         return;
 
     ICoreDataEntry* backup = nullptr;
@@ -1495,11 +1502,8 @@ void SalvoMainWindow::slotScanResultNext(int nType)
         }
     }
 
-    if (GetConnectedDeviceCount() > 1) {
-        RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
-                     VLMessageBox::Button_Ok);
+    if (!CheckOneDevice())
         return;
-    }
     slotRestoreProcessShow(eType);
 }
 

@@ -223,6 +223,12 @@ private:
     // The device's iTunes backup encryption: passes when off, or once the
     // right password has been handed to the core.
     bool CheckBackupEncryption(const StepOrigin& origin);
+    // A usable device (else the connect prompt), then its encryption.
+    bool CheckDeviceAndEncryption(const StepOrigin& origin);
+    // At most one usable device; else the box.
+    bool CheckOneDevice();
+    // The current device if the core lists it and it is usable; else null.
+    ICoreDataEntry* UsableCurrentDevice();
     void StartAppScan(RestoreType eType);
     // Scan flow.
     void PlacePage(QWidget* page);
