@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "CSkin.h"
 #include "DrawDialogShadow.h"
@@ -22,6 +23,14 @@ DeviceConnectionHelp::DeviceConnectionHelp(QWidget* parent)
            "QToolButton:hover,QToolButton:pressed{background-image:url(\"%2\");}")
             .arg(g_skin.GetImagePath() + QStringLiteral("Application/PopClose_Normal.png"),
                  g_skin.GetImagePath() + QStringLiteral("Application/PopClose_Hover.png")));
+
+    // A label shows no tool tip of its own for a link; give the link its tip
+    // while the pointer is on it, and none over the rest of the line.
+    connect(ui.label_5, &QLabel::linkHovered, ui.label_5, [this](const QString& link) {
+        ui.label_5->setToolTip(link.isEmpty() ? QString() : tr("Velmora Fixwell official website"));
+        if (link.isEmpty())
+            QToolTip::hideText();
+    });
 }
 
 bool DeviceConnectionHelp::eventFilter(QObject* watched, QEvent* event)

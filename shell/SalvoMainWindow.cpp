@@ -1,9 +1,12 @@
 #include "SalvoMainWindow.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <utility>
 
+#include "CBackupThread.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectState.h"
 #include "CCallBackConnectiCloud.h"
@@ -12,18 +15,38 @@
 #include "CCallBackListeniPhone.h"
 #include "CCallBackRestoreBackup.h"
 #include "CCallBackScanData.h"
+#include "CITunesPasswordWindow.h"
+#include "CJurisdictionConsole.h"
+#include "CProcessConsole.h"
+#include "ChosenFileTypes.h"
+#include "ConnectDevicePop.h"
+#include "ExportRestoreCommonView.h"
+#include "FileTypeId.h"
+#include "FileTypeSelectView.h"
+#include "Full_ParticalRestoreView.h"
+#include "ICoreDataPasswordSetter.h"
 #include "ICoreDataEntry.h"
+#include "ICoreDataExtractor.h"
 #include "ICoreDataManager.h"
+#include "ICoreDataRestorer.h"
+#include "ICoreDataScanner.h"
+#include "IDataScanResult.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
+#include "LoginICould.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
+#include "SE_ApplicationType.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
+#include "SICloudAccount.h"
 #include "SMessageData.h"
+#include "ScanCategoryId.h"
+#include "ScanResultView.h"
 #include "VLMessageBox.h"
+#include "iCloudDownloadView.h"
 
 namespace {
 
@@ -34,6 +57,30 @@ quint64 MessageNumber(int messageType)
 }
 
 const QString kBackupModuleName = QStringLiteral("BackupExport");
+const QString kBoxTitle = QStringLiteral("Velmora Tessel Pro");
+
+// A device the module can restore to: kind 1 (device), state 0 (usable).
+bool IsUsableDevice(ICoreDataEntry* entry)
+{
+    return entry != nullptr && entry->GetKind() == 1 && entry->GetState() == 0;
+}
+
+// The numbers of a dotted version; a part that is empty or no number reads 0.
+QVector<int> VersionNumbers(const QString& version)
+{
+    QVector<int> numbers;
+    for (const QString& part : version.split(QLatin1Char('.'), Qt::KeepEmptyParts))
+        numbers.append(part.toInt(nullptr, 10));
+    return numbers;
+}
+
+// Wipes a password held only by this string, then drops it.
+void WipePassword(QString& password)
+{
+    password.fill(QChar(0));
+    password.clear();
+}
+
 
 } // namespace
 
@@ -72,6 +119,7 @@ SalvoMainWindow::~SalvoMainWindow()
     // (which stay alive for the core).
     UnregisterHandle();
     m_pCallBackLink->Detach();
+    StopScanTimeEstimates();
 
     if (m_moduleData.m_pModuleManager != nullptr)
         m_moduleData.m_pModuleManager->UnregisterModule(this);
@@ -224,13 +272,181 @@ void SalvoMainWindow::RequestBackupList()
 
 void SalvoMainWindow::CloseScanResultView()
 {
-    // Deletes the scan result page, releases the kept scan result and reports MSG_PREVIEW_END.
+    if (m_pScanResultView == nullptr)
+        return;
+    if (m_pCurrentPage == m_pScanResultView)
+        m_pCurrentPage = nullptr;
+    m_pScanResultView->deleteLater();
+    m_pScanResultView = nullptr;
+    // The core result goes once, and only when no scan or restore still works on it.
+    if (m_bScanRunning)
+        m_bReleaseAtScanEnd = true;
+    if (m_pScanResult != nullptr) {
+        if (!m_scanResultsToRelease.contains(m_pScanResult))
+            m_scanResultsToRelease.append(m_pScanResult);
+        m_pScanResult = nullptr;
+    }
+    ReleaseUnusedScanResults();
 }
 
 bool SalvoMainWindow::IsRestoreFailedViewShown() const
 {
-    // The failure page exists and is not hidden; it does not exist before the result pages do.
-    return m_pRestoreFailedView != nullptr;
+    // Once made, the failure page stays: only while it is shown are events dropped.
+    return m_pRestoreFailedView != nullptr && !m_pRestoreFailedView->isHidden();
+}
+
+SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()
+{
+    StepOrigin origin;
+    origin.window = this;
+    origin.page = m_pCurrentPage;
+    origin.hadPage = m_pCurrentPage != nullptr;
+    return origin;
+}
+
+bool SalvoMainWindow::IsStepCurrent(const StepOrigin& origin)
+{
+    // The window first: if it went, none of its members may be read.
+    if (origin.window == nullptr || origin.window->isHidden())
+        return false;
+    if (origin.hadPage && origin.page == nullptr)
+        return false;
+    return origin.window->m_pCurrentPage == origin.page.data();
+}
+
+int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox)
+{
+    // On the heap: the window may be destroyed during the modal run, and
+    // with it the box, its child.
+    QPointer<VLMessageBox> box = new VLMessageBox(text, kBoxTitle, buttons, this);
+    if (openBox != nullptr)
+        *openBox = box;
+    box->exec();
+    if (box == nullptr)
+        return 0;
+    const int result = box->GetResult();
+    delete box.data();
+    return result;
+}
+
+bool SalvoMainWindow::CheckDeviceAndEncryption(const StepOrigin& origin)
+{
+    if (!IsDeviceConnected()) {
+        ShowConnectDevicePop();
+        return false;
+    }
+    return CheckBackupEncryption(origin);
+}
+
+bool SalvoMainWindow::CheckOneDevice()
+{
+    if (GetConnectedDeviceCount() <= 1)
+        return true;
+    RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
+                 VLMessageBox::Button_Ok);
+    return false;
+}
+
+bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
+{
+    if (!IsDeviceBackupEncrypted())
+        return true;
+    if (IsIOS10OrLater()) {
+        RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
+                     VLMessageBox::Button_Ok);
+        return false;
+    }
+
+    QPointer<CITunesPasswordWindow> dialog =
+        new CITunesPasswordWindow(tr("You have encrypted your iTunes. Please enter the password for iTunes to continue."), this);
+    dialog->SetFocusToPassword();
+    dialog->SetTitle(kBoxTitle);
+    ModalSeam::exec(dialog);
+    if (origin.window == nullptr || dialog == nullptr)
+        return false;
+    const bool accepted = dialog->GetResult() == CITunesPasswordWindow::ResultContinue;
+    QString password = accepted ? dialog->GetPassword() : QString();
+    // The field lets go first, so the wipe below reaches the only copy left.
+    dialog->ClearPassword();
+    delete dialog.data();
+    if (!accepted || !IsStepCurrent(origin)) {
+        WipePassword(password);
+        return false;
+    }
+
+    // A device lost or replaced during the question gets no password.
+    ICoreDataPasswordSetter* setter = IsDeviceConnected() && m_pCurrentDevice != nullptr
+        ? static_cast<ICoreDataPasswordSetter*>(m_pCurrentDevice->GetExtractor())
+        : nullptr;
+    if (setter == nullptr) {
+        WipePassword(password);
+        return false;
+    }
+    setter->SetPassword(password);
+    WipePassword(password);
+
+    if (m_pCurrentDevice->IsEncrypted()) {
+        RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
+        return false;
+    }
+    return true;
+}
+
+bool SalvoMainWindow::IsIOS10OrLater()
+{
+    ICoreDataEntry* device = UsableCurrentDevice();
+    if (device == nullptr)
+        return false;
+    const QVector<int> numbers = VersionNumbers(device->GetVersion());
+    return !numbers.isEmpty() && numbers.first() > 9;
+}
+
+bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
+{
+    QVector<int> backup = VersionNumbers(backupVersion);
+    QVector<int> device = VersionNumbers(deviceVersion);
+    const int length = qMax(backup.size(), device.size());
+    backup.resize(length);
+    device.resize(length);
+    for (int i = 0; i < length; ++i) {
+        if (backup[i] != device[i])
+            return backup[i] > device[i];
+    }
+    return false;
+}
+
+void SalvoMainWindow::StartAppScan(RestoreType eType)
+{
+    struct AppScan
+    {
+        RestoreType eType;
+        const char* name;   // plain app name, not translated
+        int nCategoryId;
+        int nFileTypeId;
+    };
+    static const AppScan kAppScans[] = {
+        {RESTORE_MESSAGES, "Message", SCAN_CATEGORY_MESSAGE, FILE_TYPE_MESSAGE},
+        {RESTORE_WHATSAPP, "WhatsApp", SCAN_CATEGORY_WHATSAPP, FILE_TYPE_WHATSAPP},
+        {RESTORE_WECHAT, "WeChat", SCAN_CATEGORY_WECHAT, FILE_TYPE_WECHAT},
+    };
+    for (const AppScan& scan : kAppScans) {
+        if (scan.eType != eType)
+            continue;
+        const QString name = QString::fromLatin1(scan.name);
+        m_scanRequest.categories.clear();
+        SScanCategory category;
+        category.strName = name;
+        category.nCategoryId = scan.nCategoryId;
+        m_scanRequest.categories.append(category);
+        g_chosenFileTypes.clear();
+        FileTypeItem item;
+        item.m_nId = scan.nFileTypeId;
+        item.m_strName = name;
+        g_chosenFileTypes.append(item);
+        slotScanResultShow(eType);
+        StartScan();
+        return;
+    }
 }
 
 // Callback handlers: each turns a core event into the window's signal.
@@ -454,8 +670,6 @@ void SalvoMainWindow::slotCheckRestoreType(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
 {
-    // The device refresh for eType joins here with device tracking; this page shows no device.
-    Q_UNUSED(eType);
     if (m_pFullBackupGuideView == nullptr) {
         m_pFullBackupGuideView = new RestoreFullBackupGuideView(this);
         m_pFullBackupGuideView->setGeometry(rect());
@@ -464,26 +678,97 @@ void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalFullRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalPartialRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
     }
+    // Only the restore-mode page shows the device; it is kept current for a later return to it.
+    RefreshDeviceInformation(eType);
     SwitchPage(m_pFullBackupGuideView);
     m_pFullBackupGuideView->show();
 }
 
 void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
 {
-    // Opens the restore-mode page for eType.
-    Q_UNUSED(eType);
+    if (eType == RESTORE_FULL_BACKUP) {
+        if (!CheckBackupEncryption(BeginStep()))
+            return;
+    }
+    if (m_pRestoreGuideView == nullptr) {
+        m_pRestoreGuideView = new Full_ParticalRestoreView(eType, this);
+        PlacePage(m_pRestoreGuideView);
+        connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreModuleBack, this,
+                &SalvoMainWindow::slotCheckRestoreGuideReturnType);
+        // Both restore buttons of the page lead to the same step.
+        connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreNext, this,
+                &SalvoMainWindow::slotRestoreGuideNextShow);
+        connect(this, &SalvoMainWindow::signalDeviceConnectBegin, m_pRestoreGuideView,
+                &Full_ParticalRestoreView::ShowDeviceConnecting);
+    }
+    m_pRestoreGuideView->Init(eType);
+    RefreshDeviceInformation(eType);
+    ShowPage(m_pRestoreGuideView);
 }
 
 void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
 {
-    // The step after the restore-mode page: device and encryption checks, then restore, scan or data types.
-    Q_UNUSED(eType);
+    const StepOrigin origin = BeginStep();
+    if (!CheckDeviceAndEncryption(origin))
+        return;
+
+    m_bBackupNewer = false;
+    if ((eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES
+         || eType == RESTORE_ICLOUD_LOCAL)
+        && m_pSelectedBackup != nullptr && m_pCurrentDevice != nullptr)
+        m_bBackupNewer = IsBackupNewerThanDevice(m_pSelectedBackup->GetVersion(), m_pCurrentDevice->GetVersion());
+
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        if (m_bBackupNewer) {
+            RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        if (!CheckOneDevice())
+            return;
+        slotRestoreProcessShow(RESTORE_FULL_BACKUP);
+        break;
+    case RESTORE_MESSAGES:
+        if (m_bBackupNewer) {
+            RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        StartAppScan(eType);
+        break;
+    case RESTORE_WHATSAPP:
+    case RESTORE_WECHAT:
+        StartAppScan(eType);
+        break;
+    case RESTORE_PARTIAL_BACKUP:
+    case RESTORE_ICLOUD_LOCAL:
+        slotFileTypeSelectShow(eType, false);
+        break;
+    default:
+        break;
+    }
 }
 
 void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType)
 {
-    // Tells the host to jump to the backup module, then sends it the matching backup request.
-    Q_UNUSED(eType);
+    emit signalMainWindow(MSG_JUMP_BACKUP_MODULE);
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        emit signalBackupExportModule(MSG_BACKUP_FULL);
+        break;
+    case RESTORE_WECHAT:
+        emit signalBackupExportModule(MSG_BACKUP_WECHAT);
+        break;
+    case RESTORE_WHATSAPP:
+        emit signalBackupExportModule(MSG_BACKUP_WHATSAPP);
+        break;
+    case RESTORE_MESSAGES:
+        emit signalBackupExportModule(MSG_BACKUP_MESSAGES);
+        break;
+    default:
+        break;
+    }
 }
 
 void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
@@ -496,147 +781,586 @@ void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
 {
-    // Opens the restore progress page and starts the core's restorer.
-    Q_UNUSED(eType);
+    // A restore of chosen types that gives the restorer no type would put the
+    // whole backup over the device.
+    const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
+        || eType == RESTORE_ICLOUD_DOWNLOAD;
+    if (chosenTypes && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
+        RunWindowBox(tr("None of the selected data can be restored to your device. Please select messages, "
+                        "WhatsApp or WeChat data and try again."),
+                     VLMessageBox::Button_Ok);
+        return;
+    }
+
+    if (m_pRestoreProcessView == nullptr) {
+        m_pRestoreProcessView = new ExportRestoreCommonView(true, eType, this);
+        PlacePage(m_pRestoreProcessView);
+        connect(this, &SalvoMainWindow::signalRestoreCallBack, this, &SalvoMainWindow::ForwardRestoreEvent);
+        connect(this, &SalvoMainWindow::signalBackupSize, m_pRestoreProcessView, &ExportRestoreCommonView::slotRestoreBackupSize);
+        connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreEnd, this, &SalvoMainWindow::slotRestoreSucceedShow);
+        connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreFailed, this, &SalvoMainWindow::slotRestoreFailedShow);
+    }
+    m_pRestoreProcessView->SetRestoreProgressPage(eType);
+    slotCheckRestoreProcessType(eType);
+    SetPageDeviceInformation(m_pRestoreProcessView, eType);
+    ShowPage(m_pRestoreProcessView);
+    emit signalMainWindow(MSG_MODULE_BUSY);
+    // The copy phase is paced by the size of the backup being restored.
+    const int64U size = eType == RESTORE_ICLOUD_DOWNLOAD
+        ? (m_pICloudBackup != nullptr ? m_pICloudBackup->GetSize() : 0)
+        : m_nBackupSize;
+    emit signalBackupSize(size);
+    SendPreviewMessage(MSG_PREVIEW_END);
 }
 
 void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType)
 {
-    // Runs the pre-restore checks for eType before the progress page.
-    Q_UNUSED(eType);
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        StartFullRestore();
+        break;
+    case RESTORE_PARTIAL_BACKUP:
+        StartPartialRestore();
+        break;
+    case RESTORE_WECHAT:
+        StartWeChatRestore();
+        break;
+    case RESTORE_WHATSAPP:
+        StartWhatsAppRestore();
+        break;
+    case RESTORE_MESSAGES:
+        StartMessagesRestore();
+        break;
+    case RESTORE_ICLOUD_LOCAL:
+        StartICloudBackupRestore();
+        break;
+    case RESTORE_ICLOUD_DOWNLOAD:
+        StartICloudDownloadRestore();
+        break;
+    default:
+        break;
+    }
 }
 
 void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType)
 {
-    // Opens the success page.
-    Q_UNUSED(eType);
+    m_bRestoreRunning = false;
+    if (m_pRestoreSucceedView == nullptr) {
+        m_pRestoreSucceedView = new ExportRestoreCommonView(true, eType, this);
+        PlacePage(m_pRestoreSucceedView);
+        connect(m_pRestoreSucceedView, &ExportRestoreCommonView::signalRestoreModuleNext, this, &SalvoMainWindow::slotRestoreFinished);
+        connect(m_pRestoreSucceedView, &ExportRestoreCommonView::signalRestoreSuccessContinuePreviewData, this,
+                &SalvoMainWindow::slotContinuePreviewData);
+    }
+    m_pRestoreSucceedView->SetRestoreSuccessPage(eType);
+    SetPageDeviceInformation(m_pRestoreSucceedView, eType);
+    ShowPage(m_pRestoreSucceedView);
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    ReleaseUnusedScanResults();
 }
 
 void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
 {
-    // Opens the failure page with the text for eErrorType.
-    Q_UNUSED(eType);
-    Q_UNUSED(eErrorType);
+    m_bRestoreRunning = false;
+    if (m_pRestoreFailedView == nullptr) {
+        m_pRestoreFailedView = new ExportRestoreCommonView(true, eType, this);
+        PlacePage(m_pRestoreFailedView);
+        connect(m_pRestoreFailedView, &ExportRestoreCommonView::signalRestoreModuleNext, this, &SalvoMainWindow::slotRestoreFailed);
+    }
+    if (m_pRestoreProcessView != nullptr)
+        m_pRestoreProcessView->slotCloseTimer();
+    m_pRestoreFailedView->SetRestoreFailPage(eType, eErrorType);
+    SetPageDeviceInformation(m_pRestoreFailedView, eType);
+    ShowPage(m_pRestoreFailedView);
+    if (m_pCurrentDevice != nullptr) {
+        if (ICoreDataRestorer* restorer = m_pCurrentDevice->GetRestorer())
+            restorer->Stop();
+    }
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    ReleaseUnusedScanResults();
 }
 
 void SalvoMainWindow::slotRestoreFinished(RestoreType eType)
 {
-    // Ends a successful restore: closes the scan page if any and shows the success page.
     Q_UNUSED(eType);
+    slotRestoreBackupListShow(true);
+    CloseScanResultView();
 }
 
 void SalvoMainWindow::slotRestoreFailed(RestoreType eType)
 {
-    // Ends a failed restore.
-    Q_UNUSED(eType);
+    // "Try Again" leads where "Continue Previewing" does.
+    slotContinuePreviewData(eType);
 }
 
 void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
 {
-    // Returns from a result page to the scan result page.
-    Q_UNUSED(eType);
+    // Without a scan page (a full restore, or the host hid the module) there
+    // is no preview to go back to.
+    if (eType == RESTORE_FULL_BACKUP || m_pScanResultView == nullptr)
+        slotRestoreBackupListShow(true);
+    else
+        slotScanResultShow(eType);
 }
 
 void SalvoMainWindow::slotConnectiPhone()
 {
-    // Chooses the current device anew and refreshes the device texts; warns of a second device.
+    m_pCurrentDevice = nullptr;
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr)
+        return;
+    int usable = 0;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr || entry->GetKind() != 1)
+            continue;
+        // The first device entry is current, usable or not.
+        if (m_pCurrentDevice == nullptr)
+            m_pCurrentDevice = entry;
+        if (entry->GetState() != 0)
+            continue;
+        if (m_pConnectDevicePop != nullptr)
+            m_pConnectDevicePop->hide();
+        ++usable;
+        if (usable == 1 || isHidden()) {
+            slotRefreshDeviceInformation(true);
+            continue;
+        }
+        // A second usable device while the window is shown: one warning at a time.
+        if (m_pSecondDeviceBox == nullptr)
+            RunWindowBox(tr("You have connected %1. Don't connect another device during this process to avoid any error.")
+                             .arg(entry->GetName()),
+                         VLMessageBox::Button_Ok, &m_pSecondDeviceBox);
+        return;
+    }
+}
+
+void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
+{
+    m_pJurisdictionConsole = std::move(jurisdiction);
+    m_pProcessConsole = std::move(process);
+}
+
+bool SalvoMainWindow::IsDeviceConnected()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (m_pCurrentDevice == nullptr || core == nullptr)
+        return false;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr || entry->GetKind() != 1)
+            continue;
+        // An unusable device before the current one makes the answer false.
+        if (entry->GetState() != 0)
+            return false;
+        if (entry == m_pCurrentDevice)
+            return true;
+    }
+    return false;
+}
+
+int SalvoMainWindow::GetConnectedDeviceCount()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (m_pCurrentDevice == nullptr || core == nullptr)
+        return 0;
+    int count = 0;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        if (IsUsableDevice(core->GetEntry(i)))
+            ++count;
+    }
+    return count;
+}
+
+bool SalvoMainWindow::IsDeviceBackupEncrypted()
+{
+    ICoreDataEntry* device = UsableCurrentDevice();
+    return device != nullptr && device->IsEncrypted();
+}
+
+ICoreDataEntry* SalvoMainWindow::UsableCurrentDevice()
+{
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (m_pCurrentDevice == nullptr || core == nullptr)
+        return nullptr;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == m_pCurrentDevice)
+            return IsUsableDevice(entry) ? entry : nullptr;
+    }
+    return nullptr;
+}
+
+void SalvoMainWindow::ShowConnectDevicePop()
+{
+    if (m_pConnectDevicePop == nullptr) {
+        m_pConnectDevicePop = new ConnectDevicePop(this);
+        m_pConnectDevicePop->SetTitle(kBoxTitle);
+        m_pConnectDevicePop->SetGif(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources/Skin/GIF/Connect.gif"));
+    }
+    // Already asking: a second request does not stack another run.
+    if (m_pConnectDevicePop->isVisible())
+        return;
+    ModalSeam::exec(m_pConnectDevicePop);
+}
+
+void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
+{
+    if (m_pCurrentDevice == nullptr)
+        return;
+    connectText = m_pCurrentDevice->GetName() + tr(" has been connected.");
+    availableText = SizeText(m_pCurrentDevice->GetFreeCapacity());
+}
+
+int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
+{
+    if (value > 1024)
+        return ScaleToUnit(value / base, base, out) + 1;
+    out = value;
+    return 0;
+}
+
+QString SalvoMainWindow::GetUnitName(int n)
+{
+    switch (n) {
+    case 0:
+        return tr("Byte");
+    case 1:
+        return tr("KB");
+    case 2:
+        return tr("MB");
+    default:
+        return tr("GB");
+    }
+}
+
+QString SalvoMainWindow::SizeText(quint64 bytes)
+{
+    const int kGigaUnit = 3;
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    if (value > 1024) {
+        double scaled = 0;
+        unit = ScaleToUnit(value / 1024, 1024, scaled) + 1;
+        // GB is the largest unit: a larger count shows as that many GB.
+        if (unit > kGigaUnit)
+            unit = kGigaUnit;
+        value = static_cast<double>(bytes);
+        for (int i = 0; i < unit; ++i)
+            value /= 1024;
+    }
+    return QString::number(value, 'f', 2) + GetUnitName(unit);
+}
+
+void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (m_pRestoreGuideView == nullptr)
+        return;
+    if (IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        GetDeviceInformation(connectText, availableText);
+        m_pRestoreGuideView->ShowDeviceConnected(m_pCurrentDevice->GetProductType(), m_pCurrentDevice->GetName(),
+                                                 availableText, m_pCurrentDevice->GetSerialNumber());
+    } else {
+        m_pRestoreGuideView->ShowNoDevice();
+    }
+}
+
+void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (page == nullptr)
+        return;
+    if (IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        GetDeviceInformation(connectText, availableText);
+        page->SetDeviceConnectText(connectText);
+    } else {
+        page->HideDeviceCapacity();
+        page->SetDeviceConnectText(tr("Please connect your iOS device."));
+    }
+}
+
+void SalvoMainWindow::AbortRestoreOnDisconnect()
+{
+    if (m_pScanResultView != nullptr)
+        slotRestoreFailedShow(static_cast<RestoreType>(m_pScanResultView->GetScanType()), -10);
+    if (m_pJurisdictionConsole == nullptr)
+        m_pJurisdictionConsole = std::make_unique<CONSOLE::CJurisdictionConsole>();
+    if (m_pProcessConsole == nullptr)
+        m_pProcessConsole = std::make_unique<CONSOLE::CProcessConsole>();
+    // On Linux no privilege is raised: only processes of our own user with
+    // exactly this name are ended.
+    m_pJurisdictionConsole->EnableDebugPrivilege();
+    m_pProcessConsole->KillProcessByName(L"AppleMobileBackup.exe");
 }
 
 void SalvoMainWindow::slotGetiPhoneInformation()
 {
-    // Refreshes the device texts and hides the connect prompt.
+    if (m_pCurrentDevice == nullptr)
+        return;
+    slotRefreshDeviceInformation(true);
+    if (m_pConnectDevicePop != nullptr)
+        m_pConnectDevicePop->hide();
 }
 
 void SalvoMainWindow::slotLoginICloudView()
 {
-    // Opens the iCloud sign-in page.
+    if (m_pLoginICloudView == nullptr) {
+        m_pLoginICloudView = new LoginICould(this);
+        PlacePage(m_pLoginICloudView);
+        LoginICould* page = m_pLoginICloudView;
+        connect(page, &LoginICould::signal_Login, this, &SalvoMainWindow::slotCheckICloudLogin);
+        connect(this, &SalvoMainWindow::signaliCloudLoginFailed, page, &LoginICould::slot_LoginFaild);
+        connect(this, &SalvoMainWindow::signaliCloudLoginPasswordError, page, &LoginICould::slot_LoginPasswordError);
+        connect(this, &SalvoMainWindow::signaliCloudLoginNetworkError, page, &LoginICould::slotLoginNetworkError);
+        // The page hides itself before the account list is shown.
+        connect(this, &SalvoMainWindow::signaliCloudLoginSucceed, page, &LoginICould::slot_LoginFinish);
+        connect(this, &SalvoMainWindow::signaliCloudLoginSucceed, this, &SalvoMainWindow::slotICloudLoginSucceed);
+        connect(this, &SalvoMainWindow::signaliCloudPasswordError, page, &LoginICould::slot_LoginPasswordError);
+        connect(this, &SalvoMainWindow::signalICloudTwoStepVerification, this, &SalvoMainWindow::slotICloudTwoStepVerificationTip);
+        connect(page, &LoginICould::signal_ToHome, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
+    }
+    m_pLoginICloudView->ResetInput();
+    ShowPage(m_pLoginICloudView);
 }
 
 void SalvoMainWindow::slotCheckICloudLogin()
 {
-    // Hands the typed Apple ID and password to the core's sign-in.
+    if (m_pLoginICloudView == nullptr)
+        return;
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr) {
+        m_pLoginICloudView->slot_LoginFaild();
+        return;
+    }
+    // The credentials live only for this call; the password goes to the core and nowhere else.
+    SICloudAccount account;
+    m_pLoginICloudView->GetAccount(&account);
+    m_pICloudBackup = nullptr;
+    m_iCloudBackups.clear();
+    core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
+    account.ClearPassword();
+    emit signalMainWindow(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotICloudLoginSucceed()
 {
-    // Signed in: opens the account's backup list.
+    slotICloudListView(false);
 }
 
 void SalvoMainWindow::slotICloudTwoStepVerificationTip()
 {
-    // Tells the user to turn two-step verification off.
+    // Two-step verification cannot be answered here; it ends like a refused sign-in.
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    if (m_pLoginICloudView != nullptr)
+        m_pLoginICloudView->slot_LoginFaild();
 }
 
 void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
 {
-    // Shows the account's backup list page.
-    Q_UNUSED(isDowndownReturn);
+    if (m_pICloudBackupListView == nullptr) {
+        m_pICloudBackupListView = new RestoreBackupListView(int(SE_BackupListMode::ICloud), this);
+        m_pICloudBackupListView->InitICloudBackupPage();
+        PlacePage(m_pICloudBackupListView);
+        connect(m_pICloudBackupListView, &RestoreBackupListView::signalDownloadICloud, this, &SalvoMainWindow::slotChooseDownloadICloudId);
+        connect(m_pICloudBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
+    }
+    SwitchPage(m_pICloudBackupListView);
+    // A return from the data types keeps the rows; a new sign-in drops those of the last one.
+    if (!isDowndownReturn)
+        m_pICloudBackupListView->ClearICloudBackupRows();
+    if (m_pLoginICloudView != nullptr)
+        m_pICloudBackupListView->SetAccountText(m_pLoginICloudView->GetAppleId());
+    m_pICloudBackupListView->show();
 }
 
 void SalvoMainWindow::slotGetICloudList(int eType)
 {
-    // Reads the account's backups (kind 4) into the iCloud list page.
-    Q_UNUSED(eType);
+    if (eType != 22)
+        return;
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr)
+        return;
+    // The whole list is read at every completion, so a repeated one rebuilds it
+    // and a row's id stays its index in m_iCloudBackups.
+    m_iCloudBackups.clear();
+    if (m_pICloudBackupListView != nullptr)
+        m_pICloudBackupListView->ClearICloudBackupRows();
+    const quint64 count = core->GetEntryCount();
+    for (quint64 i = 0; i < count; ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry == nullptr || entry->GetKind() != 4)
+            continue;
+        m_iCloudBackups.push_back(entry);
+        if (m_pICloudBackupListView != nullptr)
+            m_pICloudBackupListView->AddICloudBackupRow(entry);
+    }
+    if (m_pICloudBackupListView != nullptr)
+        m_pICloudBackupListView->ShowICloudListLoaded();
 }
 
 void SalvoMainWindow::slotChooseDownloadICloudId(int nId)
 {
-    // Remembers the chosen iCloud backup.
-    Q_UNUSED(nId);
+    if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
+        return;
+    m_nICloudId = nId;
+    slotChooseiCloudDownloadType(nId, false);
 }
 
 void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack)
 {
-    // Opens the data-type page of an iCloud download.
-    Q_UNUSED(nId);
-    Q_UNUSED(isBack);
+    if (m_pICloudFileTypeSelectView == nullptr) {
+        m_pICloudFileTypeSelectView = new FileTypeSelectView(RESTORE_ICLOUD_DOWNLOAD, nId, this);
+        PlacePage(m_pICloudFileTypeSelectView);
+        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalScanICloudData, this, &SalvoMainWindow::slotICloudDownload);
+        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalBackICloudList, this, &SalvoMainWindow::slotICloudListView);
+    }
+    // Refilled with every type ticked for this backup, unless coming back from its scan.
+    if (!isBack)
+        m_pICloudFileTypeSelectView->SetRestoreFileTypes(true, nId, false);
+    ShowPage(m_pICloudFileTypeSelectView);
 }
 
 void SalvoMainWindow::slotICloudDownload(int nId)
 {
-    // Starts the download of the chosen iCloud backup.
-    Q_UNUSED(nId);
+    if (m_pICloudDownloadView == nullptr) {
+        m_pICloudDownloadView = new iCloudDownloadView(nId, this);
+        PlacePage(m_pICloudDownloadView);
+        iCloudDownloadView* page = m_pICloudDownloadView;
+        connect(this, &SalvoMainWindow::signaliCloudDownloadProgress, page, &iCloudDownloadView::slotProgressBarValue);
+        connect(this, &SalvoMainWindow::signaliCloudDownloadTotal, page, &iCloudDownloadView::slotDownloadTotal);
+        connect(this, &SalvoMainWindow::signalICloudDownloadFinished, page, &iCloudDownloadView::slotDownloadFinished);
+        connect(page, &iCloudDownloadView::signalStopDownload, this, &SalvoMainWindow::slotStopICloudDownload);
+    }
+    // The page is reused: it takes this download's id so that its Stop names this backup.
+    m_pICloudDownloadView->StartDownload(nId);
+    ShowPage(m_pICloudDownloadView);
+    slotCheckDownloadType(nId);
+    emit signalMainWindow(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotStopICloudDownload(int nId)
 {
-    // Stops a running iCloud download.
-    Q_UNUSED(nId);
+    // Nothing happens unless the user chose Stop while the download still ran.
+    if (m_pICloudDownloadView == nullptr || !m_pICloudDownloadView->ConfirmStop())
+        return;
+    m_pICloudDownloadView->hide();
+    m_bICloudDownloadRunning = false;
+    if (m_pICloudBackup != nullptr) {
+        if (auto* downloader = static_cast<ICoreDataExtractor*>(m_pICloudBackup->GetExtractor()))
+            downloader->Stop();
+    }
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    slotChooseiCloudDownloadType(nId, false);
 }
 
 void SalvoMainWindow::slotCheckDownloadType(int nId)
 {
-    // Checks the chosen data types before a download.
-    Q_UNUSED(nId);
+    if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
+        return;
+    g_chosenFileTypes.clear();
+    if (m_pICloudFileTypeSelectView != nullptr)
+        m_pICloudFileTypeSelectView->GetSelected(g_chosenFileTypes);
+    ICoreDataEntry* backup = m_iCloudBackups[static_cast<size_t>(nId)];
+    if (backup == nullptr)
+        return;
+    m_pICloudBackup = backup;
+    auto* downloader = static_cast<ICoreDataExtractor*>(backup->GetExtractor());
+    if (downloader == nullptr)
+        return;
+    // The rows of the scan page that follows the download.
+    BuildScanRequest();
+    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+        const int category = ExtractionCategoryOf(item.m_nId);
+        if (category != 0)
+            downloader->AddAppType(category);
+    }
+    m_bICloudDownloadRunning = true;
+    downloader->Start(m_pDownloadCallBack, QString());
 }
 
 void SalvoMainWindow::slotICloudDownloadFinished()
 {
-    // Download done: scans the downloaded backup.
+    // A completion that was already on its way when the user stopped the download starts nothing.
+    if (!m_bICloudDownloadRunning)
+        return;
+    m_bICloudDownloadRunning = false;
+    slotScanResultShow(RESTORE_ICLOUD_DOWNLOAD);
+    StartICloudScan();
+}
+
+void SalvoMainWindow::StartICloudScan()
+{
+    ICoreDataScanner* scanner = nullptr;
+    if (m_pICloudBackup != nullptr && m_pICloudBackup->GetExtractor() != nullptr)
+        scanner = m_pICloudBackup->GetScanner();
+    if (scanner == nullptr) {
+        m_bScanRunning = false;
+        return;
+    }
+    m_pScannedBackup = m_pICloudBackup;
+    m_bScanRunning = true;
+    emit signalMainWindow(MSG_MODULE_BUSY);
+    // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
+    if (m_pScanResultView != nullptr)
+        m_pScanResultView->StartProgress(480);
+    scanner->Start(m_pICloudScanCallBack);
 }
 
 void SalvoMainWindow::slotScanICloudFinished()
 {
-    // Scan of a downloaded backup done.
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    // The common scan end finishes the page: the downloaded backup is the scanned one.
+    emit signalScanFinished();
 }
 
 void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
 {
-    // Opens the data-type selection page.
-    Q_UNUSED(eType);
-    Q_UNUSED(isBack);
+    if (m_pFileTypeSelectView == nullptr) {
+        m_pFileTypeSelectView = new FileTypeSelectView(eType, 0, this);
+        PlacePage(m_pFileTypeSelectView);
+        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalScanBackupData, this, &SalvoMainWindow::slotFileTypeSelectNext);
+        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalBackGuideView, this, &SalvoMainWindow::slotRestoreGuideShow);
+    }
+    m_pFileTypeSelectView->SetRestoreType(eType);
+    // Back from the scan page keeps the ticks.
+    if (!isBack)
+        m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_bBackupNewer);
+    ShowPage(m_pFileTypeSelectView);
 }
 
 void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
 {
-    // Turns the chosen data types into a scan.
-    Q_UNUSED(eType);
+    g_chosenFileTypes.clear();
+    const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
+        || eType == RESTORE_ICLOUD_DOWNLOAD;
+    if (chosenTypes && m_pFileTypeSelectView != nullptr)
+        m_pFileTypeSelectView->GetSelected(g_chosenFileTypes);
+    BuildScanRequest();
+    slotScanResultShow(eType);
+    StartScan();
 }
 
 void SalvoMainWindow::slotScanResultShow(RestoreType eType)
 {
-    // Creates the scan result page and starts the extraction.
-    Q_UNUSED(eType);
+    if (m_pScanResultView == nullptr) {
+        m_pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
+        PlacePage(m_pScanResultView);
+        connect(m_pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
+        connect(m_pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);
+        connect(this, &SalvoMainWindow::signalScanFinished, m_pScanResultView, &ScanResultView::slotScanFinished);
+        // A new page waits for the scan that follows it.
+        m_pScannedBackup = eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup;
+        m_bScanRunning = true;
+    }
+    ShowPage(m_pScanResultView);
+    SendPreviewMessage(MSG_PREVIEW_BEGIN);
 }
 
 void SalvoMainWindow::slotBackupListNext(int nId)
@@ -677,53 +1401,372 @@ void SalvoMainWindow::slotBackupListNext(int nId)
 
 void SalvoMainWindow::slotBackupFinished()
 {
-    // Extraction done: starts the scanner.
+    ICoreDataEntry* backup = m_pScannedBackup;
+    if (backup == nullptr || backup->GetExtractor() == nullptr)
+        return;
+    if (ICoreDataScanner* scanner = backup->GetScanner())
+        scanner->Start(m_pScanCallBack);
 }
 
 void SalvoMainWindow::slotScanFinished()
 {
-    // Scan done: completes the scan page and reports idle.
+    m_bScanRunning = false;
+    emit signalMainWindow(MSG_MODULE_IDLE);
+    IDataScanResult* result = m_pScannedBackup != nullptr ? m_pScannedBackup->GetScanResult() : nullptr;
+    if (result != nullptr && m_pScanResultView != nullptr) {
+        // A result still waiting to be released belongs to this page now.
+        m_scanResultsToRelease.removeAll(result);
+        m_pScanResult = result;
+        m_pScanResultView->SetScanEnded(true);
+        m_pScanResultView->SetButtonsEnabled(true);
+        m_pScanResultView->ShowFinalScanResult(result);
+        m_pScanResultView->OnScanFinished();
+        m_pScanResultView->UpdateSelectAllState();
+    } else if (result != nullptr && m_bReleaseAtScanEnd && !m_scanResultsToRelease.contains(result)) {
+        m_scanResultsToRelease.append(result);
+    }
+    m_bReleaseAtScanEnd = false;
+    ReleaseUnusedScanResults();
 }
 
 void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
 {
-    // Sends the scanned category to the scan page with MSG_SCAN_RESULT_UPDATE.
-    Q_UNUSED(nAppType);
+    ICoreDataEntry* backup = m_pScannedBackup;
+    if (backup == nullptr || backup->GetExtractor() == nullptr || backup->GetScanner() == nullptr
+        || m_pScanResultView == nullptr)
+        return;
+    const auto address = static_cast<quint64>(reinterpret_cast<quintptr>(backup->GetScanResult()));
+    KVTSendMessage(m_pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
 }
 
 void SalvoMainWindow::slotScanResultBack(int nType)
 {
-    // Back from the scan page.
-    Q_UNUSED(nType);
+    const StepOrigin origin = BeginStep();
+    const int answer = RunWindowBox(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
+                                    VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+    // The host may have hidden the module, and closed the page, meanwhile.
+    if (answer == VLMessageBox::Button_Ok && IsStepCurrent(origin))
+        slotScanResultBackView(nType);
 }
 
 void SalvoMainWindow::slotScanResultBackView(int nType)
 {
-    // Leaves the scan page for an earlier page and releases its result.
-    Q_UNUSED(nType);
+    switch (nType) {
+    case RESTORE_PARTIAL_BACKUP:
+    case RESTORE_ICLOUD_LOCAL:
+        slotFileTypeSelectShow(static_cast<RestoreType>(nType), true);
+        break;
+    case RESTORE_WECHAT:
+    case RESTORE_WHATSAPP:
+    case RESTORE_MESSAGES:
+        slotRestoreGuideShow(static_cast<RestoreType>(nType));
+        break;
+    case RESTORE_ICLOUD_DOWNLOAD:
+        slotChooseiCloudDownloadType(m_nICloudId, true);
+        break;
+    default:
+        break;
+    }
+    CloseScanResultView();
 }
 
 void SalvoMainWindow::slotScanResultNext(int nType)
 {
-    // Restore on the scan page: the pre-restore checks, then the progress page.
-    Q_UNUSED(nType);
+    const RestoreType eType = static_cast<RestoreType>(nType);
+    const StepOrigin origin = BeginStep();
+    if (!CheckDeviceAndEncryption(origin))
+        return;
+
+    ICoreDataEntry* backup = nullptr;
+    if (eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES || eType == RESTORE_ICLOUD_LOCAL)
+        backup = m_pSelectedBackup;
+    else if (eType == RESTORE_ICLOUD_DOWNLOAD)
+        backup = m_pICloudBackup;
+    if (backup != nullptr && m_pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(backup->GetVersion(), m_pCurrentDevice->GetVersion())) {
+        const QVector<int> checked = m_pScanResultView != nullptr ? m_pScanResultView->GetCheckedAppTypes() : QVector<int>();
+        const bool thirdApp = checked.contains(APP_TYPE_WECHAT) || checked.contains(APP_TYPE_WHATSAPP);
+        const bool messagesOrContacts = checked.contains(APP_TYPE_MESSAGE) || checked.contains(APP_TYPE_CONTACT);
+        const QString refusal = tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version.");
+        if (!thirdApp) {
+            RunWindowBox(refusal, VLMessageBox::Button_Ok);
+            return;
+        }
+        if (messagesOrContacts) {
+            const int answer = RunWindowBox(refusal + tr("  Do you still want to restore the other selected types of data?"),
+                                            VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+            if (answer != VLMessageBox::Button_Ok || !IsStepCurrent(origin))
+                return;
+        } else {
+            qDebug() << "check thrid app======";
+        }
+    }
+
+    if (!CheckOneDevice())
+        return;
+    slotRestoreProcessShow(eType);
 }
 
 void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
 {
-    // Hands the estimated scan time to the scan page.
-    Q_UNUSED(nScanTime);
+    if (m_pScanResultView != nullptr)
+        m_pScanResultView->StartProgress(nScanTime);
+}
+
+// Scan flow helpers.
+
+int SalvoMainWindow::ScanCategoryOf(int fileTypeId)
+{
+    switch (fileTypeId) {
+    case FILE_TYPE_MESSAGE: return SCAN_CATEGORY_MESSAGE;
+    case FILE_TYPE_CONTACT: return SCAN_CATEGORY_CONTACT;
+    case FILE_TYPE_CALL_HISTORY: return SCAN_CATEGORY_CALL_HISTORY;
+    case FILE_TYPE_NOTE: return SCAN_CATEGORY_NOTE;
+    case FILE_TYPE_VIDEO: return SCAN_CATEGORY_VIDEO;
+    case FILE_TYPE_PHOTO: return SCAN_CATEGORY_PHOTO;
+    case FILE_TYPE_CALENDAR_REMINDER: return SCAN_CATEGORY_CALENDAR;
+    case FILE_TYPE_BOOKMARK: return SCAN_CATEGORY_BOOKMARK;
+    case FILE_TYPE_WHATSAPP: return SCAN_CATEGORY_WHATSAPP;
+    case FILE_TYPE_RESERVED_10: return SCAN_CATEGORY_RESERVED_10;
+    case FILE_TYPE_RESERVED_13: return SCAN_CATEGORY_RESERVED_13;
+    case FILE_TYPE_REMINDER: return SCAN_CATEGORY_REMINDER;
+    case FILE_TYPE_SAFARI_HISTORY: return SCAN_CATEGORY_SAFARI_HISTORY;
+    case FILE_TYPE_VOICE_MEMO: return SCAN_CATEGORY_VOICE_MEMO;
+    case FILE_TYPE_SKYPE: return SCAN_CATEGORY_SKYPE;
+    case FILE_TYPE_WECHAT: return SCAN_CATEGORY_WECHAT;
+    case FILE_TYPE_APP_PHOTO: return SCAN_CATEGORY_APP_PHOTO;
+    case FILE_TYPE_APP_VIDEO: return SCAN_CATEGORY_APP_VIDEO;
+    case FILE_TYPE_WECHAT_ATTACHMENT: return SCAN_CATEGORY_WECHAT_ATTACHMENT;
+    case FILE_TYPE_MESSAGE_ATTACHMENT: return SCAN_CATEGORY_MESSAGE_ATTACHMENT;
+    case FILE_TYPE_WHATSAPP_ATTACHMENT: return SCAN_CATEGORY_WHATSAPP_ATTACHMENT;
+    case FILE_TYPE_SKYPE_ATTACHMENT: return SCAN_CATEGORY_SKYPE_ATTACHMENT;
+    case FILE_TYPE_KIK: return SCAN_CATEGORY_KIK;
+    case FILE_TYPE_VIBER: return SCAN_CATEGORY_VIBER;
+    case FILE_TYPE_LINE: return SCAN_CATEGORY_LINE;
+    case FILE_TYPE_LINE_ATTACHMENT: return SCAN_CATEGORY_LINE_ATTACHMENT;
+    default: return 0;
+    }
+}
+
+int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
+{
+    switch (fileTypeId) {
+    case FILE_TYPE_MESSAGE: return APP_TYPE_MESSAGE;
+    case FILE_TYPE_WHATSAPP: return APP_TYPE_WHATSAPP;
+    case FILE_TYPE_WECHAT: return APP_TYPE_WECHAT;
+    default: return 0;
+    }
+}
+
+void SalvoMainWindow::PlacePage(QWidget* page)
+{
+    page->setGeometry(rect());
+    ui.vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
+}
+
+void SalvoMainWindow::ShowPage(QWidget* page)
+{
+    SwitchPage(page);
+    page->show();
+}
+
+void SalvoMainWindow::SendPreviewMessage(quint64 nMessage)
+{
+    KVTSendMessage(m_moduleData.m_hMainWindow, nMessage, 0, 0);
+}
+
+void SalvoMainWindow::BuildScanRequest()
+{
+    m_scanRequest.categories.clear();
+    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+        // A type without a category would give the page a row it cannot show.
+        const int category = ScanCategoryOf(item.m_nId);
+        if (category != 0)
+            m_scanRequest.categories.append(SScanCategory{item.m_strName, category});
+    }
+    m_scanRequest.nReserved1 = 0;
+    m_scanRequest.nReserved2 = 0;
+}
+
+void SalvoMainWindow::StartScan()
+{
+    ICoreDataEntry* backup = m_pSelectedBackup;
+    auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
+    if (extractor == nullptr || g_chosenFileTypes.isEmpty()) {
+        m_bScanRunning = false;
+        return;
+    }
+    m_pScannedBackup = backup;
+    m_bScanRunning = true;
+    emit signalMainWindow(MSG_MODULE_BUSY);
+    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+        const int category = ExtractionCategoryOf(item.m_nId);
+        if (category != 0)
+            extractor->AddAppType(category);
+    }
+    StartScanTimeEstimate(backup->GetPath());
+    extractor->Start(m_pExtractCallBack, QString());
+}
+
+void SalvoMainWindow::StartScanTimeEstimate(const QString& folder)
+{
+    // The estimate of an earlier scan is no longer wanted.
+    if (m_pScanTimeThread != nullptr)
+        m_pScanTimeThread->requestInterruption();
+
+    auto* thread = new CBackupThread(this);
+    const QPointer<CBackupThread> estimator(thread);
+    connect(thread, &CBackupThread::Signal_ScanTime, this, [this, estimator](int nScanTime) {
+        if (estimator != nullptr && estimator.data() == m_pScanTimeThread.data())
+            slotUpdateScanTime(nScanTime);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_pScanTimeThread = thread;
+    thread->SetFolder(folder.toUtf8().toStdString());
+    thread->start(QThread::InheritPriority);
+}
+
+void SalvoMainWindow::StopScanTimeEstimates()
+{
+    const QList<CBackupThread*> threads = findChildren<CBackupThread*>(QString(), Qt::FindDirectChildrenOnly);
+    for (CBackupThread* thread : threads)
+        thread->requestInterruption();
+    for (CBackupThread* thread : threads)
+        thread->wait();
+}
+
+void SalvoMainWindow::ReleaseUnusedScanResults()
+{
+    if (m_bScanRunning || m_bRestoreRunning)
+        return;
+    const QVector<IDataScanResult*> results = std::exchange(m_scanResultsToRelease, {});
+    for (IDataScanResult* result : results) {
+        result->Clear();
+        SendPreviewMessage(MSG_PREVIEW_END);
+    }
+}
+
+// Restore run helpers.
+
+void SalvoMainWindow::StartFullRestore()
+{
+    StartRestore(m_pSelectedBackup, {}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartMessagesRestore()
+{
+    StartRestore(m_pSelectedBackup, {APP_TYPE_MESSAGE}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartWhatsAppRestore()
+{
+    StartRestore(m_pSelectedBackup, {APP_TYPE_WHATSAPP}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartWeChatRestore()
+{
+    StartRestore(m_pSelectedBackup, {APP_TYPE_WECHAT}, m_pRestoreCallBack);
+}
+
+void SalvoMainWindow::StartPartialRestore()
+{
+    StartRestoreWithTypes(RESTORE_PARTIAL_BACKUP);
+}
+
+void SalvoMainWindow::StartICloudBackupRestore()
+{
+    StartRestoreWithTypes(RESTORE_ICLOUD_LOCAL);
+}
+
+void SalvoMainWindow::StartICloudDownloadRestore()
+{
+    StartRestoreWithTypes(RESTORE_ICLOUD_DOWNLOAD);
+}
+
+void SalvoMainWindow::StartRestoreWithTypes(RestoreType eType)
+{
+    const bool downloaded = eType == RESTORE_ICLOUD_DOWNLOAD;
+    ICoreDataEntry* backup = downloaded ? m_pICloudBackup : m_pSelectedBackup;
+    const QVector<int> types = ScanPageRestoreTypes(backup);
+    // No type would restore the whole backup.
+    if (types.isEmpty())
+        return;
+    StartRestore(backup, types, downloaded ? m_pICloudRestoreCallBack : m_pRestoreCallBack);
+}
+
+QVector<int> SalvoMainWindow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
+{
+    QVector<int> types;
+    if (m_pScanResultView == nullptr)
+        return types;
+    // The user agreed to leave out the messages of a backup from a newer iOS.
+    const bool newer = pBackup != nullptr && m_pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(pBackup->GetVersion(), m_pCurrentDevice->GetVersion());
+    for (int kind : m_pScanResultView->GetCheckedAppTypes()) {
+        if (kind == APP_TYPE_WECHAT || kind == APP_TYPE_WHATSAPP || (kind == APP_TYPE_MESSAGE && !newer))
+            types.append(kind);
+    }
+    return types;
+}
+
+void SalvoMainWindow::StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack)
+{
+    if (m_pCurrentDevice == nullptr || pBackup == nullptr)
+        return;
+    ICoreDataRestorer* restorer = m_pCurrentDevice->GetRestorer();
+    if (restorer == nullptr)
+        return;
+    for (int type : types)
+        restorer->SetType(type);
+    // Set first: a core may report at once.
+    m_bRestoreRunning = true;
+    restorer->Restore(pBackup, pCallBack);
+}
+
+void SalvoMainWindow::ForwardRestoreEvent(int type, int nProgress)
+{
+    // Events of a restore that has ended (a stopped one's late events) must
+    // not move the pages again.
+    if (!m_bRestoreRunning || m_pRestoreProcessView == nullptr)
+        return;
+    m_pRestoreProcessView->slotRestoreCallBack(type, nProgress);
 }
 
 void SalvoMainWindow::slotDeviceNotTrusted()
 {
-    // Asks the user to trust the computer while the window is shown.
+    // Dropped while hidden; one trust box at a time.
+    if (isHidden() || m_pTrustBox != nullptr)
+        return;
+    RunWindowBox(tr("Please trust this computer on your device. Then wait for a few seconds and reconnect your device."),
+                 VLMessageBox::Button_Ok, &m_pTrustBox);
 }
 
 void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 {
-    // Refreshes the device texts of the shown page; a lost device ends a running restore.
-    Q_UNUSED(isConnect);
+    if (isHidden())
+        return;
+    auto shown = [](QWidget* page) { return page != nullptr && !page->isHidden(); };
+    if (!isConnect && shown(m_pRestoreProcessView) && m_pScanResultView != nullptr) {
+        AbortRestoreOnDisconnect();
+        return;
+    }
+    if (m_pRestoreGuideView != nullptr)
+        RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
+    if (shown(m_pFullBackupGuideView)) {
+        RefreshDeviceInformation(RESTORE_FULL_BACKUP);
+        return;
+    }
+    if (shown(m_pRestoreProcessView)) {
+        SetPageDeviceInformation(m_pRestoreProcessView, m_pRestoreProcessView->GetRestoreType());
+        slotRestoreFailedShow(m_pRestoreProcessView->GetRestoreType(), -10);
+        return;
+    }
+    if (shown(m_pRestoreSucceedView)) {
+        SetPageDeviceInformation(m_pRestoreSucceedView, m_pRestoreSucceedView->GetRestoreType());
+        return;
+    }
+    if (shown(m_pRestoreFailedView))
+        SetPageDeviceInformation(m_pRestoreFailedView, m_pRestoreFailedView->GetRestoreType());
 }
 
 void SalvoMainWindow::slotBackupEncrytedTip()

@@ -1,12 +1,16 @@
 #ifndef SALVOMAINWINDOW_H
 #define SALVOMAINWINDOW_H
 
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "IModuleWindow.h"
 #include "RestoreType.h"
 #include "SModuleData.h"
+#include "SScanRequest.h"
 #include "VelmoraWindow.h"
 #include "ui_SalvoMainWindow.h"
 
@@ -18,6 +22,8 @@ class CCallBackGetRestoreBackup;
 class CCallBackListeniPhone;
 class CCallBackRestoreBackup;
 class CCallBackScanData;
+class CBackupThread;
+class ICallBackRestore;
 class ICoreDataEntry;
 class IDataScanResult;
 class SMessageData;
@@ -31,6 +37,12 @@ class FileTypeSelectView;
 class ScanResultView;
 class LoginICould;
 class iCloudDownloadView;
+class VLMessageBox;
+
+namespace CONSOLE {
+class CJurisdictionConsole;
+class CProcessConsole;
+}
 
 // The module's window and the controller of the restore wizard. The host
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
@@ -59,6 +71,11 @@ public:
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
 
+    // The scan category of a data type for the scan page, 0 when it has none.
+    static int ScanCategoryOf(int fileTypeId);
+    // The category the core extracts for a data type, 0 when it extracts none.
+    static int ExtractionCategoryOf(int fileTypeId);
+
     CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
     // The module record as the window holds it (its own copy of the host's).
     const SModuleData& ModuleData() const { return m_moduleData; }
@@ -75,6 +92,28 @@ public:
     void CallBackRestoreIPhone(int eType, quint64 nProgress);
     void CallBackRestoreITunes(int eType, quint64 nProgress);
     void CallBackRestoreICloud(int eType, quint64 nProgress);
+
+    // Device tracking: the current device and the texts shown for it.
+    bool IsDeviceConnected();
+    int GetConnectedDeviceCount();
+    bool IsDeviceBackupEncrypted();
+    void ShowConnectDevicePop();
+    void GetDeviceInformation(QString& connectText, QString& availableText);
+    static int ScaleToUnit(double value, double base, double& out);
+    static QString GetUnitName(int n);
+    // A byte count as "3.25GB"; counts beyond GB stay in GB.
+    static QString SizeText(quint64 bytes);
+    void RefreshDeviceInformation(RestoreType eType);
+    void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
+    void AbortRestoreOnDisconnect();
+    // What ends the system's backup process when a device is lost during a
+    // restore; the window owns them (tests hand in observable ones).
+    void SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                     std::unique_ptr<CONSOLE::CProcessConsole> process);
+
+    // Pre-restore checks.
+    bool IsIOS10OrLater();
+    static bool IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion);
 
 signals:
     void signalMainWindow(int type);
@@ -156,6 +195,9 @@ public slots:
     void slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
+    // iCloud road: the scan of the downloaded backup.
+    void StartICloudScan();
+
     void SetFixedWindowSize();
     void InitMembers();
     void ListenDevice();
@@ -163,6 +205,53 @@ private:
     void CloseScanResultView();
     void ShowModuleInfo();
     bool IsRestoreFailedViewShown() const;
+
+    // The page a step began on. After a modal run the step goes on only if
+    // the window still exists and is shown and that page is still current.
+    struct StepOrigin
+    {
+        QPointer<SalvoMainWindow> window;
+        QPointer<QWidget> page;
+        bool hadPage = false;
+    };
+    StepOrigin BeginStep();
+    static bool IsStepCurrent(const StepOrigin& origin);
+    // A modal box of the window (title "Velmora Tessel Pro"); answers its
+    // result, 0 when the window went away meanwhile. With openBox set, the
+    // box is held there while it runs.
+    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // The device's iTunes backup encryption: passes when off, or once the
+    // right password has been handed to the core.
+    bool CheckBackupEncryption(const StepOrigin& origin);
+    // A usable device (else the connect prompt), then its encryption.
+    bool CheckDeviceAndEncryption(const StepOrigin& origin);
+    // At most one usable device; else the box.
+    bool CheckOneDevice();
+    // The current device if the core lists it and it is usable; else null.
+    ICoreDataEntry* UsableCurrentDevice();
+    void StartAppScan(RestoreType eType);
+    // Scan flow.
+    void PlacePage(QWidget* page);
+    void ShowPage(QWidget* page);
+    void SendPreviewMessage(quint64 nMessage);
+    void BuildScanRequest();
+    void StartScan();
+    void StartScanTimeEstimate(const QString& folder);
+    void StopScanTimeEstimates();
+    void ReleaseUnusedScanResults();
+
+    // Restore run.
+    void StartFullRestore();
+    void StartMessagesRestore();
+    void StartWhatsAppRestore();
+    void StartWeChatRestore();
+    void StartPartialRestore();
+    void StartICloudBackupRestore();
+    void StartICloudDownloadRestore();
+    void StartRestoreWithTypes(RestoreType eType);
+    QVector<int> ScanPageRestoreTypes(ICoreDataEntry* pBackup);
+    void StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack);
+    void ForwardRestoreEvent(int type, int nProgress);
 
     Ui_SalvoMainWindow ui;
     QWidget* m_pCurrentPage = nullptr;
@@ -197,15 +286,33 @@ private:
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    // m_scanRequest (SScanRequest) joins with the scan page's request type.
+    SScanRequest m_scanRequest;
     ScanResultView* m_pScanResultView = nullptr;
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
     iCloudDownloadView* m_pICloudDownloadView = nullptr;
     int m_nICloudId = 0;
+    // A download was started and has neither ended nor been stopped.
+    bool m_bICloudDownloadRunning = false;
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;
+
+    // Device boxes open now; an event of the same kind does not stack another.
+    QPointer<VLMessageBox> m_pTrustBox;
+    QPointer<VLMessageBox> m_pSecondDeviceBox;
+    std::unique_ptr<CONSOLE::CJurisdictionConsole> m_pJurisdictionConsole;
+    std::unique_ptr<CONSOLE::CProcessConsole> m_pProcessConsole;
+    // The backup whose scan runs now or ended last (local or downloaded).
+    ICoreDataEntry* m_pScannedBackup = nullptr;
+    // Only the estimator of the latest scan reports.
+    QPointer<CBackupThread> m_pScanTimeThread;
+    bool m_bScanRunning = false;
+    bool m_bRestoreRunning = false;
+    // The page was closed during a scan: its result goes once the scan ends.
+    bool m_bReleaseAtScanEnd = false;
+    // Scan results whose page is gone, released once nothing uses them.
+    QVector<IDataScanResult*> m_scanResultsToRelease;
 };
 
 #endif // SALVOMAINWINDOW_H

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "ConnectDevicePop.h"
 #include "DeviceConnectionHelp.h"
@@ -24,6 +25,16 @@ void Drag(QWidget* target, Qt::MouseButton button, const QPoint& by)
     SendMouse(target, QEvent::MouseButtonPress, start, button, button);
     SendMouse(target, QEvent::MouseMove, start + by, Qt::NoButton, button);
     SendMouse(target, QEvent::MouseButtonRelease, start + by, button, Qt::NoButton);
+}
+
+// The tool tip a user gets after resting the pointer at a point of the label.
+QString TipAt(QLabel* label, const QPoint& at)
+{
+    SendMouse(label, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &help);
+    // A widget without a tip leaves the request unaccepted.
+    return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QList<DeviceConnectionHelp*> OpenHelpDialogs()
@@ -58,6 +69,24 @@ private slots:
                  QStringLiteral("Disconnect your device. Restart this program and plug in your device again."));
         QCOMPARE(help.findChild<QLabel*>("label_4")->text(),
                  QStringLiteral("Use another USB cable to connect your device with another USB port."));
+    }
+
+    // The link names the repair tool's web site when the pointer rests on
+    // it, and the rest of the line has no tip.
+    void helpLinkToolTip()
+    {
+        DeviceConnectionHelp help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto* line = help.findChild<QLabel*>("label_5");
+        QStringList tips;
+        for (int x = 2; x < line->width(); x += 4) {
+            const QString tip = TipAt(line, QPoint(x, line->fontMetrics().height() / 2));
+            if (!tip.isEmpty() && !tips.contains(tip))
+                tips << tip;
+        }
+        QCOMPARE(tips, QStringList{"Velmora Fixwell official website"});
+        QCOMPARE(TipAt(line, QPoint(2, 2)), QString());
     }
 
     // The title bar drags with any button; the body does not, and one

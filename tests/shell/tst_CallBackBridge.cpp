@@ -127,14 +127,17 @@ const std::vector<Event>& events()
         {"download", 27, 0, {"downloadFinished"}},
         {"download", 24, 0, {}},
         {"scan", 41, 9, {"scanIng(9)"}},
-        {"scan", 42, 0, {"scanFinished"}},
+        // The scan-end slot, connected first, reports idle before the log sees the event.
+        {"scan", 42, 0, {"mainWindow(60)", "scanFinished"}},
         {"scan", 43, 0, {}},
         {"scan4", 41, 3, {"scanIng(3)"}},
-        {"scan4", 42, 0, {"scanICloudFinished"}},
+        // The iCloud scan-end slot reports idle and runs the common scan end before the log sees the event.
+        {"scan4", 42, 0, {"mainWindow(60)", "mainWindow(60)", "scanFinished", "scanICloudFinished"}},
         {"scan1", 42, 0, {}},
         {"icloud", 20, 0, {"loginSucceed"}},
         {"icloud", 21, 0, {"iCloudInformation(21)"}},
-        {"icloud", 22, 0, {"iCloudInformation(22)"}},
+        // The account list slot, connected first, reports idle before the log sees the event.
+        {"icloud", 22, 0, {"mainWindow(60)", "iCloudInformation(22)"}},
         {"icloud", 5, 0, {"loginPasswordError", "mainWindow(60)"}},
         {"icloud", 8, 0, {"loginNetworkError", "mainWindow(60)"}},
         {"icloud", 7, 0, {"twoStepVerification"}},

@@ -1,5 +1,7 @@
 #include "FakeCore.h"
 
+#include "ICallBackConnectICloud.h"
+
 #include <thread>
 
 FakeEntry* FakeCore::addEntry(int kind, const QString& name)
@@ -61,8 +63,50 @@ void FakeCore::EnumRestoreBackups(ICallBackConnectITunes* pCallBack)
     m_pEnumeration = pCallBack;
 }
 
-void FakeCore::LoginICloud(ICallBackConnectICloud*, QString, QString)
+void FakeCore::LoginICloud(ICallBackConnectICloud* pCallBack, QString strAppleId, QString strPassword)
 {
+    int answer = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_signIns;
+        m_pSignIn = pCallBack;
+        m_strAppleId = strAppleId;
+        // A copy of its own: nothing the module later does to its string reaches this one.
+        m_strPassword = QString(strPassword.constData(), strPassword.size());
+        answer = m_nSignInAnswer;
+    }
+    if (answer != 0 && pCallBack != nullptr)
+        pCallBack->CallBackConnectICloud(answer, 0);
+}
+
+int FakeCore::signIns() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_signIns;
+}
+
+ICallBackConnectICloud* FakeCore::signInCallBack() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pSignIn;
+}
+
+QString FakeCore::signInAppleId() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strAppleId;
+}
+
+QString FakeCore::signInPassword() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strPassword;
+}
+
+void FakeCore::answerSignInWith(int eType)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nSignInAnswer = eType;
 }
 
 quint64 FakeCore::GetEntryCount()

@@ -50,6 +50,15 @@ class FakeCore : public ICoreDataManager
 public:
     virtual ~FakeCore() = default;
     FakeEntry* addEntry(int kind, const QString& name = QString());
+    // Takes an entry of a derived fake (one with core objects of its own).
+    template <class T>
+    T* adoptEntry(std::unique_ptr<T> entry)
+    {
+        T* raw = entry.get();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.push_back(std::move(entry));
+        return raw;
+    }
     // An index below the count that answers null, as a core still filling it.
     void addMissingEntry();
 
@@ -57,6 +66,14 @@ public:
     ICallBackConnectIPhone* deviceListener() const;
     int enumerations() const;
     ICallBackConnectITunes* enumerationCallBack() const;
+    // The latest iCloud sign-in: how many there were, its callback object and
+    // the credentials exactly as they arrived.
+    int signIns() const;
+    ICallBackConnectICloud* signInCallBack() const;
+    QString signInAppleId() const;
+    QString signInPassword() const;
+    // Every later sign-in is answered with eType inside the call (0: no answer).
+    void answerSignInWith(int eType);
 
     // Runs job on a new thread and waits for it to end.
     static void runOnWorker(const std::function<void()>& job);
@@ -74,6 +91,11 @@ private:
     ICallBackConnectIPhone* m_pListener = nullptr;
     int m_enumerations = 0;
     ICallBackConnectITunes* m_pEnumeration = nullptr;
+    int m_signIns = 0;
+    ICallBackConnectICloud* m_pSignIn = nullptr;
+    QString m_strAppleId;
+    QString m_strPassword;
+    int m_nSignInAnswer = 0;
 };
 
 #endif // FAKECORE_H

@@ -1,0 +1,3 @@
+#include "ChosenFileTypes.h"
+
+QVector<FileTypeItem> g_chosenFileTypes;

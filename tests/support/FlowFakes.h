@@ -1,0 +1,96 @@
+#ifndef FLOWFAKES_H
+#define FLOWFAKES_H
+
+// Core objects of a backup and a device that record, in one shared log, what
+// the module asks of them, and keep the callbacks they were given so a test
+// can send the core's events.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "FakeCore.h"
+#include "ICoreDataExtractor.h"
+#include "ICoreDataRestorer.h"
+#include "ICoreDataScanner.h"
+#include "ScanFakes.h"
+
+class ICallBackBackup;
+class ICallBackRestore;
+class ICallBackScan;
+
+class FakeExtractor final : public ICoreDataExtractor
+{
+public:
+    explicit FakeExtractor(QStringList& log) : m_log(log) {}
+    virtual ~FakeExtractor() = default;
+    void AddAppType(int eAppType) override { m_log << QStringLiteral("AddAppType(%1)").arg(eAppType); }
+    void Start(ICallBackBackup* pCallBack, QString strReserved) override;
+    void Stop() override { m_log << QStringLiteral("extractor Stop"); }
+
+    ICallBackBackup* callBack = nullptr;
+
+private:
+    QStringList& m_log;
+};
+
+class FakeScanner final : public ICoreDataScanner
+{
+public:
+    explicit FakeScanner(QStringList& log) : m_log(log) {}
+    virtual ~FakeScanner() = default;
+    void Start(ICallBackScan* pCallBack) override
+    {
+        callBack = pCallBack;
+        m_log << QStringLiteral("scanner Start");
+    }
+
+    ICallBackScan* callBack = nullptr;
+
+private:
+    QStringList& m_log;
+};
+
+class FakeRestorer final : public ICoreDataRestorer
+{
+public:
+    explicit FakeRestorer(QStringList& log) : m_log(log) {}
+    virtual ~FakeRestorer() = default;
+    void SetType(int eAppType) override { m_log << QStringLiteral("SetType(%1)").arg(eAppType); }
+    void Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCallBack) override;
+    void Stop() override { m_log << QStringLiteral("restorer Stop"); }
+
+    ICoreDataEntry* backup = nullptr;
+    ICallBackRestore* callBack = nullptr;
+
+private:
+    QStringList& m_log;
+};
+
+// A backup on the computer (kind 2) with an extractor, a scanner and a result.
+class FakeBackupEntry final : public FakeEntry
+{
+public:
+    explicit FakeBackupEntry(QStringList& log) : extractor(log), scanner(log) { kind = 2; }
+    virtual ~FakeBackupEntry() = default;
+    IDataScanResult* GetScanResult() override { return &result; }
+    ICoreDataScanner* GetScanner() override { return &scanner; }
+    void* GetExtractor() override { return static_cast<ICoreDataExtractor*>(&extractor); }
+
+    FakeExtractor extractor;
+    FakeScanner scanner;
+    FakeScanResult result;
+};
+
+// A usable device (kind 1, state 0) with a restorer.
+class FakeDeviceEntry final : public FakeEntry
+{
+public:
+    explicit FakeDeviceEntry(QStringList& log) : restorer(log) { kind = 1; }
+    virtual ~FakeDeviceEntry() = default;
+    ICoreDataRestorer* GetRestorer() override { return &restorer; }
+
+    FakeRestorer restorer;
+};
+
+#endif // FLOWFAKES_H
