@@ -3,22 +3,11 @@
 #include <QtTest>
 
 #include "CIniProfile.h"
+#include "VersionTestSupport.h"
 
 using XV::CIniProfile;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray Utf16Le(const QString& text)
 {

@@ -16,22 +16,27 @@ namespace {
 const QString PRODUCT = QStringLiteral("Velmora Tessel Pro");
 const QString GUID = QStringLiteral("E15436C9-F797-4CBD-B3AA-9E27D649D47E");
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QByteArray TrailerBytes(const QString& product, const QString& guid = GUID,
                         const QString& tag = QStringLiteral("Version"), quint32 magic = 0x4096)
 {
     return Le32(magic) + Utf16Field(guid) + Utf16Field(tag) + Utf16Field(product);
+}
+
+// The stored menu table of the links that SetLinks sets.
+QByteArray SetLinksTable()
+{
+    QByteArray table;
+    for (int i = 0; i < 19; ++i) {
+        if (i == 0)
+            table += LinkBytes(1, QStringLiteral("http://a.example/type"));
+        else if (i == 13)
+            table += LinkBytes(0, QString::fromUtf8("https://install.example/\xE7\xBD\x91"));
+        else if (i == 18)
+            table += LinkBytes(7, QString(255, QLatin1Char('x')));
+        else
+            table += LinkBytes(0, QString());
+    }
+    return table;
 }
 
 // A version object that fails its n-th profile write.
@@ -141,16 +146,7 @@ void tst_versionfiles::versionIniAndBinRoundTrip()
     reader.VersionTranslated();
 
     QByteArray expected(256, '\0');
-    for (int i = 0; i < 19; ++i) {
-        if (i == 0)
-            expected += LinkBytes(1, QStringLiteral("http://a.example/type"));
-        else if (i == 13)
-            expected += LinkBytes(0, QString::fromUtf8("https://install.example/\xE7\xBD\x91"));
-        else if (i == 18)
-            expected += LinkBytes(7, QString(255, QLatin1Char('x')));
-        else
-            expected += LinkBytes(0, QString());
-    }
+    expected += SetLinksTable();
     QCOMPARE(expected.size(), 10060);
     QCOMPARE(ReadAll(m_installFolder + QStringLiteral("Version.bin")), expected);
 
@@ -299,16 +295,7 @@ void tst_versionfiles::installerGetsTableAndTrailer()
     QVERIFY(writer.ProductInstallFile(from, to));
 
     QByteArray expected = installer;
-    for (int i = 0; i < 19; ++i) {
-        if (i == 0)
-            expected += LinkBytes(1, QStringLiteral("http://a.example/type"));
-        else if (i == 13)
-            expected += LinkBytes(0, QString::fromUtf8("https://install.example/\xE7\xBD\x91"));
-        else if (i == 18)
-            expected += LinkBytes(7, QString(255, QLatin1Char('x')));
-        else
-            expected += LinkBytes(0, QString());
-    }
+    expected += SetLinksTable();
     expected += TrailerBytes(PRODUCT);
     QCOMPARE(expected.size(), 5000 + 9804 + 1540);
     QCOMPARE(ReadAll(target), expected);

@@ -11,16 +11,6 @@
 
 using XV::API_VersionControl;
 
-namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class tst_versionshortcuts : public QObject
 {
     Q_OBJECT
