@@ -31,7 +31,11 @@ namespace XV {
 //   symbolic link to the installed program, whose folder is the install
 //   folder;
 // - signing script: "signtool.sh" in the current folder, run by /bin/sh with
-//   the file as its one argument.
+//   the file, made absolute, as its one argument;
+// - install URL: opened with the user's browser, and only when it is an
+//   http or https address.
+// Every whole file is written to a temporary file first and then put in
+// place, so a failure leaves the old file as it was.
 class SALVO_EXPORT API_VersionControl
 {
     // Declared in the order of the operations' table slots.
@@ -48,8 +52,11 @@ private:
     virtual bool GetVersionFilePath(char16_t* pszPath);
 
 public:
+    // Reads the record from the executable folder's "Version.bin" (the file
+    // that holds records); false when it cannot be read whole.
     virtual bool GetVersionInfo(int nIndex, int* pnState, char16_t* pszURL);
     virtual bool ReadInstallFile(char16_t* pszInstallFile);
+    // False, writing nothing, without a program shortcut to resolve.
     virtual bool WriteVersionFile();
     virtual void GetMenuStateAndURL(int nMenu, int* pnState, char16_t* pszURL);
     virtual void GetMenuStateAndURLEx(int nMenu, int* pnState, char16_t* pszURL);
@@ -76,6 +83,8 @@ public:
     virtual bool ReadVersion(char16_t* pszKey, char16_t* pszURL, int* pnState);
     virtual void MenuNumberToString(int nMenu, char16_t* pszKey);
     virtual void SetExeWorkDirectory();
+    // Reads the install folder's "Version.ini", the one "Version.bin" goes
+    // beside.
     virtual void VersionTranslated();
 
 protected:
@@ -92,7 +101,7 @@ private:
     QString MenuKey(int nMenu);
     static void ReadVersionFrom(const QString& iniFile, const QString& key, char16_t* pszURL, int* pnState);
 
-    std::shared_ptr<CVersionPlatform> m_platform;
+    std::shared_ptr<CVersionPlatform> m_platform; // shared by copies
 };
 
 } // namespace XV
