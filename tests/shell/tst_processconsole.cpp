@@ -17,6 +17,13 @@ QString CopyOfSleep(const QTemporaryDir& dir, const QString& name)
     return target;
 }
 
+// Names carry this test's pid, so test runs side by side never end each
+// other's children.
+std::wstring Unique(const QString& name)
+{
+    return name.arg(QCoreApplication::applicationPid()).toStdWString();
+}
+
 } // namespace
 
 class TestProcessConsole : public QObject
@@ -35,7 +42,8 @@ void TestProcessConsole::endsProcessesByExactName()
 {
     QTemporaryDir dir;
     // Longer than the 15 bytes the kernel keeps as the short name.
-    const QString program = CopyOfSleep(dir, "SalvoTestSleeper.exe");
+    const QString exact = QStringLiteral("SalvoTestSleeper%1.exe");
+    const QString program = CopyOfSleep(dir, exact.arg(QCoreApplication::applicationPid()));
     QVERIFY(!program.isEmpty());
     QProcess first;
     QProcess second;
@@ -45,23 +53,24 @@ void TestProcessConsole::endsProcessesByExactName()
     QVERIFY(second.waitForStarted());
 
     CONSOLE::CProcessConsole console;
-    QCOMPARE(console.KillProcessByName(L"salvotestsleeper.exe"), 0);
+    QCOMPARE(console.KillProcessByName(Unique("salvotestsleeper%1.exe").c_str()), 0);
     QCOMPARE(console.KillProcessByName(L"SalvoTestSleepe"), 0);  // the cut-off short name
-    QCOMPARE(console.KillProcessByName(L"SalvoTestSleeper"), 0);
+    QCOMPARE(console.KillProcessByName(Unique("SalvoTestSleeper%1").c_str()), 0);
     QCOMPARE(console.KillProcessByName(L""), 0);
     QCOMPARE(console.KillProcessByName(nullptr), 0);
 
-    QCOMPARE(console.KillProcessByName(L"SalvoTestSleeper.exe"), 2);
+    QCOMPARE(console.KillProcessByName(Unique(exact).c_str()), 2);
     QVERIFY(first.waitForFinished(5000));
     QVERIFY(second.waitForFinished(5000));
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(console.KillProcessByName(L"SalvoTestSleeper.exe"), 0);
+    QCOMPARE(console.KillProcessByName(Unique(exact).c_str()), 0);
 }
 
 void TestProcessConsole::endsAScriptByItsName()
 {
     QTemporaryDir dir;
-    const QString script = dir.filePath("salvo_waiter");
+    const QString name = QStringLiteral("sw%1").arg(QCoreApplication::applicationPid());
+    const QString script = dir.filePath(name);
     QFile file(script);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("#!/bin/sh\nread line\n");
@@ -71,7 +80,7 @@ void TestProcessConsole::endsAScriptByItsName()
     QProcess waiter;
     waiter.start(script, QStringList());
     QVERIFY(waiter.waitForStarted());
-    QCOMPARE(CONSOLE::CProcessConsole().KillProcessByName(L"salvo_waiter"), 1);
+    QCOMPARE(CONSOLE::CProcessConsole().KillProcessByName(name.toStdWString().c_str()), 1);
     QVERIFY(waiter.waitForFinished(5000));
     QCOMPARE(waiter.exitStatus(), QProcess::CrashExit);
 }
