@@ -680,8 +680,7 @@ void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
     }
     if (m_pRestoreGuideView == nullptr) {
         m_pRestoreGuideView = new Full_ParticalRestoreView(eType, this);
-        m_pRestoreGuideView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pRestoreGuideView, 0, Qt::Alignment());
+        PlacePage(m_pRestoreGuideView);
         connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreModuleBack, this,
                 &SalvoMainWindow::slotCheckRestoreGuideReturnType);
         // Both restore buttons of the page lead to the same step.
@@ -692,8 +691,7 @@ void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
     }
     m_pRestoreGuideView->Init(eType);
     RefreshDeviceInformation(eType);
-    SwitchPage(m_pRestoreGuideView);
-    m_pRestoreGuideView->show();
+    ShowPage(m_pRestoreGuideView);
 }
 
 void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
