@@ -1,10 +1,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "ExportRestoreCommonView.h"
 #include "FlowModule.h"
+#include "ICallBackBackup.h"
+#include "ICallBackScan.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "RestoreBackupListView.h"
@@ -305,6 +308,41 @@ private slots:
         QVERIFY(qobject_cast<RestoreBackupListView*>(module.current()) != nullptr);
         QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
         QCOMPARE(module.backup->result.m_nClears, 1);
+    }
+
+    void aDownloadedBackupPacesTheCopyByItsOwnSize()
+    {
+        FlowModule module;
+        QStringList cloudLog;
+        auto* cloud = module.core.adoptEntry(std::make_unique<FakeBackupEntry>(cloudLog));
+        cloud->kind = 4;
+        cloud->name = QStringLiteral("Anna's iCloud backup");
+        cloud->version = QStringLiteral("11.0");
+        cloud->size = 150u * 1024 * 1024;
+        module.plugDevice();
+        // A local backup of 3 GiB chosen first.
+        module.chooseBackup();
+
+        module.window.slotGetICloudList(22);
+        module.window.slotChooseDownloadICloudId(0);
+        module.window.slotICloudDownload(0);
+        FakeCore::runOnWorker([&] { cloud->extractor.callBack->CallBackBackup(27, 0, 0); });
+        FlowModule::settle();
+        cloud->result.AddApplication(APP_TYPE_WHATSAPP, 7);
+        FakeCore::runOnWorker([&] {
+            cloud->scanner.callBack->CallBackScan(41, APP_TYPE_WHATSAPP);
+            cloud->scanner.callBack->CallBackScan(42, 0);
+        });
+        FlowModule::settle();
+        QCOMPARE(module.scanPage()->GetScanType(), int(RESTORE_ICLOUD_DOWNLOAD));
+        module.pressRestore();
+        QCOMPARE(module.device->restorer.backup, static_cast<ICoreDataEntry*>(cloud));
+
+        // 10 ms for every whole 15 MiB: the downloaded backup's 150 MiB, not the local 3 GiB.
+        module.restoreEvent(74, 0);
+        auto* copy = ResultPage(module)->findChild<QTimer*>(QStringLiteral("copyTimer"));
+        QVERIFY(copy != nullptr);
+        QCOMPARE(copy->interval(), 100);
     }
 
     void theBackupModuleIsAskedForTheKindOfBackup_data()

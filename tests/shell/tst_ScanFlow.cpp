@@ -208,6 +208,18 @@ private slots:
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_PREVIEW_END});
     }
 
+    void theDataTypePageScansForItsLatestType()
+    {
+        FlowModule module;
+        module.chooseBackup();
+        module.scanPartial();
+        module.window.slotScanResultBackView(RESTORE_PARTIAL_BACKUP);
+        FlowModule::settle();
+        module.scanPartial({}, RESTORE_ICLOUD_LOCAL);
+        QCOMPARE(module.scanPage()->GetScanType(), int(RESTORE_ICLOUD_LOCAL));
+        QCOMPARE(module.window.findChildren<FileTypeSelectView*>().size(), 1);
+    }
+
     void hidingDuringTheScanReleasesTheResultWhenTheScanEnds()
     {
         FlowModule module;
