@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,6 +27,12 @@ HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
 
     auto* restoreTab = new QWidget;
     restoreTab->setObjectName(QStringLiteral("RestoreTab"));
+    // The product's pages sit on white; some of them paint no background of
+    // their own.
+    QPalette white = restoreTab->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    restoreTab->setPalette(white);
+    restoreTab->setAutoFillBackground(true);
     m_pRestoreLayout = new QVBoxLayout(restoreTab);
     m_pRestoreLayout->setContentsMargins(0, 0, 0, 0);
     m_nRestoreTab = m_pTabs->addTab(restoreTab, tr("Restore"));
@@ -131,6 +138,8 @@ QStringList HostWindow::LogLines() const
 void HostWindow::Log(const QString& line)
 {
     m_pLog->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + line);
+    // The newest line stays in view, also before the log was ever shown.
+    m_pLog->verticalScrollBar()->setValue(m_pLog->verticalScrollBar()->maximum());
 }
 
 void HostWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
