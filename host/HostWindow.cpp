@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "BackupExportModule.h"
 #include "IModuleWindow.h"
@@ -45,6 +46,9 @@ HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
     statusBar()->addWidget(m_pBusyLabel);
     statusBar()->addPermanentWidget(m_pPreviewLabel);
     m_pBusyLabel->setText(tr("Idle"));
+    // Room for either word, so that the bar need not lay out again.
+    m_pBusyLabel->setMinimumWidth(std::max(fontMetrics().horizontalAdvance(tr("Idle")),
+                                           fontMetrics().horizontalAdvance(tr("Busy"))) + 8);
 
     m_pLog->setObjectName(QStringLiteral("plainTextEdit_Log"));
     m_pLog->setReadOnly(true);
@@ -160,6 +164,9 @@ void HostWindow::HandleModuleMessage(qulonglong nMessage)
         m_bBusy = false;
         m_pTabs->tabBar()->setEnabled(true);
         m_pBusyLabel->setText(tr("Idle"));
+    // Room for either word, so that the bar need not lay out again.
+    m_pBusyLabel->setMinimumWidth(std::max(fontMetrics().horizontalAdvance(tr("Idle")),
+                                           fontMetrics().horizontalAdvance(tr("Busy"))) + 8);
         Log(tr("Module: 60 idle"));
         break;
     case MSG_PREVIEW_BEGIN:

@@ -77,13 +77,16 @@ bool ScanEnded(TourContext& t, int timeoutMs)
     }, timeoutMs);
 }
 
-// A restore on the scan page, paced so that its progress can be seen.
-bool RestoreFromScanPage(TourContext& t)
+// A restore on the scan page, paced so that its progress can be seen; the
+// picture is taken at once, mid-stage.
+bool RestoreFromScanPage(TourContext& t, const QString& stepName)
 {
     t.core()->SetPace(1.0);
-    if (!t.click(BarButton(ScanPage(t), "pushButton_next")))
+    if (!t.click(BarButton(ScanPage(t), "pushButton_next"))
+        || !t.waitFor([&] { return ShownProgress(ResultPage(t)) >= 50; }, 15000))
         return false;
-    return t.waitFor([&] { return ShownProgress(ResultPage(t)) >= 50; }, 15000);
+    t.snapshot(stepName);
+    return true;
 }
 
 void AddRestoreSteps(Tour& tour)
@@ -107,7 +110,10 @@ void AddRestoreSteps(Tour& tour)
         t.core()->SetPace(1.0);
         if (!t.click(BarButton(Page(t, "FileTypeSelectView"), "pushButton_next")))
             return false;
-        return t.waitFor([&] { return ShownProgress(ScanPage(t)) >= 20; }, 10000);
+        if (!t.waitFor([&] { return ShownProgress(ScanPage(t)) >= 20; }, 10000))
+            return false;
+        t.snapshot(QStringLiteral("walk-scanning"));
+        return true;
     });
     tour.addStep(QStringLiteral("walk-scan-page"), [](TourContext& t) {
         const bool ended = ScanEnded(t, 15000);
@@ -115,7 +121,7 @@ void AddRestoreSteps(Tour& tour)
         return ended;
     });
     tour.addStep(QStringLiteral("walk-progress"), [](TourContext& t) {
-        return RestoreFromScanPage(t);
+        return RestoreFromScanPage(t, QStringLiteral("walk-progress"));
     });
     tour.addStep(QStringLiteral("walk-success"), [](TourContext& t) {
         const bool done = t.waitFor([&] { return ResultTitle(t) == QLatin1String("The data has been restored successfully."); },
@@ -135,7 +141,7 @@ void AddRestoreSteps(Tour& tour)
         return ModePageOnward(t) && ScanEnded(t, 10000);
     });
     tour.addStep(QStringLiteral("walk-whatsapp-progress"), [](TourContext& t) {
-        return RestoreFromScanPage(t);
+        return RestoreFromScanPage(t, QStringLiteral("walk-whatsapp-progress"));
     });
     tour.addStep(QStringLiteral("walk-whatsapp-failure"), [](TourContext& t) {
         const bool failed = t.waitFor([&] { return ResultTitle(t).contains(QLatin1String("install WhatsApp")); }, 20000);
