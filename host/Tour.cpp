@@ -140,12 +140,27 @@ bool TourContext::openBackup(const QString& typeName, const QString& owner)
     return clickBackupRow(typeName, owner) && clickButton(QStringLiteral("Next"));
 }
 
+bool TourContext::openRestoreMode(const QString& typeName, const QString& owner, const QString& tileName)
+{
+    if (!openBackup(typeName, owner))
+        return false;
+    if (!tileName.isEmpty()) {
+        QWidget* tile = nullptr;
+        if (!waitFor([&] { return (tile = page(tileName)) != nullptr; }, 3000))
+            return false;
+        click(tile);
+    }
+    return waitForModeConnected();
+}
+
+bool TourContext::listShown() const
+{
+    QTableWidget* table = backupTable();
+    return table != nullptr && table->rowCount() > 0 && !m_pHost->IsBusy();
+}
+
 bool TourContext::backToList()
 {
-    const auto listShown = [this] {
-        QTableWidget* table = backupTable();
-        return table != nullptr && table->rowCount() > 0 && !m_pHost->IsBusy();
-    };
     for (int i = 0; i < 3 && !listShown(); ++i) {
         QWidget* back = nullptr;
         for (const char* name : {"Full_ParticalRestoreView", "RestoreFullBackupGuideView"})
@@ -155,7 +170,7 @@ bool TourContext::backToList()
             break;
         settle();
     }
-    return waitFor(listShown);
+    return waitFor([this] { return listShown(); });
 }
 
 QString TourContext::modeTitle() const
@@ -166,6 +181,11 @@ QString TourContext::modeTitle() const
 bool TourContext::waitForModeConnected(int timeoutMs)
 {
     return waitFor([this] { return modeTitle().contains(QLatin1String("has been connected.")); }, timeoutMs);
+}
+
+QString TourContext::resultTitle() const
+{
+    return labelText(page(QStringLiteral("ExportRestoreCommonView")), QStringLiteral("label_title"));
 }
 
 bool TourContext::isPlugged(const QString& serial) const

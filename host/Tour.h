@@ -61,6 +61,11 @@ public:
     bool clickBackupRow(const QString& typeName, const QString& owner);
     // That row, then Next.
     bool openBackup(const QString& typeName, const QString& owner);
+    // That row, Next, the choice page's tile of that name if one is given:
+    // true once the restore-mode page shows a connected device.
+    bool openRestoreMode(const QString& typeName, const QString& owner, const QString& tileName = QString());
+    // The backup list is on show with its rows, the module idle.
+    bool listShown() const;
     // Back from the restore-mode or choice page to the loaded backup list.
     bool backToList();
 
@@ -68,6 +73,8 @@ public:
     QString modeTitle() const;
     // Waits until the restore-mode page shows a connected device.
     bool waitForModeConnected(int timeoutMs = 8000);
+    // The title of the progress or result page on show, or empty.
+    QString resultTitle() const;
 
     // Whether the lab's device of that serial is plugged in.
     bool isPlugged(const QString& serial) const;

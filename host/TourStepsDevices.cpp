@@ -17,25 +17,9 @@ const QString kAnna = QStringLiteral("F17GQ2LMXKP4");     // 17.1.2, plugged at 
 const QString kBen = QStringLiteral("DNPR83KAGRY6");      // 9.3.5, second phone
 const QString kStudio = QStringLiteral("DMPXH0Q4KD6L");   // does not trust the computer
 
-// The backup of that type and owner on the list, Next, and the choice
-// page's tile if one is named: the restore-mode page with the device
-// connected.
-bool OpenRestoreMode(TourContext& t, const QString& typeName, const QString& owner, const QString& tileName)
-{
-    if (!t.openBackup(typeName, owner))
-        return false;
-    if (!tileName.isEmpty()) {
-        QWidget* tile = nullptr;
-        if (!t.waitFor([&] { return (tile = t.page(tileName)) != nullptr; }))
-            return false;
-        t.click(tile);
-    }
-    return t.waitForModeConnected(5000);
-}
-
 bool OpenFullRestore(TourContext& t, const QString& owner)
 {
-    return OpenRestoreMode(t, QStringLiteral("iTunes"), owner, QStringLiteral("widget_fullRestore"));
+    return t.openRestoreMode(QStringLiteral("iTunes"), owner, QStringLiteral("widget_fullRestore"));
 }
 
 QAbstractButton* ScanRestoreButton(TourContext& t)
@@ -89,7 +73,7 @@ void AddDeviceSteps(Tour& tour)
         return refused && t.backToList() && !t.isPlugged(kBen) && t.isPlugged(kAnna);
     });
     tour.addStep(QStringLiteral("devices-after-connect-prompt"), [](TourContext& t) {
-        if (!OpenRestoreMode(t, QStringLiteral("Message"), QStringLiteral("Anna's iPhone"), QString())
+        if (!t.openRestoreMode(QStringLiteral("Message"), QStringLiteral("Anna's iPhone"))
             || !t.clickButton(QStringLiteral("Diretly Restore"))
             || !t.waitFor([&] { return ScanRestoreButton(t) != nullptr; }, 8000))
             return false;

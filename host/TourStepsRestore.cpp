@@ -40,17 +40,6 @@ QWidget* ResultPage(TourContext& t)
     return Page(t, "ExportRestoreCommonView");
 }
 
-QString ResultTitle(TourContext& t)
-{
-    return TourContext::labelText(ResultPage(t), QStringLiteral("label_title"));
-}
-
-bool ListShown(TourContext& t)
-{
-    QTableWidget* table = t.backupTable();
-    return table != nullptr && table->rowCount() > 0 && !t.host()->IsBusy();
-}
-
 // The restore-mode page's way onward (which of its two buttons it shows).
 bool ModePageOnward(TourContext& t)
 {
@@ -124,13 +113,13 @@ void AddRestoreSteps(Tour& tour)
         return RestoreFromScanPage(t, QStringLiteral("walk-progress"));
     });
     tour.addStep(QStringLiteral("walk-success"), [](TourContext& t) {
-        const bool done = t.waitFor([&] { return ResultTitle(t) == QLatin1String("The data has been restored successfully."); },
+        const bool done = t.waitFor([&] { return t.resultTitle() == QLatin1String("The data has been restored successfully."); },
                                     20000);
         t.core()->SetPace(0.0);
         return done;
     });
     tour.addStep(QStringLiteral("walk-done"), [](TourContext& t) {
-        return t.clickButton(QStringLiteral("Done")) && t.waitFor([&] { return ListShown(t) && !ScanPage(t); });
+        return t.clickButton(QStringLiteral("Done")) && t.waitFor([&] { return t.listShown() && !ScanPage(t); });
     });
 
     // The failure: Daniel's WhatsApp backup on a device without WhatsApp.
@@ -144,7 +133,7 @@ void AddRestoreSteps(Tour& tour)
         return RestoreFromScanPage(t, QStringLiteral("walk-whatsapp-progress"));
     });
     tour.addStep(QStringLiteral("walk-whatsapp-failure"), [](TourContext& t) {
-        const bool failed = t.waitFor([&] { return ResultTitle(t).contains(QLatin1String("install WhatsApp")); }, 20000);
+        const bool failed = t.waitFor([&] { return t.resultTitle().contains(QLatin1String("install WhatsApp")); }, 20000);
         t.core()->SetPace(0.0);
         return failed;
     });

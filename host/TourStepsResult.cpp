@@ -5,7 +5,6 @@
 // shows, saved by a small program beside the host.
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcess>
 
 #include "HostWindow.h"
@@ -16,17 +15,9 @@ namespace {
 
 const QString kAnna = QStringLiteral("F17GQ2LMXKP4");
 
-// The result page on show whose title starts with titleStart.
-QWidget* ResultPage(TourContext& t, const QString& titleStart)
+bool ResultTitleStarts(TourContext& t, const char* start)
 {
-    for (QWidget* page : t.host()->findChildren<QWidget*>(QStringLiteral("ExportRestoreCommonView"))) {
-        if (!page->isVisible())
-            continue;
-        for (QLabel* title : page->findChildren<QLabel*>(QStringLiteral("label_title")))
-            if (title->isVisible() && title->text().startsWith(titleStart))
-                return page;
-    }
-    return nullptr;
+    return t.resultTitle().startsWith(QLatin1String(start));
 }
 
 struct ModeRoute
@@ -50,16 +41,8 @@ const ModeRoute kRoutes[] = {
 // the phone connected.
 bool OpenModePage(TourContext& t, const ModeRoute& route)
 {
-    if (!t.setPlugged(kAnna, true) || !t.backToList()
-        || !t.openBackup(QLatin1String(route.typeName), QString::fromUtf8(route.owner)))
-        return false;
-    if (route.tile) {
-        QWidget* tile = nullptr;
-        if (!t.waitFor([&] { return (tile = t.page(QLatin1String(route.tile))) != nullptr; }, 3000))
-            return false;
-        t.click(tile);
-    }
-    return t.waitForModeConnected();
+    return t.setPlugged(kAnna, true) && t.backToList()
+        && t.openRestoreMode(QLatin1String(route.typeName), QString::fromUtf8(route.owner), QLatin1String(route.tile));
 }
 
 bool ModeNoDevice(TourContext& t)
@@ -89,7 +72,7 @@ bool StartFullRestore(TourContext& t, double pace)
         return false;
     t.core()->SetPace(pace);
     const bool started = t.clickButton(QStringLiteral("Diretly Restore"))
-        && t.waitFor([&] { return ResultPage(t, QStringLiteral("Restoring")) != nullptr; }, 8000);
+        && t.waitFor([&] { return ResultTitleStarts(t, "Restoring"); }, 8000);
     if (!started)
         t.core()->SetPace(0.0);
     return started;
@@ -124,8 +107,7 @@ void AddResultSteps(Tour& tour)
         return true;
     });
     tour.addStep(QStringLiteral("restore-success"), [](TourContext& t) {
-        const bool done = t.waitFor(
-            [&] { return ResultPage(t, QStringLiteral("The full backup has been restored")) != nullptr; }, 20000);
+        const bool done = t.waitFor([&] { return ResultTitleStarts(t, "The full backup has been restored"); }, 20000);
         t.core()->SetPace(0.0);
         return done;
     });
@@ -139,7 +121,7 @@ void AddResultSteps(Tour& tour)
         t.core()->SetPace(0.0);
         if (!t.setPlugged(kAnna, false))
             return false;
-        return t.waitFor([&] { return ResultPage(t, QStringLiteral("A connection error (-10)")) != nullptr; });
+        return t.waitFor([&] { return ResultTitleStarts(t, "A connection error (-10)"); });
     });
     // A full restore has no preview to go back to: Try Again leads to the list.
     tour.addStep(QStringLiteral("restore-try-again"), [](TourContext& t) {
