@@ -22,9 +22,16 @@ QString plainText(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-std::vector<std::pair<int, Tour::Provider>>& providers()
+struct ProviderEntry
 {
-    static std::vector<std::pair<int, Tour::Provider>> list;
+    int order;
+    Tour::Provider provider;
+    const char* set;
+};
+
+std::vector<ProviderEntry>& providers()
+{
+    static std::vector<ProviderEntry> list;
     return list;
 }
 
@@ -236,7 +243,8 @@ void TourContext::handleNextModal(const QString& name, const QString& objectName
         poll->stop();
         m_watchers.removeOne(poll);
         poll->deleteLater();
-        snapshot(name);
+        if (!name.isEmpty())
+            snapshot(name);
         --m_pendingAnswers;
         action(modal);
     });
@@ -268,6 +276,11 @@ bool TourContext::takeShotOf(const QString& name)
     const bool taken = m_shots.contains(name);
     m_shots.clear();
     return taken;
+}
+
+void TourContext::continueNumberingAfter(int number)
+{
+    m_nShot = std::max(m_nShot, number);
 }
 
 void TourContext::fail(const QString& problem)
@@ -327,18 +340,19 @@ int Tour::run(TourContext& context)
     return 0;
 }
 
-bool Tour::registerProvider(int order, Provider provider)
+bool Tour::registerProvider(int order, Provider provider, const char* set)
 {
-    providers().emplace_back(order, provider);
+    providers().push_back({order, provider, set});
     return true;
 }
 
-Tour Tour::fromProviders()
+Tour Tour::fromProviders(const QString& set)
 {
     auto list = providers();
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     Tour tour;
     for (const auto& entry : list)
-        entry.second(tour);
+        if (set == QLatin1String(entry.set))
+            entry.provider(tour);
     return tour;
 }

@@ -85,7 +85,8 @@ public:
     // answered by clicking its button labelled buttonText.
     void answerNextModal(const QString& name, const QString& buttonText);
     // The next modal whose object name is objectName is saved as
-    // NN-name.png and handed to action, which ends it its own way.
+    // NN-name.png (no picture when name is empty) and handed to action,
+    // which ends it its own way.
     void handleNextModal(const QString& name, const QString& objectName, std::function<void(QWidget*)> action);
     // True once every modal expected with answerNextModal or
     // handleNextModal has been seen.
@@ -97,6 +98,11 @@ public:
     QString snapshot(const QString& name);
     // Whether a picture of that name was saved since the last call.
     bool takeShotOf(const QString& name);
+    // The number of the last picture saved (0 before the first).
+    int lastPictureNumber() const { return m_nShot; }
+    // Numbers the next picture after number, as when another tour wrote
+    // pictures into the same folder.
+    void continueNumberingAfter(int number);
 
     // Records a fault that ends the tour after the current step.
     void fail(const QString& problem);
@@ -129,10 +135,12 @@ public:
     int run(TourContext& context);
 
     // Each area registers its steps once, from its own TourSteps<Area>.cpp;
-    // providers run in the order of their numbers.
-    static bool registerProvider(int order, Provider provider);
-    // A tour with the steps of every registered provider.
-    static Tour fromProviders();
+    // providers run in the order of their numbers. A provider of a named
+    // set only runs in a tour of that set (one that needs a lab of its own).
+    static bool registerProvider(int order, Provider provider, const char* set = "");
+    // A tour with the steps of every provider of that set ("" the main tour).
+    static Tour fromProviders(const QString& set = QString());
+    bool isEmpty() const { return m_steps.isEmpty(); }
 
 private:
     struct Entry

@@ -4,28 +4,16 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 
 #include "HostWindow.h"
+#include "SampleLab.h"
 #include "SimulatedCore.h"
 #include "Tour.h"
 
 namespace {
-
-QString defaultLab()
-{
-    const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/sample/lab.json"),
-        QStringLiteral(SALVO_SAMPLE_DIR "/lab.json"),
-    };
-    for (const QString& candidate : candidates)
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    return candidates.first();
-}
 
 bool wantsTour(int argc, char* argv[])
 {
@@ -50,10 +38,18 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo host for the Restore module"));
     parser.addHelpOption();
-    QCommandLineOption labOption(QStringLiteral("lab"), QStringLiteral("Lab file describing devices and backups."), QStringLiteral("FILE"), defaultLab());
+    QCommandLineOption labOption(QStringLiteral("lab"), QStringLiteral("Lab file describing devices and backups."), QStringLiteral("FILE"), SampleLabFile(QStringLiteral("lab.json")));
     QCommandLineOption tourOption(QStringLiteral("tour"), QStringLiteral("Run the tour and save a picture per step into DIR."), QStringLiteral("DIR"));
+    QCommandLineOption stepsOption(QStringLiteral("tour-steps"),
+                                   QStringLiteral("Run only the tour steps of that set (each needs its own lab), such as \"password\"."),
+                                   QStringLiteral("SET"));
+    QCommandLineOption numberOption(QStringLiteral("tour-numbers-after"),
+                                    QStringLiteral("Number the tour's pictures from N + 1 (a tour run by another one)."),
+                                    QStringLiteral("N"), QStringLiteral("0"));
     parser.addOption(labOption);
     parser.addOption(tourOption);
+    parser.addOption(stepsOption);
+    parser.addOption(numberOption);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -65,6 +61,17 @@ int main(int argc, char* argv[])
     }
 
     const bool tour = parser.isSet(tourOption);
+    Tour steps = Tour::fromProviders(parser.value(stepsOption));
+    bool numbered = false;
+    const int numbersAfter = parser.value(numberOption).toInt(&numbered);
+    if (tour && steps.isEmpty()) {
+        err << "tessel-host: no tour steps named \"" << parser.value(stepsOption) << "\"\n";
+        return 2;
+    }
+    if (!numbered || numbersAfter < 0) {
+        err << "tessel-host: --tour-numbers-after takes a number of 0 or more\n";
+        return 2;
+    }
     core.SetPace(tour ? 0.0 : 1.0);
 
     HostWindow host(&core);
@@ -85,8 +92,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     TourContext context(&host, directory);
-    Tour steps = Tour::fromProviders();
+    context.continueNumberingAfter(numbersAfter);
     const int result = steps.run(context);
     err << "tessel-host: tour pictures are in " << directory.absolutePath() << "\n";
+    // A tour that ran this one numbers its next picture after these.
+    QTextStream(stdout) << "last picture: " << context.lastPictureNumber() << "\n";
     return result;
 }

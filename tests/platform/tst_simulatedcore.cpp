@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include <atomic>
@@ -93,6 +94,7 @@ private slots:
     void labErrors_data();
     void labErrors();
     void sampleLabLoads();
+    void passwordLabPutsItsPhoneFirst();
 
 private:
     // Writes the lab into a fresh folder and returns a loaded core with no delays.
@@ -903,6 +905,41 @@ void TestSimulatedCore::sampleLabLoads()
         QVERIFY(core.WaitIdle(5000));
         QCOMPARE(recorder.Types("icloud"), QList<int>{account.second});
     }
+}
+
+// The module asks for the backup password only for its current device, the
+// first device of the list, on an iOS older than 10; the tour relies on it.
+void TestSimulatedCore::passwordLabPutsItsPhoneFirst()
+{
+    SimulatedCore core;
+    Capture(core);
+    core.SetPace(0);
+    QString error;
+    QVERIFY2(core.LoadLab(SALVO_SOURCE_DIR "/sample/lab-password.json", &error), qPrintable(error));
+    CoreEventRecorder recorder;
+    core.EnumRestoreBackups(&recorder);
+    QVERIFY(core.WaitIdle(5000));
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        for (const QString& line : qAsConst(m_log))
+            QVERIFY2(!line.contains("missing"), qPrintable(line));
+    }
+
+    QCOMPARE(core.GetEntryCount(), quint64(2));
+    ICoreDataEntry* phone = core.GetEntry(0);
+    QCOMPARE(phone->GetKind(), 1);
+    QCOMPARE(phone->GetState(), 0);
+    QVERIFY(phone->IsEncrypted());
+    QVERIFY(phone->GetVersion().section('.', 0, 0).toInt() < 10);
+    ICoreDataEntry* backup = core.GetEntry(1);
+    QCOMPARE(backup->GetBackupType(), 0);
+    QVERIFY(!backup->IsEncrypted());
+    QVERIFY(QVersionNumber::fromString(backup->GetVersion()) < QVersionNumber::fromString(phone->GetVersion()));
+
+    auto* setter = static_cast<ICoreDataPasswordSetter*>(phone->GetExtractor());
+    setter->SetPassword("ben-backup-2016");
+    m_secrets << "ben-backup-2016";
+    QVERIFY(!phone->IsEncrypted());
 }
 
 QTEST_MAIN(TestSimulatedCore)
