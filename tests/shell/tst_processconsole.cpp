@@ -3,6 +3,8 @@
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
 
+#include <cstring>
+
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,10 @@ std::wstring Unique(const QString& name)
 {
     return name.arg(QCoreApplication::applicationPid()).toStdWString();
 }
+
+// Started with this argument, the binary ends every process named as its
+// own file and exits with the number it ended.
+const char kEndOwnName[] = "--end-own-name";
 
 } // namespace
 
@@ -101,10 +107,33 @@ void TestProcessConsole::killProcessEndsOneProcess()
 
 void TestProcessConsole::neverEndsTheCallingProcess()
 {
-    CONSOLE::CProcessConsole console;
-    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QCOMPARE(console.KillProcessByName(self.toStdWString().c_str()), 0);
-    console.KillProcess(static_cast<CONSOLE::DWORD>(::getpid()));
+    // Under its own name every other test run on the machine would be a
+    // target, so a copy of this binary under a name of its own does the
+    // calling, beside a sleeper of the same name that it must end.
+    QTemporaryDir callerDir;
+    QTemporaryDir sleeperDir;
+    const QString name = QStringLiteral("salvo_self_%1").arg(QCoreApplication::applicationPid());
+    const QString caller = callerDir.filePath(name);
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), caller));
+    QVERIFY(QFile::setPermissions(caller, QFile::ReadOwner | QFile::ExeOwner));
+    const QString sleeper = CopyOfSleep(sleeperDir, name);
+    QVERIFY(!sleeper.isEmpty());
+
+    QProcess other;
+    other.start(sleeper, {"60"});
+    QVERIFY(other.waitForStarted());
+    QProcess self;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", SALVO_BIN_DIR);
+    self.setProcessEnvironment(environment);
+    self.start(caller, {QString::fromLatin1(kEndOwnName)});
+    QVERIFY(self.waitForFinished(60000));
+    QCOMPARE(self.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(self.exitCode(), 1);
+    QVERIFY(other.waitForFinished(5000));
+    QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+
+    CONSOLE::CProcessConsole().KillProcess(static_cast<CONSOLE::DWORD>(::getpid()));
     // Still here.
 }
 
@@ -113,5 +142,16 @@ void TestProcessConsole::debugPrivilegeIsNotAvailable()
     QVERIFY(!CONSOLE::CJurisdictionConsole().EnableDebugPrivilege());
 }
 
-QTEST_MAIN(TestProcessConsole)
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], kEndOwnName) == 0) {
+        QCoreApplication app(argc, argv);
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        return CONSOLE::CProcessConsole().KillProcessByName(self.toStdWString().c_str());
+    }
+    QCoreApplication app(argc, argv);
+    TestProcessConsole test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_processconsole.moc"
