@@ -2,6 +2,7 @@
 
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
+#include "TestWait.h"
 
 #include <cstring>
 
@@ -55,8 +56,8 @@ void TestProcessConsole::endsProcessesByExactName()
     QProcess second;
     first.start(program, {"60"});
     second.start(program, {"60"});
-    QVERIFY(first.waitForStarted());
-    QVERIFY(second.waitForStarted());
+    QVERIFY(first.waitForStarted(kTestWaitMs));
+    QVERIFY(second.waitForStarted(kTestWaitMs));
 
     CONSOLE::CProcessConsole console;
     QCOMPARE(console.KillProcessByName(Unique("salvotestsleeper%1.exe").c_str()), 0);
@@ -66,8 +67,8 @@ void TestProcessConsole::endsProcessesByExactName()
     QCOMPARE(console.KillProcessByName(nullptr), 0);
 
     QCOMPARE(console.KillProcessByName(Unique(exact).c_str()), 2);
-    QVERIFY(first.waitForFinished(5000));
-    QVERIFY(second.waitForFinished(5000));
+    QVERIFY(first.waitForFinished(kTestWaitMs));
+    QVERIFY(second.waitForFinished(kTestWaitMs));
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
     QCOMPARE(console.KillProcessByName(Unique(exact).c_str()), 0);
 }
@@ -85,9 +86,9 @@ void TestProcessConsole::endsAScriptByItsName()
 
     QProcess waiter;
     waiter.start(script, QStringList());
-    QVERIFY(waiter.waitForStarted());
+    QVERIFY(waiter.waitForStarted(kTestWaitMs));
     QCOMPARE(CONSOLE::CProcessConsole().KillProcessByName(name.toStdWString().c_str()), 1);
-    QVERIFY(waiter.waitForFinished(5000));
+    QVERIFY(waiter.waitForFinished(kTestWaitMs));
     QCOMPARE(waiter.exitStatus(), QProcess::CrashExit);
 }
 
@@ -98,10 +99,10 @@ void TestProcessConsole::killProcessEndsOneProcess()
     QVERIFY(!program.isEmpty());
     QProcess child;
     child.start(program, {"60"});
-    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForStarted(kTestWaitMs));
 
     CONSOLE::CProcessConsole().KillProcess(static_cast<CONSOLE::DWORD>(child.processId()));
-    QVERIFY(child.waitForFinished(5000));
+    QVERIFY(child.waitForFinished(kTestWaitMs));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 
@@ -121,16 +122,16 @@ void TestProcessConsole::neverEndsTheCallingProcess()
 
     QProcess other;
     other.start(sleeper, {"60"});
-    QVERIFY(other.waitForStarted());
+    QVERIFY(other.waitForStarted(kTestWaitMs));
     QProcess self;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_LIBRARY_PATH", SALVO_BIN_DIR);
     self.setProcessEnvironment(environment);
     self.start(caller, {QString::fromLatin1(kEndOwnName)});
-    QVERIFY(self.waitForFinished(60000));
+    QVERIFY(self.waitForFinished(kTestWaitMs));
     QCOMPARE(self.exitStatus(), QProcess::NormalExit);
     QCOMPARE(self.exitCode(), 1);
-    QVERIFY(other.waitForFinished(5000));
+    QVERIFY(other.waitForFinished(kTestWaitMs));
     QCOMPARE(other.exitStatus(), QProcess::CrashExit);
 
     CONSOLE::CProcessConsole().KillProcess(static_cast<CONSOLE::DWORD>(::getpid()));
