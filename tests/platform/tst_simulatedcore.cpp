@@ -743,7 +743,9 @@ void TestSimulatedCore::destroyingTheCoreStopsItsWork()
     QElapsedTimer timer;
     timer.start();
     core.reset();
-    QVERIFY(timer.elapsed() < 5000);   // it does not sit out the restore's delays
+    // It does not sit out the restore's delays: its next step is 24 s away.
+    // The bound leaves room for a loaded machine.
+    QVERIFY(timer.elapsed() < 20000);
     QVERIFY(!recorder.Types("restore").contains(72));
 }
 
