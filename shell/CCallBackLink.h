@@ -2,6 +2,7 @@
 #define CCALLBACKLINK_H
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -30,6 +31,10 @@ public:
     template <class Handler>
     void Post(Handler&& handler)
     {
+        // The shared lock prefers readers: without this early out, threads
+        // posting back to back could keep Detach() waiting indefinitely.
+        if (m_bDetaching.load(std::memory_order_acquire))
+            return;
         std::shared_lock<std::shared_mutex> lock(m_mutex);
         if (m_pWindow == nullptr)
             return;
@@ -61,6 +66,7 @@ private:
     CCallBackLink(SalvoMainWindow* window, QObject* object) : m_pWindow(window), m_pObject(object) {}
 
     std::shared_mutex m_mutex;
+    std::atomic<bool> m_bDetaching{false};
     SalvoMainWindow* m_pWindow;
     QObject* m_pObject;
     std::vector<std::shared_ptr<void>> m_kept;

@@ -21,6 +21,7 @@
 #include "SalvoMainWindow.h"
 #include "SimulatedCore.h"
 #include "ScanResultView.h"
+#include "TestWait.h"
 #include "VLMessageBox.h"
 #include "VLStyleCheckBoxJQ.h"
 
@@ -400,8 +401,9 @@ private slots:
         QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("lineEdit_Password")),
                          QStringLiteral("Sample pass 24"));
         QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("pushButton_login")), Qt::LeftButton);
-        QTRY_VERIFY(visibleTable() != nullptr && visibleTable()->rowCount() == 3
-                    && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleTable() != nullptr && visibleTable()->rowCount() == 3
+                                     && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE),
+                                 kTestWaitMs);
 
         visibleTable()->setCurrentCell(0, 0);
         auto clickNext = [&] {
@@ -414,11 +416,12 @@ private slots:
         };
         QVERIFY(clickNext());
         QVERIFY(clickNext());
-        QTRY_VERIFY(window.findChild<ScanResultView*>() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<ScanResultView*>() != nullptr, kTestWaitMs);
         ScanResultView* page = window.findChild<ScanResultView*>();
-        QTRY_VERIFY(page->CategoryBox(1) != nullptr && page->CategoryBox(1)->isEnabled()
-                    && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE));
-        QVERIFY(core.WaitIdle(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(page->CategoryBox(1) != nullptr && page->CategoryBox(1)->isEnabled()
+                                     && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE),
+                                 kTestWaitMs);
+        QVERIFY(core.WaitIdle(kTestWaitMs));
     }
 };
 
