@@ -9,6 +9,7 @@
 #include "IDataScanResult.h"
 #include "SViberCallRecord.h"
 #include "SimulatedCore.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -187,7 +188,7 @@ void TestSimulatedCore::enumerationComesInBurstsFromTheWorker()
     CoreEventRecorder recorder;
     recorder.hook = [&core](const QString&, int) { return static_cast<qint64>(core->GetEntryCount()); };
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
 
     QCOMPARE(recorder.Types("list"), (QList<int>{20, 21, 21, 21, 22}));
     QList<qint64> seen;
@@ -209,7 +210,7 @@ void TestSimulatedCore::enumerationComesInBurstsFromTheWorker()
     // A second enumeration reports the same entries again without adding copies.
     recorder.Clear();
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("list"), (QList<int>{20, 21, 21, 21, 22}));
     QCOMPARE(core->GetEntryCount(), quint64(8));
     for (quint64 i = 1; i < 8; ++i)
@@ -244,7 +245,7 @@ void TestSimulatedCore::readersNeverSeeHalfBuiltEntries()
     std::thread second(reader);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    const bool idle = core->WaitIdle(5000);
+    const bool idle = core->WaitIdle(kTestWaitMs);
     while (reads.load() < 400)
         std::this_thread::yield();
     done = true;
@@ -265,7 +266,7 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     QVERIFY(core);
     CoreEventRecorder recorder;
     auto step = [&](const QList<int>& expected) {
-        const bool ok = core->WaitIdle(5000) && recorder.Types("device") == expected;
+        const bool ok = core->WaitIdle(kTestWaitMs) && recorder.Types("device") == expected;
         recorder.Clear();
         return ok;
     };
@@ -313,7 +314,7 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     late.SetPace(0);
     late.RegisterDeviceListener(&recorder);
     QVERIFY(late.LoadLab(m_pDir->filePath("lab.json")));
-    QVERIFY(late.WaitIdle(5000));
+    QVERIFY(late.WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("device"), (QList<int>{20, 10}));
     recorder.Clear();
     QVERIFY(phone->GetState() != 0);
@@ -334,7 +335,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* entry = FindEntry(*core, "Mixed", 3);
     QVERIFY(entry);
     IDataScanResult* result = entry->GetScanResult();
@@ -352,7 +353,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
         for (int type : c.types)
             ExtractorOf(entry)->AddAppType(type);
         ExtractorOf(entry)->Start(&recorder, QString());
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         const auto backupEvents = recorder.Events("backup");
         QVERIFY(backupEvents.size() >= 3);
         QCOMPARE(backupEvents.first().type, 25);
@@ -365,7 +366,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
         QCOMPARE(sum, backupEvents.first().value);
 
         entry->GetScanner()->Start(&recorder);
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         const auto scanEvents = recorder.Events("scan");
         QCOMPARE(scanEvents.size(), c.scanned.size() + 1);
         QCOMPARE(scanEvents.last().type, 42);
@@ -435,13 +436,13 @@ void TestSimulatedCore::restoreOutcomes()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
 
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
     for (int type : types)
         restorer->SetType(type);
     restorer->Restore(FindEntry(*core, "Anna's backup", 3), &recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
 
     const auto events = recorder.Events("restore");
     QVERIFY(!events.isEmpty());
@@ -502,7 +503,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
     core->LoginICloud(&recorder, "a@example.com", "pw");
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* device = core->GetEntry(0);
     ICoreDataRestorer* restorer = device->GetRestorer();
 
@@ -510,7 +511,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
     for (ICoreDataEntry* backup : {device, FindEntry(*core, "Cloud", 4)}) {
         recorder.Clear();
         restorer->Restore(backup, &recorder);
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         QCOMPARE(recorder.Types("restore"), QList<int>{-32});
     }
 
@@ -525,7 +526,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
         return qint64(0);
     };
     restorer->Restore(FindEntry(*core, "Local", 3), &recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("restore"), (QList<int>{71, -19}));
     QVERIFY(!QDir(m_pDir->filePath("devices/DEV1/restored")).exists());
 }
@@ -548,7 +549,7 @@ void TestSimulatedCore::stopEndsEachOperation()
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
     core->LoginICloud(&recorder, "a@example.com", "");
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* local = FindEntry(*core, "Local", 3);
     ICoreDataEntry* cloud = FindEntry(*core, "Cloud", 4);
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
@@ -570,7 +571,7 @@ void TestSimulatedCore::stopEndsEachOperation()
         restorer->Restore(local, &recorder);
     else
         transfer->Start(&recorder, QString());
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Events(channel).size(), 1);
 
     // A stop with nothing running is harmless, and the next run goes to its end.
@@ -583,7 +584,7 @@ void TestSimulatedCore::stopEndsEachOperation()
         transfer->Stop();
         transfer->Start(&recorder, QString());
     }
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types(channel).last(), operation == "restore" ? 72 : 27);
 }
 
@@ -609,7 +610,7 @@ void TestSimulatedCore::passwordSetterTurnsEncryptionOff()
     QVERIFY(!device->IsEncrypted());
 
     core->PlugDevice("NEW1");
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* other = core->GetEntry(1);
     static_cast<ICoreDataPasswordSetter*>(other->GetExtractor())->SetPassword("anything");
     QVERIFY(!other->IsEncrypted());
@@ -657,7 +658,7 @@ void TestSimulatedCore::iCloudSignIn()
 
     CoreEventRecorder recorder;
     core->LoginICloud(&recorder, appleId, password);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("icloud"), events);
     QCOMPARE(CountKind(*core, 4), offered);
     for (const auto& event : recorder.Events("icloud"))
@@ -675,7 +676,7 @@ void TestSimulatedCore::signingInAnotherAccountOffersOnlyItsBackups()
     for (const Step& step : {Step{"first@example.com", 2, 2}, Step{"second@example.com", 1, 3},
                              Step{"first@example.com", 2, 3}}) {
         core->LoginICloud(&recorder, step.id, QString());
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         QCOMPARE(CountKind(*core, 4), step.offered);
         QCOMPARE(core->GetEntryCount(), step.entries);
     }
@@ -692,19 +693,19 @@ void TestSimulatedCore::downloadThenScanAndRestore()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->LoginICloud(&recorder, "a@example.com", QString());
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* cloud = FindEntry(*core, "Cloud", 4);
     QVERIFY(cloud && cloud->GetScanner() && cloud->GetScanResult());
 
     // Nothing to scan before the download.
     cloud->GetScanner()->Start(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("scan"), QList<int>{42});
 
     recorder.Clear();
     ExtractorOf(cloud)->AddAppType(4);
     ExtractorOf(cloud)->Start(&recorder, QString());
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     const auto events = recorder.Events("backup");
     QCOMPARE(events.first().type, 25);
     QCOMPARE(events.first().value, quint64(5000000));
@@ -717,14 +718,14 @@ void TestSimulatedCore::downloadThenScanAndRestore()
     QCOMPARE(sum, quint64(5000000));
 
     cloud->GetScanner()->Start(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("scan"), (QList<int>{41, 41, 42}));
     QCOMPARE(Values(recorder.Events("scan")), (QList<quint64>{4, 4, 0}));
 
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
     restorer->SetType(4);
     restorer->Restore(cloud, &recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("restore").last(), 72);
 }
 
@@ -736,7 +737,7 @@ void TestSimulatedCore::destroyingTheCoreStopsItsWork()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     core->SetPace(1.0);
     core->GetEntry(0)->GetRestorer()->Restore(FindEntry(*core, "Local", 3), &recorder);
     core->EnumRestoreBackups(&recorder);
@@ -744,7 +745,9 @@ void TestSimulatedCore::destroyingTheCoreStopsItsWork()
     QElapsedTimer timer;
     timer.start();
     core.reset();
-    QVERIFY(timer.elapsed() < 5000);   // it does not sit out the restore's delays
+    // It does not sit out the restore's delays: its next step is 24 s away.
+    // The bound leaves room for a loaded machine.
+    QVERIFY(timer.elapsed() < 20000);
     QVERIFY(!recorder.Types("restore").contains(72));
 }
 
@@ -876,7 +879,7 @@ void TestSimulatedCore::sampleLabLoads()
     CoreEventRecorder recorder;
     core.EnumRestoreBackups(&recorder);
     core.LoginICloud(&recorder, "anna.lindqvist@example.com", "Sample pass 24");
-    QVERIFY(core.WaitIdle(5000));
+    QVERIFY(core.WaitIdle(kTestWaitMs));
     m_secrets << "Sample pass 24";
     QSet<int> types;
     int local = 0;
@@ -902,7 +905,7 @@ void TestSimulatedCore::sampleLabLoads()
     for (const auto& account : accounts) {
         recorder.Clear();
         core.LoginICloud(&recorder, account.first, "any password");
-        QVERIFY(core.WaitIdle(5000));
+        QVERIFY(core.WaitIdle(kTestWaitMs));
         QCOMPARE(recorder.Types("icloud"), QList<int>{account.second});
     }
 }

@@ -17,6 +17,7 @@
 #include "SimulatedApplication.h"
 #include "SimulatedCore.h"
 #include "SimulatedRecordData.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -603,7 +604,7 @@ void TestSimulatedRecords::scanClearAndRestoreKeepTheRecords()
     QVERIFY2(core.LoadLab(file.fileName(), &error), qPrintable(error));
     CoreEventRecorder recorder;
     core.EnumRestoreBackups(&recorder);
-    QVERIFY(core.WaitIdle(5000));
+    QVERIFY(core.WaitIdle(kTestWaitMs));
     ICoreDataEntry* backup = nullptr;
     for (quint64 i = 0; i < core.GetEntryCount(); ++i) {
         if (core.GetEntry(i)->GetName() == "B")
@@ -611,7 +612,7 @@ void TestSimulatedRecords::scanClearAndRestoreKeepTheRecords()
     }
     QVERIFY(backup);
     backup->GetScanner()->Start(&recorder);
-    QVERIFY(core.WaitIdle(5000));
+    QVERIFY(core.WaitIdle(kTestWaitMs));
     IDataScanResult* result = backup->GetScanResult();
     QCOMPARE(result->GetApplicationCount(), quint64(1));
     IDataRecord* record = result->GetApplication(0)->GetRecord(3);
@@ -628,7 +629,7 @@ void TestSimulatedRecords::scanClearAndRestoreKeepTheRecords()
     QVERIFY(restorer);
     restorer->SetType(4);
     restorer->Restore(backup, &recorder);
-    QVERIFY(core.WaitIdle(5000));
+    QVERIFY(core.WaitIdle(kTestWaitMs));
     const QDir restored(dir.filePath("devices/DEV1/restored"));
     const QStringList runs = restored.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(runs.size(), 1);
@@ -640,7 +641,7 @@ void TestSimulatedRecords::scanClearAndRestoreKeepTheRecords()
 
     // A new scan hands out the same records, ticked again and without rows.
     backup->GetScanner()->Start(&recorder);
-    QVERIFY(core.WaitIdle(5000));
+    QVERIFY(core.WaitIdle(kTestWaitMs));
     QCOMPARE(result->GetApplication(0)->GetRecord(3), record);
     QVERIFY(record->IsChecked() && !record->GetItemWidget());
 }
@@ -655,14 +656,16 @@ void TestSimulatedRecords::sampleLabGivesTheWeChatAccountsTheirOwnRecords()
             return QStringList{error};
         CoreEventRecorder recorder;
         core.EnumRestoreBackups(&recorder);
-        core.WaitIdle(5000);
+        if (!core.WaitIdle(kTestWaitMs))
+            return QStringList{QStringLiteral("the listing did not end")};
         QStringList names;
         for (quint64 i = 0; i < core.GetEntryCount(); ++i) {
             ICoreDataEntry* entry = core.GetEntry(i);
             if (entry->GetKind() != 2 || entry->GetName() != "Anna's iPhone" || entry->GetBackupType() != 0)
                 continue;
             entry->GetScanner()->Start(&recorder);
-            core.WaitIdle(5000);
+            if (!core.WaitIdle(kTestWaitMs))
+                return QStringList{QStringLiteral("the scan did not end")};
             IDataScanResult* result = entry->GetScanResult();
             for (quint64 a = 0; a < result->GetApplicationCount(); ++a) {
                 IDataApplication* app = result->GetApplication(a);
