@@ -6,7 +6,8 @@
 class QWidget;
 
 // One Viber call of a scanned Viber entry, kept by value in the core's
-// vector and read and ticked in place. The unnamed fields are the core's.
+// vector and read and ticked in place (60 bytes a record, the tick at byte
+// 52, in the 32-bit module). The unnamed fields are the core's.
 struct SViberCallRecord
 {
     qint64 nReserved0 = 0;
@@ -22,5 +23,9 @@ struct SViberCallRecord
     bool m_bChecked = false;
     QWidget* m_pItemWidget = nullptr;
 };
+
+#if Q_PROCESSOR_WORDSIZE == 4
+static_assert(sizeof(SViberCallRecord) == 60, "SViberCallRecord is stepped in place");
+#endif
 
 #endif // SVIBERCALLRECORD_H

@@ -1,0 +1,15 @@
+#ifndef SE_ATTACHMENTTYPE_H
+#define SE_ATTACHMENTTYPE_H
+
+// Kind of a Message (SMS/iMessage) attachment (IDataAttachment::GetType).
+enum SE_AttachmentType
+{
+    ATTACHMENT_TYPE_NONE = 0,
+    ATTACHMENT_TYPE_LOCATION = 1,
+    ATTACHMENT_TYPE_CONTACT_CARD = 2,
+    ATTACHMENT_TYPE_AUDIO = 3,
+    ATTACHMENT_TYPE_VIDEO = 4,
+    ATTACHMENT_TYPE_IMAGE = 5
+};
+
+#endif // SE_ATTACHMENTTYPE_H

@@ -1,0 +1,59 @@
+#ifndef VIEWERCONTRACT_H
+#define VIEWERCONTRACT_H
+
+// What every record viewer (CNoteWindow, CCalendarWindow, CContactWindow,
+// CCallHistoryWindow, CThirdAppWinFrame) has in common. There is no common
+// base class: each viewer derives from QWidget and VelmoraWindow, in that
+// order, and declares this block itself as virtual operations, in this order:
+//
+//   virtual QWidget* GetWidget();              // the viewer itself
+//   virtual void* GetWindowHandle();           // VelmoraWindow::GetHandle()
+//   virtual void SetListFocus();               // focus to "TableMessageList", Qt::MouseFocusReason
+//   virtual void SetSelectState(qint64 nState);
+//   virtual qint64 GetSelectState();           // starts at MSG_SELECT_ALL
+//   virtual void SetTag(qint64 nTag);          // lParam of every selection report
+//
+// followed by the virtual slot Slot_MessageCallBack (CThirdAppWinFrame puts
+// six operations of its own before the block). The scan page calls the
+// block through the concrete class.
+//
+// Messages (ModuleMessage.h), through MessageCallBack -> Signal_MessageCallBack
+// -> Slot_MessageCallBack, so they are handled on the GUI thread:
+//   MSG_SHOW_WINDOW / MSG_HIDE_WINDOW  show or hide;
+//   MSG_SELECT_ALL / MSG_SELECT_NONE   tick or untick every record (the table
+//                                      and contacts viewers only with lParam
+//                                      LPARAM_SELECT_COMMAND); no report back;
+//   MSG_SEARCH_DONE                    chat viewer only, wParam the serial.
+// Anything above MSG_SELECT_NONE (MSG_SEARCH_DONE for the chat viewer) is
+// ignored at once.
+//
+// Selection report: a row tick sets its record's flag, then the viewer
+// counts the ticked records over the whole set and sends
+// KVTSendMessage(m_hParent, MSG_SELECT_ALL / MSG_SELECT_NONE /
+// MSG_SELECT_PARTIAL, account or 0, m_nTag); all ticked is tested first.
+//
+// Row widgets follow one protocol: m_bChecked, m_nIndex (-1 until SetIndex),
+// the check label "LabelClick", SetChecked(bool), SetHighlight(bool),
+// SetIndex(int), slot Slot_LabelClicked() and signal
+// Signal_SubSelected(bool bState, int nNumber). They are built at most 20
+// per walk of the list and cached on their record with SetItemWidget.
+
+#include "ModuleMessage.h"
+
+// Style sheets of a row widget.
+constexpr const char* ROW_HIGHLIGHT_STYLE = "background-color:#e0ecff;";
+constexpr const char* ROW_PLAIN_STYLE = "background-color:#ffffff;";
+
+// Row widgets a single walk of a viewer's list creates at most.
+constexpr int MAX_ROWS_PER_FILL = 20;
+
+// The report for nChecked of nTotal records ticked; all ticked wins, so an
+// empty set reports MSG_SELECT_ALL.
+inline quint64 SelectionMessage(quint64 nTotal, quint64 nChecked)
+{
+    if (nChecked == nTotal)
+        return MSG_SELECT_ALL;
+    return nChecked == 0 ? MSG_SELECT_NONE : MSG_SELECT_PARTIAL;
+}
+
+#endif // VIEWERCONTRACT_H
