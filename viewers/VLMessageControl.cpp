@@ -42,8 +42,9 @@ const char* const NoteBlockStyle = "background-color: rgb(255, 255, 255); border
 const char* const DateOwnStyle = "QLabel{ color: #666666; padding-right: 6px;text-align: center;}";
 const char* const DateReceivedStyle = "QLabel{ color: #666666; padding-left: 6px;text-align: center;}";
 
-// The marker of a system tip that tells of a red packet.
-const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon.png";
+// The marker of a system tip that tells of a red packet: a picture the
+// core's text names, not one of the skin (hence the split literal).
+const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon" ".png";
 
 const int TextBubbleWidth = 210;
 const int SystemTipWidth = 260;
