@@ -151,6 +151,10 @@ void CCallHistoryWindow::InitStyle()
     headerFont.setWeight(75);
     headerFont.setPixelSize(12);
     header->setFont(headerFont);
+    // Sections painted through a style sheet rule ignore the header's own
+    // font; the rule carries it too.
+    header->setStyleSheet(header->styleSheet()
+                          + QStringLiteral("QHeaderView::section {font-size:12px;font-weight:bold;}"));
     header->setFixedHeight(40);
 
     connect(search, &QLineEdit::textChanged, this, &CCallHistoryWindow::Slot_SerachInput);
