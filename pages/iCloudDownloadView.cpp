@@ -2,7 +2,6 @@
 #include "ui_iCloudDownloadView.h"
 
 #include "CSkin.h"
-#include "VLMessageBox.h"
 
 #include <QMovie>
 
@@ -64,7 +63,6 @@ void iCloudDownloadView::StartDownload()
         m_pMovie->start();
     m_nTotal = 0;
     m_nDownloaded = 0;
-    m_bDownloading = true;
 }
 
 void iCloudDownloadView::SetDownloadId(int nId)
@@ -75,23 +73,6 @@ void iCloudDownloadView::SetDownloadId(int nId)
 int iCloudDownloadView::GetDownloadId() const
 {
     return m_nId;
-}
-
-bool iCloudDownloadView::IsDownloading() const
-{
-    return m_bDownloading;
-}
-
-bool iCloudDownloadView::ConfirmStop()
-{
-    VLMessageBox box(QStringLiteral("Are you sure that you want to stop downloading?"),
-                     QStringLiteral("Velmora Tessel Pro"), VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel,
-                     this);
-    box.SetButtonTexts(tr("Stop "), tr("Continue"), tr("Stop"), tr("Continue"));
-    box.exec();
-    // Core events run during the question; a download that ended meanwhile
-    // has nothing left to stop.
-    return box.GetResult() == VLMessageBox::Button_Ok && m_bDownloading;
 }
 
 int iCloudDownloadView::PercentOf(quint64 downloaded, quint64 total)
@@ -137,9 +118,4 @@ void iCloudDownloadView::slotStopGif()
 {
     if (m_pMovie)
         m_pMovie->stop();
-}
-
-void iCloudDownloadView::slotDownloadFinished()
-{
-    m_bDownloading = false;
 }

@@ -26,11 +26,6 @@ public:
     void StartDownload();
     void SetDownloadId(int nId);
     int GetDownloadId() const;
-    bool IsDownloading() const;
-
-    // The stop question; true only when the user chose "Stop" and the
-    // download was still running when the question was answered.
-    bool ConfirmStop();
 
     // Percentage shown for these amounts, or -1 when nothing is to be shown.
     static int PercentOf(quint64 downloaded, quint64 total);
@@ -43,8 +38,6 @@ public slots:
     void slotProgressBarValue(qulonglong nValue);
     void slotDownloadTotal(qulonglong value);
     void slotStopGif();
-    // The download has ended (the core's completion event).
-    void slotDownloadFinished();
 
 private:
     std::unique_ptr<Ui::iCloudDownloadView> ui;
@@ -52,7 +45,6 @@ private:
     quint64 m_nTotal = 0;
     quint64 m_nDownloaded = 0;
     int m_nId = -1;
-    bool m_bDownloading = false;
 };
 
 #endif // ICLOUDDOWNLOADVIEW_H

@@ -16,7 +16,13 @@ CCallBackLink* CCallBackLink::Create(SalvoMainWindow* window)
 
 void CCallBackLink::Detach()
 {
+    m_bDetaching.store(true, std::memory_order_release);
     std::lock_guard<std::shared_mutex> lock(m_mutex);
     m_pWindow = nullptr;
     m_pObject = nullptr;
+}
+
+bool CCallBackLink::TakesEvents(SalvoMainWindow* window)
+{
+    return !window->IsClosing();
 }

@@ -2,6 +2,7 @@
 #define CCALLBACKLINK_H
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -30,6 +31,10 @@ public:
     template <class Handler>
     void Post(Handler&& handler)
     {
+        // The shared lock prefers readers: without this early out, threads
+        // posting back to back could keep Detach() waiting indefinitely.
+        if (m_bDetaching.load(std::memory_order_acquire))
+            return;
         std::shared_lock<std::shared_mutex> lock(m_mutex);
         if (m_pWindow == nullptr)
             return;
@@ -37,7 +42,12 @@ public:
         // The window is a QObject; posting to it queues on its thread, and
         // events still queued when it is destroyed are discarded with it.
         QMetaObject::invokeMethod(
-            m_pObject, [window, handler = std::forward<Handler>(handler)]() { handler(window); },
+            m_pObject,
+            [window, handler = std::forward<Handler>(handler)]() {
+                // Queued before the window began closing, run after: dropped.
+                if (TakesEvents(window))
+                    handler(window);
+            },
             Qt::QueuedConnection);
     }
 
@@ -51,9 +61,12 @@ public:
     }
 
 private:
+    static bool TakesEvents(SalvoMainWindow* window);
+
     CCallBackLink(SalvoMainWindow* window, QObject* object) : m_pWindow(window), m_pObject(object) {}
 
     std::shared_mutex m_mutex;
+    std::atomic<bool> m_bDetaching{false};
     SalvoMainWindow* m_pWindow;
     QObject* m_pObject;
     std::vector<std::shared_ptr<void>> m_kept;

@@ -90,56 +90,6 @@ private slots:
         QCOMPARE(stop.at(1).first().toInt(), 5);
         QCOMPARE(p.view.GetDownloadId(), 5);
     }
-
-    void stopQuestion_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("finishedBefore");
-        QTest::addColumn<bool>("stop");
-        QTest::newRow("Stop") << int(VLMessageBox::Button_Ok) << false << true;
-        QTest::newRow("Continue") << int(VLMessageBox::Button_Cancel) << false << false;
-        QTest::newRow("box closed") << 0 << false << false;
-        QTest::newRow("Stop after the download ended") << int(VLMessageBox::Button_Ok) << true << false;
-    }
-
-    void stopQuestion()
-    {
-        QFETCH(int, answer);
-        QFETCH(bool, finishedBefore);
-        QFETCH(bool, stop);
-        Page p;
-        p.view.StartDownload(2);
-        p.view.slotProgressBarValue(1024000);
-        p.view.slotProgressBarValue(409600);
-        if (finishedBefore)
-            p.view.slotDownloadFinished();
-        ModalSeam::queueAnswer(answer);
-        QCOMPARE(p.view.ConfirmStop(), stop);
-        QCOMPARE(ModalSeam::lastShown(), QStringLiteral("Are you sure that you want to stop downloading?"));
-        QCOMPARE(p.percent(), QStringLiteral("40%"));
-    }
-
-    // The download may end while the question is open (its loop runs core
-    // events); Stop then has nothing to stop.
-    void downloadEndingDuringTheQuestion()
-    {
-        Page p;
-        p.view.StartDownload(2);
-        QStringList buttons;
-        QTimer::singleShot(0, &p.view, [&] {
-            auto* box = qobject_cast<VLMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            for (auto* button : box->findChildren<VLStyleButton*>())
-                if (button->isVisibleTo(box) && !button->text().isEmpty())
-                    buttons << button->text();
-            p.view.slotDownloadFinished();
-            QTest::mouseClick(box->findChild<VLStyleButton*>(QStringLiteral("pushButton_ok")), Qt::LeftButton);
-        });
-        QVERIFY(!p.view.ConfirmStop());
-        buttons.sort();
-        QCOMPARE(buttons, (QStringList{ QStringLiteral("Continue"), QStringLiteral("Stop") }));
-    }
 };
 
 QTEST_MAIN(tst_iCloudDownloadView)

@@ -9,6 +9,7 @@
 #include "IDataScanResult.h"
 #include "SViberCallRecord.h"
 #include "SimulatedCore.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -185,7 +186,7 @@ void TestSimulatedCore::enumerationComesInBurstsFromTheWorker()
     CoreEventRecorder recorder;
     recorder.hook = [&core](const QString&, int) { return static_cast<qint64>(core->GetEntryCount()); };
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
 
     QCOMPARE(recorder.Types("list"), (QList<int>{20, 21, 21, 21, 22}));
     QList<qint64> seen;
@@ -207,7 +208,7 @@ void TestSimulatedCore::enumerationComesInBurstsFromTheWorker()
     // A second enumeration reports the same entries again without adding copies.
     recorder.Clear();
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("list"), (QList<int>{20, 21, 21, 21, 22}));
     QCOMPARE(core->GetEntryCount(), quint64(8));
     for (quint64 i = 1; i < 8; ++i)
@@ -242,7 +243,7 @@ void TestSimulatedCore::readersNeverSeeHalfBuiltEntries()
     std::thread second(reader);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    const bool idle = core->WaitIdle(5000);
+    const bool idle = core->WaitIdle(kTestWaitMs);
     while (reads.load() < 400)
         std::this_thread::yield();
     done = true;
@@ -263,7 +264,7 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     QVERIFY(core);
     CoreEventRecorder recorder;
     auto step = [&](const QList<int>& expected) {
-        const bool ok = core->WaitIdle(5000) && recorder.Types("device") == expected;
+        const bool ok = core->WaitIdle(kTestWaitMs) && recorder.Types("device") == expected;
         recorder.Clear();
         return ok;
     };
@@ -311,7 +312,7 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     late.SetPace(0);
     late.RegisterDeviceListener(&recorder);
     QVERIFY(late.LoadLab(m_pDir->filePath("lab.json")));
-    QVERIFY(late.WaitIdle(5000));
+    QVERIFY(late.WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("device"), (QList<int>{20, 10}));
     recorder.Clear();
     QVERIFY(phone->GetState() != 0);
@@ -332,7 +333,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* entry = FindEntry(*core, "Mixed", 3);
     QVERIFY(entry);
     IDataScanResult* result = entry->GetScanResult();
@@ -350,7 +351,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
         for (int type : c.types)
             ExtractorOf(entry)->AddAppType(type);
         ExtractorOf(entry)->Start(&recorder, QString());
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         const auto backupEvents = recorder.Events("backup");
         QVERIFY(backupEvents.size() >= 3);
         QCOMPARE(backupEvents.first().type, 25);
@@ -363,7 +364,7 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
         QCOMPARE(sum, backupEvents.first().value);
 
         entry->GetScanner()->Start(&recorder);
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         const auto scanEvents = recorder.Events("scan");
         QCOMPARE(scanEvents.size(), c.scanned.size() + 1);
         QCOMPARE(scanEvents.last().type, 42);
@@ -433,13 +434,13 @@ void TestSimulatedCore::restoreOutcomes()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
 
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
     for (int type : types)
         restorer->SetType(type);
     restorer->Restore(FindEntry(*core, "Anna's backup", 3), &recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
 
     const auto events = recorder.Events("restore");
     QVERIFY(!events.isEmpty());
@@ -500,7 +501,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
     core->LoginICloud(&recorder, "a@example.com", "pw");
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* device = core->GetEntry(0);
     ICoreDataRestorer* restorer = device->GetRestorer();
 
@@ -508,7 +509,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
     for (ICoreDataEntry* backup : {device, FindEntry(*core, "Cloud", 4)}) {
         recorder.Clear();
         restorer->Restore(backup, &recorder);
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         QCOMPARE(recorder.Types("restore"), QList<int>{-32});
     }
 
@@ -523,7 +524,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
         return qint64(0);
     };
     restorer->Restore(FindEntry(*core, "Local", 3), &recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("restore"), (QList<int>{71, -19}));
     QVERIFY(!QDir(m_pDir->filePath("devices/DEV1/restored")).exists());
 }
@@ -546,7 +547,7 @@ void TestSimulatedCore::stopEndsEachOperation()
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
     core->LoginICloud(&recorder, "a@example.com", "");
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* local = FindEntry(*core, "Local", 3);
     ICoreDataEntry* cloud = FindEntry(*core, "Cloud", 4);
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
@@ -568,7 +569,7 @@ void TestSimulatedCore::stopEndsEachOperation()
         restorer->Restore(local, &recorder);
     else
         transfer->Start(&recorder, QString());
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Events(channel).size(), 1);
 
     // A stop with nothing running is harmless, and the next run goes to its end.
@@ -581,7 +582,7 @@ void TestSimulatedCore::stopEndsEachOperation()
         transfer->Stop();
         transfer->Start(&recorder, QString());
     }
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types(channel).last(), operation == "restore" ? 72 : 27);
 }
 
@@ -607,7 +608,7 @@ void TestSimulatedCore::passwordSetterTurnsEncryptionOff()
     QVERIFY(!device->IsEncrypted());
 
     core->PlugDevice("NEW1");
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* other = core->GetEntry(1);
     static_cast<ICoreDataPasswordSetter*>(other->GetExtractor())->SetPassword("anything");
     QVERIFY(!other->IsEncrypted());
@@ -655,7 +656,7 @@ void TestSimulatedCore::iCloudSignIn()
 
     CoreEventRecorder recorder;
     core->LoginICloud(&recorder, appleId, password);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("icloud"), events);
     QCOMPARE(CountKind(*core, 4), offered);
     for (const auto& event : recorder.Events("icloud"))
@@ -673,7 +674,7 @@ void TestSimulatedCore::signingInAnotherAccountOffersOnlyItsBackups()
     for (const Step& step : {Step{"first@example.com", 2, 2}, Step{"second@example.com", 1, 3},
                              Step{"first@example.com", 2, 3}}) {
         core->LoginICloud(&recorder, step.id, QString());
-        QVERIFY(core->WaitIdle(5000));
+        QVERIFY(core->WaitIdle(kTestWaitMs));
         QCOMPARE(CountKind(*core, 4), step.offered);
         QCOMPARE(core->GetEntryCount(), step.entries);
     }
@@ -690,19 +691,19 @@ void TestSimulatedCore::downloadThenScanAndRestore()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->LoginICloud(&recorder, "a@example.com", QString());
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     ICoreDataEntry* cloud = FindEntry(*core, "Cloud", 4);
     QVERIFY(cloud && cloud->GetScanner() && cloud->GetScanResult());
 
     // Nothing to scan before the download.
     cloud->GetScanner()->Start(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("scan"), QList<int>{42});
 
     recorder.Clear();
     ExtractorOf(cloud)->AddAppType(4);
     ExtractorOf(cloud)->Start(&recorder, QString());
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     const auto events = recorder.Events("backup");
     QCOMPARE(events.first().type, 25);
     QCOMPARE(events.first().value, quint64(5000000));
@@ -715,14 +716,14 @@ void TestSimulatedCore::downloadThenScanAndRestore()
     QCOMPARE(sum, quint64(5000000));
 
     cloud->GetScanner()->Start(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("scan"), (QList<int>{41, 41, 42}));
     QCOMPARE(Values(recorder.Events("scan")), (QList<quint64>{4, 4, 0}));
 
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
     restorer->SetType(4);
     restorer->Restore(cloud, &recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     QCOMPARE(recorder.Types("restore").last(), 72);
 }
 
@@ -734,7 +735,7 @@ void TestSimulatedCore::destroyingTheCoreStopsItsWork()
     QVERIFY(core);
     CoreEventRecorder recorder;
     core->EnumRestoreBackups(&recorder);
-    QVERIFY(core->WaitIdle(5000));
+    QVERIFY(core->WaitIdle(kTestWaitMs));
     core->SetPace(1.0);
     core->GetEntry(0)->GetRestorer()->Restore(FindEntry(*core, "Local", 3), &recorder);
     core->EnumRestoreBackups(&recorder);
@@ -742,7 +743,9 @@ void TestSimulatedCore::destroyingTheCoreStopsItsWork()
     QElapsedTimer timer;
     timer.start();
     core.reset();
-    QVERIFY(timer.elapsed() < 5000);   // it does not sit out the restore's delays
+    // It does not sit out the restore's delays: its next step is 24 s away.
+    // The bound leaves room for a loaded machine.
+    QVERIFY(timer.elapsed() < 20000);
     QVERIFY(!recorder.Types("restore").contains(72));
 }
 
@@ -801,6 +804,29 @@ void TestSimulatedCore::labErrors_data()
     QTest::newRow("too many files") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.media[0].files";
     backup["scan"] = QJsonObject{{"apps", QJsonArray{QJsonObject{{"type", 4}, {"calls", 2}}}}};
     QTest::newRow("calls outside Viber") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.apps[0].calls: only a Viber entry";
+    auto withSamples = [&](int type, const char* samples) {
+        QJsonObject item{{"type", type}, {"records", 2}};
+        item["samples"] = QJsonDocument::fromJson(samples).isArray() ? QJsonValue(QJsonDocument::fromJson(samples).array())
+                                                                     : QJsonValue(QString::fromUtf8(samples));
+        backup["scan"] = QJsonObject{{"apps", QJsonArray{item}}};
+        return lab({{"backups", QJsonArray{backup}}});
+    };
+    QTest::newRow("samples not a list") << withSamples(2, "many") << "backups[0].scan.apps[0].samples: expected a list";
+    QTest::newRow("sample key of another kind") << withSamples(6, R"([{"title": "a"}, {"phone": "1"}])")
+                                                << "backups[0].scan.apps[0].samples[1].phone: unknown key";
+    QTest::newRow("sample flag not a bool") << withSamples(9, R"([{"hidden": 1}])")
+                                            << "samples[0].hidden: expected true or false";
+    QTest::newRow("message code not a whole number")
+        << withSamples(2, R"([{"messages": [{"type": 1}, {"type": 1.5}]}])") << "samples[0].messages[1].type: expected an integer";
+    QTest::newRow("attachment title not a string")
+        << withSamples(4, R"([{"messages": [{"attachments": [{"title": 7}]}]}])")
+        << "samples[0].messages[0].attachments[0].title: expected a string";
+    QTest::newRow("contact entries not a list") << withSamples(9, R"([{"entries": {"type": 1}}])")
+                                                << "samples[0].entries: expected a list";
+    QTest::newRow("note picture not a path") << withSamples(6, R"([{"pictures": ["a.png", false]}])")
+                                             << "samples[0].pictures[1]: expected a string";
+    backup["scan"] = QJsonObject{{"media", QJsonArray{QJsonObject{{"type", 21}, {"files", 1}, {"samples", QJsonArray()}}}}};
+    QTest::newRow("samples on media") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.media[0].samples: only an application entry";
 
     QTest::newRow("unknown sign-in outcome")
         << lab({{"icloud", QJsonArray{QJsonObject{{"appleId", "a@example.com"}, {"outcome", "maybe"}}}}})
@@ -851,7 +877,7 @@ void TestSimulatedCore::sampleLabLoads()
     CoreEventRecorder recorder;
     core.EnumRestoreBackups(&recorder);
     core.LoginICloud(&recorder, "anna.lindqvist@example.com", "Sample pass 24");
-    QVERIFY(core.WaitIdle(5000));
+    QVERIFY(core.WaitIdle(kTestWaitMs));
     m_secrets << "Sample pass 24";
     QSet<int> types;
     int local = 0;
@@ -877,7 +903,7 @@ void TestSimulatedCore::sampleLabLoads()
     for (const auto& account : accounts) {
         recorder.Clear();
         core.LoginICloud(&recorder, account.first, "any password");
-        QVERIFY(core.WaitIdle(5000));
+        QVERIFY(core.WaitIdle(kTestWaitMs));
         QCOMPARE(recorder.Types("icloud"), QList<int>{account.second});
     }
 }

@@ -21,6 +21,7 @@
 #include "SalvoMainWindow.h"
 #include "SimulatedCore.h"
 #include "ScanResultView.h"
+#include "TestWait.h"
 #include "VLMessageBox.h"
 #include "VLStyleCheckBoxJQ.h"
 
@@ -352,10 +353,12 @@ private slots:
         QVERIFY(flow.download(0));
 
         bool answered = false;
+        QWidget* asker = nullptr;
         QTimer::singleShot(0, [&] {
             downloadEvent(backup, 27);
             QApplication::processEvents();
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asker = box->parentWidget();
                 for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
                     if (button->isVisible() && button->text() == QStringLiteral("Stop")) {
                         answered = true;
@@ -366,6 +369,8 @@ private slots:
         });
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
         QVERIFY(answered);
+        // The window asks, not the download page.
+        QCOMPARE(asker, static_cast<QWidget*>(&flow.window));
         QCOMPARE(flow.logs[0].count(kStop), 0);
         QVERIFY(flow.scanPage() != nullptr && flow.scanPage()->isVisible());
         QCOMPARE(flow.logs[0].count(kScan), 1);
@@ -396,8 +401,9 @@ private slots:
         QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("lineEdit_Password")),
                          QStringLiteral("Sample pass 24"));
         QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("pushButton_login")), Qt::LeftButton);
-        QTRY_VERIFY(visibleTable() != nullptr && visibleTable()->rowCount() == 3
-                    && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE));
+        QTRY_VERIFY_WITH_TIMEOUT(visibleTable() != nullptr && visibleTable()->rowCount() == 3
+                                     && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE),
+                                 kTestWaitMs);
 
         visibleTable()->setCurrentCell(0, 0);
         auto clickNext = [&] {
@@ -410,11 +416,12 @@ private slots:
         };
         QVERIFY(clickNext());
         QVERIFY(clickNext());
-        QTRY_VERIFY(window.findChild<ScanResultView*>() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<ScanResultView*>() != nullptr, kTestWaitMs);
         ScanResultView* page = window.findChild<ScanResultView*>();
-        QTRY_VERIFY(page->CategoryBox(1) != nullptr && page->CategoryBox(1)->isEnabled()
-                    && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE));
-        QVERIFY(core.WaitIdle(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(page->CategoryBox(1) != nullptr && page->CategoryBox(1)->isEnabled()
+                                     && host.mainWindow.messages().last() == quint64(MSG_MODULE_IDLE),
+                                 kTestWaitMs);
+        QVERIFY(core.WaitIdle(kTestWaitMs));
     }
 };
 

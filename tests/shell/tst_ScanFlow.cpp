@@ -13,6 +13,7 @@
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "ScanResultView.h"
+#include "TestWait.h"
 #include "VLMessageBox.h"
 #include "VLStyleCheckBoxJQ.h"
 
@@ -260,7 +261,7 @@ private slots:
         module.chooseBackup();
         module.scanPartial();
         ScanResultView* page = module.scanPage();
-        QTRY_COMPARE(EstimateShown(page), estimate);
+        QTRY_COMPARE_WITH_TIMEOUT(EstimateShown(page), estimate, kTestWaitMs);
     }
 
     void aNewScanIgnoresTheEarlierEstimate()
@@ -276,14 +277,14 @@ private slots:
         // before it arrives.
         const QList<CBackupThread*> first = module.window.findChildren<CBackupThread*>();
         QCOMPARE(first.size(), 1);
-        QVERIFY(first.first()->wait(5000));
+        QVERIFY(first.first()->wait(kTestWaitMs));
         module.window.slotScanResultBackView(RESTORE_PARTIAL_BACKUP);
         module.backup->path = small.path();
         module.scanPartial();
         ScanResultView* page = module.scanPage();
-        QTRY_COMPARE(EstimateShown(page), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(EstimateShown(page), 0, kTestWaitMs);
         // Both estimators have ended and gone; the page kept the new estimate.
-        QTRY_COMPARE(module.window.findChildren<QThread*>().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(module.window.findChildren<QThread*>().size(), 0, kTestWaitMs);
         QCOMPARE(EstimateShown(page), 0);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "CBackupThread.h"
 #include "TestFiles.h"
+#include "TestWait.h"
 
 #include <atomic>
 
@@ -49,13 +50,13 @@ void TestBackupThread::estimatesFromTheFolderSize()
     QSignalSpy spy(&thread, &CBackupThread::Signal_ScanTime);
     thread.SetFolder(root.path().toStdString());
     thread.start();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(kTestWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), estimate);
 
     // It runs once and then has nothing left to do.
     thread.start();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(kTestWaitMs));
     QCOMPARE(spy.count(), 1);
 }
 
@@ -76,7 +77,7 @@ void TestBackupThread::estimatesFromACount()
     QSignalSpy spy(&thread, &CBackupThread::Signal_ScanTime);
     thread.SetCount(count);
     thread.start();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(kTestWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), estimate);
 }
@@ -86,13 +87,13 @@ void TestBackupThread::withoutAJobEmitsNothing()
     CBackupThread thread;
     QSignalSpy spy(&thread, &CBackupThread::Signal_ScanTime);
     thread.start();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(kTestWaitMs));
     QCOMPARE(spy.count(), 0);
 
     // A folder that does not exist is measured: 0.
     thread.SetFolder("/nonexistent/salvo/backup");
     thread.start();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(kTestWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
 }

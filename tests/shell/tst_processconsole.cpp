@@ -2,6 +2,9 @@
 
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
+#include "TestWait.h"
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -23,6 +26,10 @@ std::wstring Unique(const QString& name)
 {
     return name.arg(QCoreApplication::applicationPid()).toStdWString();
 }
+
+// Started with this argument, the binary ends every process named as its
+// own file and exits with the number it ended.
+const char kEndOwnName[] = "--end-own-name";
 
 } // namespace
 
@@ -49,8 +56,8 @@ void TestProcessConsole::endsProcessesByExactName()
     QProcess second;
     first.start(program, {"60"});
     second.start(program, {"60"});
-    QVERIFY(first.waitForStarted());
-    QVERIFY(second.waitForStarted());
+    QVERIFY(first.waitForStarted(kTestWaitMs));
+    QVERIFY(second.waitForStarted(kTestWaitMs));
 
     CONSOLE::CProcessConsole console;
     QCOMPARE(console.KillProcessByName(Unique("salvotestsleeper%1.exe").c_str()), 0);
@@ -60,8 +67,8 @@ void TestProcessConsole::endsProcessesByExactName()
     QCOMPARE(console.KillProcessByName(nullptr), 0);
 
     QCOMPARE(console.KillProcessByName(Unique(exact).c_str()), 2);
-    QVERIFY(first.waitForFinished(5000));
-    QVERIFY(second.waitForFinished(5000));
+    QVERIFY(first.waitForFinished(kTestWaitMs));
+    QVERIFY(second.waitForFinished(kTestWaitMs));
     QCOMPARE(first.exitStatus(), QProcess::CrashExit);
     QCOMPARE(console.KillProcessByName(Unique(exact).c_str()), 0);
 }
@@ -79,9 +86,9 @@ void TestProcessConsole::endsAScriptByItsName()
 
     QProcess waiter;
     waiter.start(script, QStringList());
-    QVERIFY(waiter.waitForStarted());
+    QVERIFY(waiter.waitForStarted(kTestWaitMs));
     QCOMPARE(CONSOLE::CProcessConsole().KillProcessByName(name.toStdWString().c_str()), 1);
-    QVERIFY(waiter.waitForFinished(5000));
+    QVERIFY(waiter.waitForFinished(kTestWaitMs));
     QCOMPARE(waiter.exitStatus(), QProcess::CrashExit);
 }
 
@@ -92,19 +99,42 @@ void TestProcessConsole::killProcessEndsOneProcess()
     QVERIFY(!program.isEmpty());
     QProcess child;
     child.start(program, {"60"});
-    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForStarted(kTestWaitMs));
 
     CONSOLE::CProcessConsole().KillProcess(static_cast<CONSOLE::DWORD>(child.processId()));
-    QVERIFY(child.waitForFinished(5000));
+    QVERIFY(child.waitForFinished(kTestWaitMs));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 }
 
 void TestProcessConsole::neverEndsTheCallingProcess()
 {
-    CONSOLE::CProcessConsole console;
-    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QCOMPARE(console.KillProcessByName(self.toStdWString().c_str()), 0);
-    console.KillProcess(static_cast<CONSOLE::DWORD>(::getpid()));
+    // Under its own name every other test run on the machine would be a
+    // target, so a copy of this binary under a name of its own does the
+    // calling, beside a sleeper of the same name that it must end.
+    QTemporaryDir callerDir;
+    QTemporaryDir sleeperDir;
+    const QString name = QStringLiteral("salvo_self_%1").arg(QCoreApplication::applicationPid());
+    const QString caller = callerDir.filePath(name);
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), caller));
+    QVERIFY(QFile::setPermissions(caller, QFile::ReadOwner | QFile::ExeOwner));
+    const QString sleeper = CopyOfSleep(sleeperDir, name);
+    QVERIFY(!sleeper.isEmpty());
+
+    QProcess other;
+    other.start(sleeper, {"60"});
+    QVERIFY(other.waitForStarted(kTestWaitMs));
+    QProcess self;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", SALVO_BIN_DIR);
+    self.setProcessEnvironment(environment);
+    self.start(caller, {QString::fromLatin1(kEndOwnName)});
+    QVERIFY(self.waitForFinished(kTestWaitMs));
+    QCOMPARE(self.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(self.exitCode(), 1);
+    QVERIFY(other.waitForFinished(kTestWaitMs));
+    QCOMPARE(other.exitStatus(), QProcess::CrashExit);
+
+    CONSOLE::CProcessConsole().KillProcess(static_cast<CONSOLE::DWORD>(::getpid()));
     // Still here.
 }
 
@@ -113,5 +143,16 @@ void TestProcessConsole::debugPrivilegeIsNotAvailable()
     QVERIFY(!CONSOLE::CJurisdictionConsole().EnableDebugPrivilege());
 }
 
-QTEST_MAIN(TestProcessConsole)
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], kEndOwnName) == 0) {
+        QCoreApplication app(argc, argv);
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        return CONSOLE::CProcessConsole().KillProcessByName(self.toStdWString().c_str());
+    }
+    QCoreApplication app(argc, argv);
+    TestProcessConsole test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_processconsole.moc"
