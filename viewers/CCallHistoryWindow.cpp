@@ -10,13 +10,12 @@
 #include "CSkin.h"
 #include "IDataApplication.h"
 #include "IDataCallRecord.h"
+#include "RecordViewerSupport.h"
 #include "SViberCallRecord.h"
 #include "VLStyleSheet.h"
-#include "RecordToolTip.h"
 #include "ViewerContract.h"
 
 namespace {
-
 
 bool Contains(const QString& field, const QString& filter)
 {
@@ -89,24 +88,9 @@ void CCallHistoryWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint
 
 void CCallHistoryWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
 {
-    if (nMessage > MSG_SELECT_NONE)
-        return;
-    switch (nMessage) {
-    case MSG_SHOW_WINDOW:
-        show();
-        break;
-    case MSG_HIDE_WINDOW:
-        hide();
-        break;
-    case MSG_SELECT_ALL:
-    case MSG_SELECT_NONE:
-        // Only the scan page's command; a report echoed back is no command.
-        if (lParam == LPARAM_SELECT_COMMAND)
-            Slot_AllSelect(nMessage == MSG_SELECT_ALL);
-        break;
-    default:
-        break;
-    }
+    // Select commands only with the scan page's parameter: a report echoed
+    // back is no command.
+    HandleViewerMessage(this, nMessage, lParam, true, [this](bool bSelect) { Slot_AllSelect(bSelect); });
 }
 
 void CCallHistoryWindow::InitStyle()
@@ -324,7 +308,7 @@ void CCallHistoryWindow::PlaceRow(int nRow, CMessageCallHistoryBox* box, const Q
     for (int i = 0; i < cells.size(); ++i) {
         QTableWidgetItem* item = TextCell(cells.at(i));
         if (bTipCells)
-            item->setToolTip(RecordToolTip(cells.at(i)));
+            item->setToolTip(PlainToolTip(cells.at(i)));
         table->setItem(nRow, i + 1, item);
     }
     box->show();
@@ -400,8 +384,7 @@ void CCallHistoryWindow::Slot_SubSelected(bool bState, int nNumber)
             nChecked += record && record->IsChecked() ? 1 : 0;
         }
     }
-    KVTSendMessage(m_hParent, SelectionMessage(static_cast<quint64>(nCount), static_cast<quint64>(nChecked)), 0,
-                   static_cast<quint64>(m_nTag));
+    SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
 }
 
 void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
@@ -429,7 +412,7 @@ void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
 
 void CCallHistoryWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    if (IsRowStepKey(event)) {
         Slot_TableWidgetClick(ui->TableMessageList->currentRow(), 0);
         return;
     }

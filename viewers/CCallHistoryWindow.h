@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"

@@ -1,13 +1,11 @@
 #include "CMessageCallHistoryBox.h"
 #include "ui_CMessageCallHistoryBox.h"
 
-#include <QFontMetrics>
-
 #include "CSkin.h"
 #include "IDataCallRecord.h"
 #include "SE_ApplicationType.h"
 #include "SViberCallRecord.h"
-#include "RecordToolTip.h"
+#include "RecordViewerSupport.h"
 #include "ViewerContract.h"
 
 CMessageCallHistoryBox::CMessageCallHistoryBox(QWidget* parent)
@@ -45,8 +43,7 @@ void CMessageCallHistoryBox::Init()
 
 void CMessageCallHistoryBox::SetText(QString text)
 {
-    const QFontMetrics metrics{QFont()};
-    ui->LabelName->setText(metrics.elidedText(text, Qt::ElideRight, static_cast<int>(qBound<qint64>(0, m_nElideWidth, INT_MAX))));
+    ui->LabelName->setText(ElideDefault(text, static_cast<int>(qBound<qint64>(0, m_nElideWidth, INT_MAX))));
 }
 
 void CMessageCallHistoryBox::SetTextWidth(qint64 nWidth)
@@ -63,7 +60,7 @@ void CMessageCallHistoryBox::ShowName(QString text)
 {
     text = text.simplified();
     SetText(text);
-    ui->LabelName->setToolTip(RecordToolTip(text));
+    ui->LabelName->setToolTip(PlainToolTip(text));
 }
 
 void CMessageCallHistoryBox::SetRecord(int eType, IDataCallRecord* pRecord, int nIndex)

@@ -293,6 +293,11 @@ void VLMessageControl::ShowSystemTip()
     ui.label_content->setStyleSheet(QLatin1String(SystemTipStyle));
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     ui.label_date->hide();
+    HideTipFrame();
+}
+
+void VLMessageControl::HideTipFrame()
+{
     HideTails();
     HideDeleteMarks();
     Collapse(ui.verticalSpacer_leftDeleteMark);
@@ -314,12 +319,7 @@ void VLMessageControl::ShowRedPacketTip()
     ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
     ui.label_date->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     ui.label_date->hide();
-    HideTails();
-    HideDeleteMarks();
-    Collapse(ui.verticalSpacer_leftDeleteMark);
-    Collapse(ui.verticalSpacer_leftSend);
-    Collapse(ui.verticalSpacer_rightSend);
-    Collapse(ui.verticalSpacer_rightDeleteMark);
+    HideTipFrame();
 }
 
 void VLMessageControl::ShowWhatsAppText()

@@ -75,6 +75,7 @@ private:
     void SetTextBubbleSize();
     void ShowSystemTip();
     void ShowRedPacketTip();
+    void HideTipFrame();
     void ShowWhatsAppText();
     int GetCharWidth(QString text) const;
 
