@@ -152,7 +152,13 @@ void DrawArc(QPainter& p, const QRectF& r, int frame, const QColor& colour)
 
 void DrawBubble(QPainter& p, const QRectF& r, int variant, const QString& caption)
 {
-    // 0 own (light accent), 1 received (white, grey line), 2 own card, 3 received card
+    // 0 own (light accent), 1 received (white, grey line), 2 own card, 3 received card, 4 grey tip
+    if (variant == 4) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xd5, 0xd5, 0xd5));
+        p.drawRoundedRect(r, 4, 4);
+        return;
+    }
     const bool card = variant >= 2;
     const bool own = variant % 2 == 0;
     const QColor fill = card ? (own ? Accent : QColor(0x5f, 0x9b, 0xff)) : own ? AccentLight : White;
@@ -364,13 +370,14 @@ void Paint(QPainter& p, const SkinPicture& picture, int frame)
     }
     case SkinLook::Tail: {
         QPainterPath tail;
-        const bool own = v == 0;
+        const bool own = v != 1;
         tail.moveTo(own ? 0 : r.width(), r.height() * 0.2);
         tail.lineTo(own ? r.width() : 0, r.height() * 0.5);
         tail.lineTo(own ? 0 : r.width(), r.height() * 0.8);
         tail.closeSubpath();
         p.setPen(Qt::NoPen);
-        p.setBrush(own ? AccentLight : Line);
+        // The colour of the bubble the tail belongs to: 0 WeChat own, 1 received, 2 WhatsApp own.
+        p.setBrush(v == 0 ? QColor(0xa0, 0xe7, 0x5a) : v == 2 ? QColor(0xdb, 0xf7, 0xc7) : QColor(0xe6, 0xe6, 0xe6));
         p.drawPath(tail);
         break;
     }

@@ -1,0 +1,450 @@
+#include "CCallHistoryWindow.h"
+#include "ui_CCallHistoryWindow.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "CMessageCallHistoryBox.h"
+#include "CNoFocusDelegate.h"
+#include "CSkin.h"
+#include "IDataApplication.h"
+#include "IDataCallRecord.h"
+#include "RecordViewerSupport.h"
+#include "SViberCallRecord.h"
+#include "VLStyleSheet.h"
+#include "ViewerContract.h"
+
+namespace {
+
+bool Contains(const QString& field, const QString& filter)
+{
+    return field.contains(filter, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplication* pApp, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::CCallHistoryWindow)
+    , m_eType(eType)
+    , m_pApp(pApp)
+{
+    ui->setupUi(this);
+    m_strImagePath = g_skin.GetImagePath();
+    InitStyle();
+    const quint64 nRecords = m_pApp ? m_pApp->GetRecordCount() : 0;
+    ui->TableMessageList->setRowCount(static_cast<int>(qMin<quint64>(nRecords, INT_MAX)));
+    FillTable(m_eType);
+    ui->TableMessageList->selectRow(0);
+    ui->TableMessageList->setWordWrap(false);
+}
+
+CCallHistoryWindow::~CCallHistoryWindow()
+{
+    UnregisterHandle();
+    delete ui;
+}
+
+QWidget* CCallHistoryWindow::GetWidget()
+{
+    return this;
+}
+
+void* CCallHistoryWindow::GetWindowHandle()
+{
+    return VelmoraWindow::GetHandle();
+}
+
+void CCallHistoryWindow::SetListFocus()
+{
+    ui->TableMessageList->setFocus(Qt::MouseFocusReason);
+}
+
+void CCallHistoryWindow::SetSelectState(qint64 nState)
+{
+    m_nSelectState = nState;
+}
+
+qint64 CCallHistoryWindow::GetSelectState()
+{
+    return m_nSelectState;
+}
+
+void CCallHistoryWindow::SetTag(qint64 nTag)
+{
+    m_nTag = nTag;
+}
+
+void CCallHistoryWindow::SetParentHandle(void* hParent)
+{
+    m_hParent = hParent;
+}
+
+void CCallHistoryWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
+{
+    emit Signal_MessageCallBack(nMessage, wParam, lParam);
+}
+
+void CCallHistoryWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
+{
+    // Select commands only with the scan page's parameter: a report echoed
+    // back is no command.
+    HandleViewerMessage(this, nMessage, lParam, true, [this](bool bSelect) { Slot_AllSelect(bSelect); });
+}
+
+void CCallHistoryWindow::InitStyle()
+{
+    QLineEdit* search = ui->LineEditSearch;
+    search->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    search->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->WidgetSearch->SetBackgroundImage(m_strImagePath + QStringLiteral("/Prism/SearchDefault.png"));
+    search->setContextMenuPolicy(Qt::NoContextMenu);
+
+    QTableWidget* table = ui->TableMessageList;
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->verticalHeader()->hide();
+    table->setFrameShape(QFrame::NoFrame);
+    table->verticalHeader()->setDefaultSectionSize(40);
+    table->setColumnCount(5);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QList<int> widths{160, 180, 160, 100, 110};
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    QHeaderView* header = table->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+
+    SetRecordTableStyle(table);
+    table->setStyleSheet(QStringLiteral(
+        "selection-background-color:#e0ecff;selection-color:#666666;background-color:#ffffff;color:#666666;"
+        "gridline-color:#e5e5e5;"));
+    SetNarrowScrollBarStyle(table->verticalScrollBar());
+    SetBottomLineStyle(ui->FrameTitle);
+    SetPlainLineEditStyle(search);
+
+    // Views do not own their delegates.
+    auto* delegate = new CNoFocusDelegate;
+    delegate->setParent(table);
+    table->setItemDelegate(delegate);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    QFont headerFont = header->font();
+    headerFont.setWeight(75);
+    headerFont.setPixelSize(12);
+    header->setFont(headerFont);
+    // Sections painted through a style sheet rule ignore the header's own
+    // font; the rule carries it too.
+    header->setStyleSheet(header->styleSheet()
+                          + QStringLiteral("QHeaderView::section {font-size:12px;font-weight:bold;}"));
+    header->setFixedHeight(40);
+
+    connect(search, &QLineEdit::textChanged, this, &CCallHistoryWindow::Slot_SerachInput);
+    connect(table, &QTableWidget::cellClicked, this, &CCallHistoryWindow::Slot_TableWidgetClick);
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &CCallHistoryWindow::Slot_ScrollList);
+    connect(this, &CCallHistoryWindow::Signal_MessageCallBack, this, &CCallHistoryWindow::Slot_MessageCallBack);
+}
+
+void CCallHistoryWindow::FillTable(SE_ApplicationType type)
+{
+    const QString filter = ui->LineEditSearch->text();
+    switch (type) {
+    case APP_TYPE_VIBER:
+        ui->TableMessageList->setRowCount(RowCount());
+        FillViberCalls(filter);
+        break;
+    case APP_TYPE_CALL_HISTORY: FillCallHistory(filter); break;
+    case APP_TYPE_BOOKMARK: FillBookmarks(filter); break;
+    case APP_TYPE_SAFARI_HISTORY: FillSafariHistory(filter); break;
+    case APP_TYPE_REMINDER: FillReminders(filter); break;
+    default: break;
+    }
+}
+
+bool CCallHistoryWindow::MatchViberCall(SViberCallRecord* call, QString filter)
+{
+    if (filter.isEmpty())
+        return true;
+    for (const QString* field : {&call->m_strTime, &call->m_strDate, &call->m_strPhoneNumber, &call->m_strName,
+                                 &call->m_strType}) {
+        if (Contains(*field, filter))
+            return true;
+    }
+    return false;
+}
+
+bool CCallHistoryWindow::MatchRecord(IDataCallRecord* record, QString filter)
+{
+    if (filter.isEmpty())
+        return true;
+    return Contains(record->GetPageTitle(), filter) || Contains(record->GetUrl(), filter)
+        || Contains(record->GetTitle(), filter) || Contains(record->GetLocation(), filter)
+        || Contains(record->GetDate(), filter) || Contains(record->GetEndTime(), filter);
+}
+
+bool CCallHistoryWindow::MatchCallRecord(IDataCallRecord* record, QString filter)
+{
+    if (filter.isEmpty())
+        return true;
+    return Contains(record->GetName(), filter) || Contains(record->GetPhoneNumber(), filter)
+        || Contains(record->GetDate(), filter) || Contains(record->GetTime(), filter);
+}
+
+void CCallHistoryWindow::FillViberCalls(QString filter)
+{
+    SetColumns({tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time")}, {});
+    std::vector<SViberCallRecord>* calls = ViberCalls();
+    if (!calls)
+        return;
+    WalkRows(
+        RowCount(), [calls](int row) { return (*calls)[row].m_pItemWidget != nullptr; },
+        [this, calls](int row) {
+            SViberCallRecord& call = (*calls)[row];
+            CMessageCallHistoryBox* box = NewRow();
+            box->SetTextWidth(60);
+            box->SetViberCall(&call, row);
+            PlaceRow(row, box, {call.m_strPhoneNumber, call.m_strDate, call.m_strType, call.m_strTime}, false);
+            call.m_pItemWidget = box;
+        },
+        [this, calls, &filter](int row) { return MatchViberCall(&(*calls)[row], filter); });
+}
+
+void CCallHistoryWindow::FillCallHistory(QString filter)
+{
+    SetColumns({tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time")}, {});
+    FillRecords(APP_TYPE_CALL_HISTORY, filter);
+}
+
+void CCallHistoryWindow::FillReminders(QString filter)
+{
+    SetColumns({tr("Title"), tr("Location"), tr("Start Time"), tr("End Time")}, {180, 154, 185, 185});
+    FillRecords(APP_TYPE_REMINDER, filter);
+}
+
+void CCallHistoryWindow::FillBookmarks(QString filter)
+{
+    SetColumns({tr("Title"), tr("URL")}, {300, 404});
+    FillRecords(APP_TYPE_BOOKMARK, filter);
+}
+
+void CCallHistoryWindow::FillSafariHistory(QString filter)
+{
+    SetColumns({tr("Title"), tr("URL")}, {300, 404});
+    FillRecords(APP_TYPE_SAFARI_HISTORY, filter);
+}
+
+void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& filter)
+{
+    WalkRows(
+        RowCount(),
+        [this](int row) {
+            // A missing record gets no row.
+            IDataCallRecord* record = RecordAt(row);
+            return !record || record->GetItemWidget();
+        },
+        [this, type](int row) {
+            IDataCallRecord* record = RecordAt(row);
+            CMessageCallHistoryBox* box = NewRow();
+            switch (type) {
+            case APP_TYPE_CALL_HISTORY:
+                box->SetTextWidth(60);
+                box->SetRecord(type, record, row);
+                PlaceRow(row, box,
+                         {record->GetPhoneNumber(), record->GetDate(), record->GetCallType(), record->GetTime()}, false);
+                break;
+            case APP_TYPE_REMINDER:
+                box->SetElideWidth(75);
+                box->SetRecord(type, record, row);
+                PlaceRow(row, box, {record->GetLocation(), record->GetDate(), record->GetEndTime()}, false);
+                break;
+            default:
+                box->SetElideWidth(200);
+                box->SetRecord(type, record, row);
+                PlaceRow(row, box, {record->GetUrl()}, true);
+                break;
+            }
+            record->SetItemWidget(box);
+        },
+        [this, type, &filter](int row) {
+            IDataCallRecord* record = RecordAt(row);
+            if (!record)
+                return false;
+            return type == APP_TYPE_CALL_HISTORY ? MatchCallRecord(record, filter) : MatchRecord(record, filter);
+        });
+}
+
+void CCallHistoryWindow::WalkRows(int nCount, const std::function<bool(int)>& hasRow,
+                                  const std::function<void(int)>& makeRow, const std::function<bool(int)>& matches)
+{
+    int nCreatedNow = 0;
+    for (int row = 0; row < nCount && nCreatedNow < MAX_ROWS_PER_FILL; ++row) {
+        if (!hasRow(row)) {
+            makeRow(row);
+            ++nCreatedNow;
+            ++m_nCreatedRows;
+        }
+        const bool bMatch = matches(row);
+        ui->TableMessageList->setRowHidden(row, !bMatch);
+        if (bMatch && m_bClickFirst) {
+            m_bClickFirst = false;
+            Slot_TableWidgetClick(row, 0);
+        }
+    }
+}
+
+CMessageCallHistoryBox* CCallHistoryWindow::NewRow()
+{
+    auto* box = new CMessageCallHistoryBox(ui->TableMessageList);
+    connect(box, &CMessageCallHistoryBox::Signal_SubSelected, this, &CCallHistoryWindow::Slot_SubSelected);
+    return box;
+}
+
+void CCallHistoryWindow::PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells)
+{
+    QTableWidget* table = ui->TableMessageList;
+    table->setCellWidget(nRow, 0, box);
+    for (int i = 0; i < cells.size(); ++i) {
+        QTableWidgetItem* item = TextCell(cells.at(i));
+        if (bTipCells)
+            item->setToolTip(PlainToolTip(cells.at(i)));
+        table->setItem(nRow, i + 1, item);
+    }
+    box->show();
+    box->SetIndex(nRow);
+}
+
+QTableWidgetItem* CCallHistoryWindow::TextCell(const QString& text) const
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    return item;
+}
+
+void CCallHistoryWindow::SetColumns(const QStringList& titles, const QList<int>& widths)
+{
+    QTableWidget* table = ui->TableMessageList;
+    if (!widths.isEmpty())
+        table->setColumnCount(titles.size());
+    table->setHorizontalHeaderLabels(titles);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+}
+
+void CCallHistoryWindow::Slot_SerachInput(QString)
+{
+    m_bClickFirst = true;
+    FillTable(m_eType);
+}
+
+void CCallHistoryWindow::Slot_ComboBoxClick(int)
+{
+    m_bClickFirst = true;
+    FillTable(m_eType);
+}
+
+void CCallHistoryWindow::Slot_ScrollList(int)
+{
+    FillTable(m_eType);
+}
+
+void CCallHistoryWindow::Slot_TableWidgetClick(int nRow, int)
+{
+    if (nRow < 0 || nRow >= RowCount())
+        return;
+    if (m_nCurrentRow >= 0 && m_nCurrentRow < RowCount()) {
+        if (CMessageCallHistoryBox* old = RowWidget(m_nCurrentRow))
+            old->SetHighlight(false);
+    }
+    CMessageCallHistoryBox* row = RowWidget(nRow);
+    if (!row)
+        return;
+    row->SetHighlight(true);
+    m_nCurrentRow = nRow;
+}
+
+void CCallHistoryWindow::Slot_SubSelected(bool bState, int nNumber)
+{
+    const int nCount = RowCount();
+    if (nNumber < 0 || nNumber >= nCount)
+        return;
+    int nChecked = 0;
+    if (m_eType == APP_TYPE_VIBER) {
+        std::vector<SViberCallRecord>& calls = *ViberCalls();
+        calls[nNumber].m_bChecked = bState;
+        for (const SViberCallRecord& call : calls)
+            nChecked += call.m_bChecked ? 1 : 0;
+    } else {
+        if (IDataCallRecord* record = RecordAt(nNumber))
+            record->SetChecked(bState);
+        for (int i = 0; i < nCount; ++i) {
+            IDataCallRecord* record = RecordAt(i);
+            nChecked += record && record->IsChecked() ? 1 : 0;
+        }
+    }
+    SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
+}
+
+void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
+{
+    if (m_eType == APP_TYPE_VIBER) {
+        if (std::vector<SViberCallRecord>* calls = ViberCalls()) {
+            for (SViberCallRecord& call : *calls) {
+                call.m_bChecked = bSelect;
+                if (auto* row = static_cast<CMessageCallHistoryBox*>(call.m_pItemWidget))
+                    row->SetChecked(bSelect);
+            }
+        }
+        return;
+    }
+    const int nCount = RowCount();
+    for (int i = 0; i < nCount; ++i) {
+        IDataCallRecord* record = RecordAt(i);
+        if (!record)
+            continue;
+        record->SetChecked(bSelect);
+        if (auto* row = static_cast<CMessageCallHistoryBox*>(record->GetItemWidget()))
+            row->SetChecked(bSelect);
+    }
+}
+
+void CCallHistoryWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (IsRowStepKey(event)) {
+        Slot_TableWidgetClick(ui->TableMessageList->currentRow(), 0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+// ---- the record set -----------------------------------------------------
+
+std::vector<SViberCallRecord>* CCallHistoryWindow::ViberCalls() const
+{
+    return m_pApp ? m_pApp->GetViberCalls() : nullptr;
+}
+
+int CCallHistoryWindow::RowCount() const
+{
+    if (m_eType == APP_TYPE_VIBER) {
+        const std::vector<SViberCallRecord>* calls = ViberCalls();
+        return calls ? static_cast<int>(qMin<size_t>(calls->size(), INT_MAX)) : 0;
+    }
+    return m_pApp ? static_cast<int>(qMin<quint64>(m_pApp->GetRecordCount(), INT_MAX)) : 0;
+}
+
+IDataCallRecord* CCallHistoryWindow::RecordAt(int nRow) const
+{
+    // Every record of the table's categories is a call record.
+    return static_cast<IDataCallRecord*>(m_pApp->GetRecord(nRow));
+}
+
+CMessageCallHistoryBox* CCallHistoryWindow::RowWidget(int nRow) const
+{
+    if (m_eType == APP_TYPE_VIBER)
+        return static_cast<CMessageCallHistoryBox*>((*ViberCalls())[nRow].m_pItemWidget);
+    IDataCallRecord* record = RecordAt(nRow);
+    return record ? static_cast<CMessageCallHistoryBox*>(record->GetItemWidget()) : nullptr;
+}

@@ -1,0 +1,103 @@
+#ifndef CCALLHISTORYWINDOW_H
+#define CCALLHISTORYWINDOW_H
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "SE_ApplicationType.h"
+#include "VelmoraWindow.h"
+
+namespace Ui {
+class CCallHistoryWindow;
+}
+
+class CMessageCallHistoryBox;
+class IDataApplication;
+class IDataCallRecord;
+class QTableWidgetItem;
+struct SViberCallRecord;
+
+// The preview of the categories whose records are short lines of text:
+// call history (10), Viber calls (7, the Viber entry's call list), bookmarks
+// (12), Safari history (13) and reminders (14). A search box above one
+// table; the first cell of each row is a CMessageCallHistoryBox with the
+// tick, the other cells plain text. No detail: a click only moves the
+// highlight. Rows are built lazily, at most 20 per fill.
+class CCallHistoryWindow : public QWidget, public VelmoraWindow
+{
+    Q_OBJECT
+public:
+    CCallHistoryWindow(SE_ApplicationType eType, IDataApplication* pApp, QWidget* parent);
+    ~CCallHistoryWindow() override;
+
+    virtual QWidget* GetWidget();
+    virtual void* GetWindowHandle();
+    virtual void SetListFocus();
+    virtual void SetSelectState(qint64 nState);
+    virtual qint64 GetSelectState();
+    virtual void SetTag(qint64 nTag);
+
+    void SetParentHandle(void* hParent) override;
+    void MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam) override;
+
+signals:
+    void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
+
+public slots:
+    virtual void Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+protected:
+    virtual void InitStyle();
+    virtual void FillTable(SE_ApplicationType type);
+    virtual bool MatchViberCall(SViberCallRecord* call, QString filter);
+    virtual bool MatchRecord(IDataCallRecord* record, QString filter);
+    virtual bool MatchCallRecord(IDataCallRecord* record, QString filter);
+    virtual void FillViberCalls(QString filter);
+    virtual void FillCallHistory(QString filter);
+    virtual void FillReminders(QString filter);
+    virtual void FillBookmarks(QString filter);
+    virtual void FillSafariHistory(QString filter);
+
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+public slots:
+    virtual void Slot_SerachInput(QString strSerach);
+    virtual void Slot_ComboBoxClick(int nIndex);
+    virtual void Slot_TableWidgetClick(int nRow, int nColumn);
+    virtual void Slot_SubSelected(bool bState, int nNumber);
+    virtual void Slot_ScrollList(int nRow);
+    virtual void Slot_AllSelect(bool bSelect);
+
+private:
+    int RowCount() const;
+    std::vector<SViberCallRecord>* ViberCalls() const;
+    IDataCallRecord* RecordAt(int nRow) const;
+    CMessageCallHistoryBox* RowWidget(int nRow) const;
+    void SetColumns(const QStringList& titles, const QList<int>& widths);
+    QTableWidgetItem* TextCell(const QString& text) const;
+    // The lazy walk over the first nCount rows: builds missing rows with
+    // makeRow, shows the rows that match and clicks the first match of a
+    // new search.
+    void WalkRows(int nCount, const std::function<bool(int)>& hasRow, const std::function<void(int)>& makeRow,
+                  const std::function<bool(int)>& matches);
+    CMessageCallHistoryBox* NewRow();
+    void PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
+    void FillRecords(SE_ApplicationType type, const QString& filter);
+
+    Ui::CCallHistoryWindow* ui;
+    SE_ApplicationType m_eType;
+    QString m_strImagePath;
+    int m_nCreatedRows = 0;
+    int m_nCurrentRow = -1;
+    bool m_bClickFirst = true;
+    IDataApplication* m_pApp = nullptr;
+    void* m_hParent = nullptr;
+    qint64 m_nTag = 0;
+    qint64 m_nSelectState = 2900;
+};
+
+#endif // CCALLHISTORYWINDOW_H
