@@ -1,0 +1,132 @@
+#ifndef RECORDVIEWERSUPPORT_H
+#define RECORDVIEWERSUPPORT_H
+
+#include <QString>
+#include <QTableWidget>
+
+#include "ViewerContract.h"
+
+// What the notes, calendar and contacts viewers share beyond
+// ViewerContract.h: reading their message entry, sending the selection
+// report and the lazy walk that builds at most a page of row widgets per fill.
+
+class QKeyEvent;
+
+enum class ViewerCommand { None, Show, Hide, SelectAll, SelectNone };
+
+// Select commands count only with lParam LPARAM_SELECT_COMMAND when
+// bCommandOnly is set; any message above MSG_SELECT_NONE is ignored.
+ViewerCommand DecodeViewerMessage(quint64 nMessage, quint64 lParam, bool bCommandOnly);
+
+// The message entry: shows or hides viewer, or calls select(true / false).
+template <typename Select>
+void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool bCommandOnly, Select select)
+{
+    switch (DecodeViewerMessage(nMessage, lParam, bCommandOnly)) {
+    case ViewerCommand::Show:
+        viewer->show();
+        break;
+    case ViewerCommand::Hide:
+        viewer->hide();
+        break;
+    case ViewerCommand::SelectAll:
+        select(true);
+        break;
+    case ViewerCommand::SelectNone:
+        select(false);
+        break;
+    case ViewerCommand::None:
+        break;
+    }
+}
+
+// Sends the selection report for nChecked of nTotal to hParent (wParam 0).
+void SendSelectionReport(void* hParent, qint64 nTag, qint64 nChecked, qint64 nTotal);
+
+// Counts the ticked records of the whole set and reports it.
+template <typename RecordAt>
+void ReportSelection(void* hParent, qint64 nTag, int nCount, RecordAt recordAt)
+{
+    qint64 nChecked = 0;
+    for (int i = 0; i < nCount; ++i)
+        nChecked += recordAt(i)->IsChecked() ? 1 : 0;
+    SendSelectionReport(hParent, nTag, nChecked, nCount);
+}
+
+// Ticks or unticks every record and the row it has.
+template <typename Row, typename RecordAt>
+void SetAllRecordsChecked(int nCount, RecordAt recordAt, bool bChecked)
+{
+    for (int i = 0; i < nCount; ++i) {
+        auto* record = recordAt(i);
+        record->SetChecked(bChecked);
+        if (Row* row = static_cast<Row*>(record->GetItemWidget()))
+            row->SetChecked(bChecked);
+    }
+}
+
+// A row click: the highlight moves from row nCurrentRow to nRow, which
+// becomes current. Returns the clicked record to show, or null when the row
+// is outside the list or has no widget yet (nothing is to change then).
+template <typename Row, typename RecordAt>
+auto MoveRowHighlight(int nRow, int& nCurrentRow, int nCount, RecordAt recordAt) -> decltype(recordAt(0))
+{
+    if (nRow < 0 || nRow >= nCount)
+        return nullptr;
+    if (nCurrentRow >= 0 && nCurrentRow < nCount) {
+        if (Row* old = static_cast<Row*>(recordAt(nCurrentRow)->GetItemWidget()))
+            old->SetHighlight(false);
+    }
+    auto* record = recordAt(nRow);
+    Row* row = static_cast<Row*>(record->GetItemWidget());
+    if (!row)
+        return nullptr;
+    row->SetHighlight(true);
+    nCurrentRow = nRow;
+    return record;
+}
+
+// Up and Down: the list has moved its current row on the press already.
+bool IsRowStepKey(const QKeyEvent* event);
+
+// Text shortened on the right to width pixels in the application's font.
+QString ElideDefault(const QString& text, int width);
+
+// A tool tip that shows outside text as it stands, even when it looks like
+// rich text.
+QString PlainToolTip(const QString& text);
+
+// The lazy fill over rows 0 .. count - 1 of list. recordAt(row) gives the
+// record; a record without a cached row widget gets one from makeRow(record,
+// row). Every visited row is shown or hidden by matches(record); the first
+// match clicks itself while bClickFirst is set (clearing it). Returns whether
+// any visited row matched.
+template <typename RecordAt, typename MakeRow, typename Matches, typename Click>
+bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
+                    RecordAt recordAt, MakeRow makeRow, Matches matches, Click click)
+{
+    int nCreatedNow = 0;
+    bool bAnyMatch = false;
+    for (int row = 0; row < count; ++row) {
+        if (nCreatedNow >= MAX_ROWS_PER_FILL)
+            break;
+        auto* record = recordAt(row);
+        if (!record->GetItemWidget()) {
+            makeRow(record, row);
+            ++nCreatedNow;
+            ++nCreatedRows;
+        }
+        const bool bMatch = matches(record);
+        list->setRowHidden(row, !bMatch);
+        if (!bMatch)
+            continue;
+        bAnyMatch = true;
+        if (bClickFirst) {
+            bClickFirst = false;
+            click(row);
+        }
+    }
+    return bAnyMatch;
+}
+
+#endif // RECORDVIEWERSUPPORT_H
