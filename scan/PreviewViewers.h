@@ -1,0 +1,141 @@
+#ifndef PREVIEWVIEWERS_H
+#define PREVIEWVIEWERS_H
+
+// The record viewers the scan page creates, and one creation function per
+// viewer class. A viewer class that is not part of the build yet is
+// declared here with the operations the page calls, and its creation
+// function creates nothing, so its categories show no preview until it
+// arrives.
+
+#include <QWidget>
+
+#include "SE_ApplicationType.h"
+#include "VelmoraWindow.h"
+
+class IDataApplication;
+
+#if __has_include("CThirdAppWinFrame.h")
+#include "CThirdAppWinFrame.h"
+#define SALVO_HAS_CHAT_VIEWER 1
+#else
+class CThirdAppWinFrame : public QWidget, public VelmoraWindow
+{
+public:
+    void MessageCallBack(quint64, quint64, quint64) override {}
+    void* GetWindowHandle() { return GetHandle(); }
+    void SetListFocus() {}
+    void SetTag(qint64) {}
+    void SetAllChecked(bool) {}
+};
+#endif
+
+#if __has_include("CCallHistoryWindow.h")
+#include "CCallHistoryWindow.h"
+#define SALVO_HAS_TABLE_VIEWER 1
+#else
+class CCallHistoryWindow : public QWidget, public VelmoraWindow
+{
+public:
+    void MessageCallBack(quint64, quint64, quint64) override {}
+    void* GetWindowHandle() { return GetHandle(); }
+    void SetListFocus() {}
+    void SetTag(qint64) {}
+    void Slot_AllSelect(bool) {}
+};
+#endif
+
+#if __has_include("CContactWindow.h")
+#include "CContactWindow.h"
+#define SALVO_HAS_CONTACT_VIEWER 1
+#else
+class CContactWindow : public QWidget, public VelmoraWindow
+{
+public:
+    void MessageCallBack(quint64, quint64, quint64) override {}
+    void* GetWindowHandle() { return GetHandle(); }
+    void SetListFocus() {}
+    void SetTag(qint64) {}
+};
+#endif
+
+#if __has_include("CCalendarWindow.h")
+#include "CCalendarWindow.h"
+#define SALVO_HAS_CALENDAR_VIEWER 1
+#else
+class CCalendarWindow : public QWidget, public VelmoraWindow
+{
+public:
+    void MessageCallBack(quint64, quint64, quint64) override {}
+    void* GetWindowHandle() { return GetHandle(); }
+    void SetListFocus() {}
+    void SetTag(qint64) {}
+    void Slot_AllSelect(bool) {}
+};
+#endif
+
+#if __has_include("CNoteWindow.h")
+#include "CNoteWindow.h"
+#define SALVO_HAS_NOTE_VIEWER 1
+#else
+class CNoteWindow : public QWidget, public VelmoraWindow
+{
+public:
+    void MessageCallBack(quint64, quint64, quint64) override {}
+    void* GetWindowHandle() { return GetHandle(); }
+    void SetListFocus() {}
+    void SetTag(qint64) {}
+    void Slot_AllSelect(bool) {}
+};
+#endif
+
+inline CThirdAppWinFrame* NewChatViewer(IDataApplication* pApp, int nAccountNum, bool bHideCheck, QWidget* parent)
+{
+#ifdef SALVO_HAS_CHAT_VIEWER
+    return new CThirdAppWinFrame(pApp, nAccountNum, bHideCheck, parent);
+#else
+    Q_UNUSED(pApp); Q_UNUSED(nAccountNum); Q_UNUSED(bHideCheck); Q_UNUSED(parent);
+    return nullptr;
+#endif
+}
+
+inline CCallHistoryWindow* NewTableViewer(SE_ApplicationType eType, IDataApplication* pApp, QWidget* parent)
+{
+#ifdef SALVO_HAS_TABLE_VIEWER
+    return new CCallHistoryWindow(eType, pApp, parent);
+#else
+    Q_UNUSED(eType); Q_UNUSED(pApp); Q_UNUSED(parent);
+    return nullptr;
+#endif
+}
+
+inline CContactWindow* NewContactViewer(IDataApplication* pApp, bool bRestore, QWidget* parent)
+{
+#ifdef SALVO_HAS_CONTACT_VIEWER
+    return new CContactWindow(pApp, bRestore, parent);
+#else
+    Q_UNUSED(pApp); Q_UNUSED(bRestore); Q_UNUSED(parent);
+    return nullptr;
+#endif
+}
+
+inline CCalendarWindow* NewCalendarViewer(IDataApplication* pApp, QWidget* parent)
+{
+#ifdef SALVO_HAS_CALENDAR_VIEWER
+    return new CCalendarWindow(pApp, parent);
+#else
+    Q_UNUSED(pApp); Q_UNUSED(parent);
+    return nullptr;
+#endif
+}
+
+inline CNoteWindow* NewNoteViewer(IDataApplication* pApp, QWidget* parent)
+{
+#ifdef SALVO_HAS_NOTE_VIEWER
+    return new CNoteWindow(pApp, parent);
+#else
+    Q_UNUSED(pApp); Q_UNUSED(parent);
+    return nullptr;
+#endif
+}
+
+#endif // PREVIEWVIEWERS_H
