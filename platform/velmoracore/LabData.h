@@ -3,6 +3,7 @@
 
 #include "SecretDigest.h"
 
+#include <QJsonArray>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -17,6 +18,7 @@ struct LabScanItem
     int nType = 0;          // SE_ApplicationType
     quint64 nCount = 0;
     quint64 nCalls = 0;     // Viber entries only: their call history
+    QJsonArray samples;     // application entries: explicit contents of the first records
 };
 
 // A restore outcome: 0 succeeds, any other value is the failure code sent.

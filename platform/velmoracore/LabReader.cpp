@@ -1,5 +1,7 @@
 #include "LabReader.h"
 
+#include "SimulatedRecordFactory.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -280,7 +282,21 @@ bool LabReader::ReadScanItems(const QJsonObject& obj, const char* key, const cha
             return false;
         if (calls > 0 && type != 7)
             return Fail(Join(itemWhere, "calls"), QStringLiteral("only a Viber entry (type 7) has calls"));
-        items->append(LabScanItem{static_cast<int>(type), static_cast<quint64>(count), static_cast<quint64>(calls)});
+        QJsonArray samples;
+        const QJsonValue sampleValue = item.value(QLatin1String("samples"));
+        if (!sampleValue.isUndefined() && !sampleValue.isNull()) {
+            if (media)
+                return Fail(Join(itemWhere, "samples"), QStringLiteral("only an application entry has samples"));
+            QString sampleWhere;
+            QString message;
+            if (!sampleValue.isArray())
+                return Fail(Join(itemWhere, "samples"), QStringLiteral("expected a list"));
+            samples = sampleValue.toArray();
+            if (!SimulatedRecordFactory::CheckSamples(static_cast<int>(type), samples, &sampleWhere, &message))
+                return Fail(Join(itemWhere, "samples") + sampleWhere, message);
+        }
+        items->append(LabScanItem{static_cast<int>(type), static_cast<quint64>(count), static_cast<quint64>(calls),
+                                  samples});
     }
     return true;
 }

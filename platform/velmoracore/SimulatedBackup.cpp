@@ -7,14 +7,22 @@
 #include "SimulatedScanResult.h"
 #include "SimulatedScanner.h"
 
+#include <QHash>
+
 SimulatedBackup::SimulatedBackup(const LabBackup& lab, CoreWorker& worker)
     : SimulatedEntry(MakeIdentity(lab))
     , m_lab(lab)
     , m_pScanResult(std::make_unique<SimulatedScanResult>())
     , m_pScanner(std::make_unique<SimulatedScanner>(*this, worker))
 {
-    for (const LabScanItem& item : lab.apps)
-        m_apps.push_back(std::make_unique<SimulatedApplication>(item.nType, item.nCount, item.nCalls));
+    // Each entry's records follow from the backup and the entry's place
+    // among those of its type (a second WeChat account differs from the first).
+    QHash<int, int> ordinals;
+    for (const LabScanItem& item : lab.apps) {
+        const quint64 seed = RecordSeed(lab, item.nType, ordinals[item.nType]++);
+        m_apps.push_back(std::make_unique<SimulatedApplication>(item.nType, item.nCount, item.nCalls, seed,
+                                                                lab.strPath, item.samples));
+    }
     for (const LabScanItem& item : lab.media)
         m_media.push_back(std::make_unique<SimulatedMedia>(item.nType, item.nCount));
     if (IsICloud())
@@ -24,6 +32,19 @@ SimulatedBackup::SimulatedBackup(const LabBackup& lab, CoreWorker& worker)
 }
 
 SimulatedBackup::~SimulatedBackup() = default;
+
+quint64 SimulatedBackup::RecordSeed(const LabBackup& lab, int nType, int nOrdinal)
+{
+    // FNV-1a: the same in every run, unlike the seeded qHash of containers.
+    quint64 hash = 1469598103934665603ULL;
+    const QByteArray key = (lab.strName + QLatin1Char('|') + lab.strDate + QLatin1Char('|') + lab.strSerial).toUtf8()
+        + '|' + QByteArray::number(nType) + '|' + QByteArray::number(nOrdinal);
+    for (char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
 
 SimulatedEntry::Identity SimulatedBackup::MakeIdentity(const LabBackup& lab)
 {

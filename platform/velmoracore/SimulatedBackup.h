@@ -59,6 +59,7 @@ public:
 
 private:
     static Identity MakeIdentity(const LabBackup& lab);
+    static quint64 RecordSeed(const LabBackup& lab, int nType, int nOrdinal);
     bool PreparedCovers(int nType) const;
 
     const LabBackup m_lab;

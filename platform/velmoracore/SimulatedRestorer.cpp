@@ -180,7 +180,8 @@ bool SimulatedRestorer::WriteManifest(SimulatedBackup& backup, const QVector<int
     QJsonArray data;
     for (SimulatedApplication* app : backup.ApplicationsOf(typeSet))
         data.append(QJsonObject{{QStringLiteral("type"), app->GetType()},
-                                {QStringLiteral("records"), static_cast<double>(app->GetRecordCount())}});
+                                {QStringLiteral("records"), static_cast<double>(app->GetRecordCount())},
+                                {QStringLiteral("checked"), static_cast<double>(app->CheckedCount())}});
     QJsonArray media;
     for (SimulatedMedia* entry : backup.MediaOf(typeSet))
         media.append(QJsonObject{{QStringLiteral("type"), entry->GetType()},

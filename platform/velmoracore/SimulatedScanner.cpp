@@ -37,6 +37,7 @@ void SimulatedScanner::Start(ICallBackScan* pCallBack)
     CoreScript script;
     for (SimulatedApplication* app : apps) {
         script.Then(stepMs, [&result, generation, app, report] {
+            app->ResetForScan();
             result.Publish(generation, app);
             report(41, static_cast<quint64>(app->GetType()));
         });
