@@ -1,5 +1,9 @@
 #include <QtTest>
+
+#include <algorithm>
+#include <QDirIterator>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include "../../tools/skin-painter/SkinPictureTable.h"
 #include "CSkin.h"
@@ -11,6 +15,7 @@ private slots:
     void everyPaintedPictureLoads();
     void kitPicturesExist_data();
     void kitPicturesExist();
+    void everyPictureTheModuleNamesIsPainted();
 };
 
 void TestSkinPictures::everyPaintedPictureLoads()
@@ -48,6 +53,46 @@ void TestSkinPictures::kitPicturesExist()
 {
     QFETCH(QString, name);
     QVERIFY2(!QImage(g_skin.GetImagePath() + name).isNull(), qPrintable(name));
+}
+
+// A picture name in the module's sources that the painter does not paint
+// shows as nothing at run time; names may be tails joined to a folder.
+void TestSkinPictures::everyPictureTheModuleNamesIsPainted()
+{
+    QStringList painted;
+    for (const SkinPicture& picture : SkinPictureTable)
+        painted << QStringLiteral("/") + QString::fromUtf8(picture.name);
+
+    const QRegularExpression literal(QStringLiteral("\"([^\"]*\\.(?:png|gif|jpg))\""),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QStringList unpainted;
+    int names = 0;
+    for (const char* folder : {"skin", "shell", "pages", "scan", "viewers", "version"}) {
+        QDirIterator it(QStringLiteral(SALVO_SOURCE_DIR "/") + folder, {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = literal.globalMatch(text); match.hasNext();) {
+                QString name = match.next().captured(1);
+                if (name.startsWith(QLatin1String(":/")))
+                    continue;  // Qt resources are not skin pictures
+                name.remove(QRegularExpression(QStringLiteral("^.*/Resources/Skin")));
+                // A name with a folder starts at a folder; a bare one may be the
+                // tail of a name built at run time ("/scanresult/" + kind + "Checked.png").
+                if (name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('/')))
+                    name.prepend(QLatin1Char('/'));
+                ++names;
+                const bool found = std::any_of(painted.cbegin(), painted.cend(),
+                                               [&](const QString& p) { return p.endsWith(name); });
+                if (!found)
+                    unpainted << QFileInfo(file).fileName() + QStringLiteral(": ") + name;
+            }
+        }
+    }
+    QVERIFY2(names > 0, "no picture names found in the sources");
+    QVERIFY2(unpainted.isEmpty(), qPrintable(unpainted.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestSkinPictures)

@@ -1,0 +1,276 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CContactWindow.h"
+#include "ModuleMessage.h"
+#include "SimpleRecordFakes.h"
+
+class TestContactWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The rows have labels of the same names: look in the detail only.
+    static QLabel* Detail(QWidget* window, const char* name)
+    {
+        return window->findChild<QWidget*>(QStringLiteral("WidgetDetail"))->findChild<QLabel*>(QLatin1String(name));
+    }
+    static QString Shown(QWidget* window, const char* name)
+    {
+        QLabel* label = Detail(window, name);
+        return label->isVisible() ? label->text() : QStringLiteral("<hidden>");
+    }
+    static QString RowName(QTableWidget* list, int row)
+    {
+        return list->cellWidget(row, 0)->findChild<QLabel*>(QStringLiteral("LabelName"))->text();
+    }
+    static QString NoBreaks(QString text) { return text.remove(QLatin1Char('\n')); }
+
+private slots:
+    void detailListsPhonesAndAddressesInEntryOrder();
+    void namesJoinPartsAndFallBackToUnknown();
+    void searchReadsEveryEntryAndSearchText_data();
+    void searchReadsEveryEntryAndSearchText();
+    void selectCommandsNeedTheCommandParameter();
+    void restoreModeRowsHideTheTickButFollowCommands();
+    void scrollingAfterEveryRowIsBuiltDoesNothing();
+    void longLinesBreakAtTheWrapWidth_data();
+    void longLinesBreakAtTheWrapWidth();
+    void portraitFallsBackToTheDefaultAvatar();
+};
+
+void TestContactWindow::detailListsPhonesAndAddressesInEntryOrder()
+{
+    ContactBook book;
+    book.Add(QStringLiteral("Ann"), QStringLiteral("Lee"),
+             {{1, QStringLiteral("555-0101")}, {2, QStringLiteral("ann@example.org")}, {5, QStringLiteral("skip me")},
+              {1, QStringLiteral("555-0102")}, {7, QStringLiteral("other kind")}});
+    QList<QPair<int, QString>> many;
+    for (int i = 1; i <= 14; ++i)
+        many << qMakePair(1, QStringLiteral("555-%1").arg(i, 4, 10, QLatin1Char('0')));
+    many << qMakePair(2, QStringLiteral("late@example.org"));
+    book.Add(QStringLiteral("Many"), QStringLiteral("Phones"), many);
+    book.Add(QStringLiteral("No"), QStringLiteral("Mail"), {{1, QStringLiteral("555-0199")}});
+    book.Add(QStringLiteral("No"), QStringLiteral("Phone"), {{2, QStringLiteral("only@example.org")}});
+    CContactWindow window(&book.set, false);
+    window.show();
+    QTableWidget* list = RecordList(&window);
+
+    QCOMPARE(Shown(&window, "LabelPhoneText"), QStringLiteral("555-0101\n555-0102\n"));
+    QCOMPARE(Shown(&window, "LabelEmailText"), QStringLiteral("ann@example.org\n"));
+
+    ClickRow(list, 1);
+    const QStringList phones = Shown(&window, "LabelPhoneText").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(phones.size(), 13);
+    QCOMPARE(phones.last(), QStringLiteral("555-0013"));
+    QCOMPARE(Shown(&window, "LabelEmailText"), QStringLiteral("late@example.org\n"));
+
+    ClickRow(list, 2);
+    QCOMPARE(Shown(&window, "LabelEmail"), QStringLiteral("<hidden>"));
+    QCOMPARE(Shown(&window, "LabelEmailText"), QStringLiteral("<hidden>"));
+
+    ClickRow(list, 3);
+    QCOMPARE(Shown(&window, "LabelPhone"), QStringLiteral("Phone:  "));
+    QCOMPARE(Shown(&window, "LabelPhoneText"), QString());
+    QCOMPARE(Shown(&window, "LabelEmail"), QStringLiteral("Email:  "));
+}
+
+void TestContactWindow::namesJoinPartsAndFallBackToUnknown()
+{
+    ContactBook book;
+    book.Add(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    book.Add(QString(), QString()).name = QStringLiteral("Kept Name");
+    FakeContact& nameless = book.Add(QString(), QString());
+    book.Add(QStringLiteral("<b>Bo</b>"), QString());
+    CContactWindow window(&book.set, false);
+    window.show();
+    QTableWidget* list = RecordList(&window);
+
+    QCOMPARE(RowName(list, 0), QStringLiteral("AnnLee"));
+    QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("AnnLee"));
+    QCOMPARE(RowName(list, 1), QStringLiteral("Kept Name"));
+    QCOMPARE(RowName(list, 2), QStringLiteral("Unknown"));
+    QCOMPARE(nameless.name, QStringLiteral("Unknown"));   // written back into the record
+    QCOMPARE(book.set.at(1).nameWrites, 0);
+
+    ClickRow(list, 1);
+    QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Unknown"));   // the detail uses the parts only
+    ClickRow(list, 3);
+    QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("<b>Bo</b>"));
+    QCOMPARE(Detail(&window, "LabelName")->textFormat(), Qt::PlainText);
+    QCOMPARE(list->cellWidget(3, 0)->findChild<QLabel*>(QStringLiteral("LabelName"))->textFormat(), Qt::PlainText);
+}
+
+void TestContactWindow::searchReadsEveryEntryAndSearchText_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("shown");   // rows left visible, as a string of row numbers
+
+    QTest::newRow("e-mail only") << "BOB@" << "1";
+    QTest::newRow("skipped entry kind") << "pager" << "1";
+    QTest::newRow("unknown entry kind") << "twitter" << "2";
+    QTest::newRow("search text 1") << "pinyin" << "0";
+    QTest::newRow("search text 2") << "initials" << "2";
+    QTest::newRow("shown name") << "li" << "02";   // "Alice" and "Lin" both
+    QTest::newRow("no match") << "nobody" << "";
+}
+
+void TestContactWindow::searchReadsEveryEntryAndSearchText()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, shown);
+
+    ContactBook book;
+    book.Add(QStringLiteral("Alice"), QString()).field[34] = QStringLiteral("pinyin");
+    book.Add(QStringLiteral("Bob"), QString(), {{2, QStringLiteral("bob@example.org")}, {5, QStringLiteral("pager 12")}});
+    FakeContact& lin = book.Add(QStringLiteral("Lin"), QString(), {{9, QStringLiteral("twitter")}});
+    lin.field[26] = QStringLiteral("initials");
+    FakeContact& hidden = book.Add(QStringLiteral("Alice hidden"), QString(), {{2, QStringLiteral("bob@pager.twitter")}});
+    hidden.hidden = true;
+    hidden.field[34] = QStringLiteral("pinyin initials");
+
+    CContactWindow window(&book.set, false);
+    window.show();
+    QTableWidget* list = RecordList(&window);
+    window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(filter);
+
+    QString visible;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (!list->isRowHidden(row))
+            visible += QString::number(row);
+    QCOMPARE(visible, shown);
+    if (shown.isEmpty())
+        QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("<hidden>"));
+    else
+        QCOMPARE(Shown(&window, "LabelName"), RowName(list, shown.left(1).toInt()));
+}
+
+void TestContactWindow::selectCommandsNeedTheCommandParameter()
+{
+    ContactBook book;
+    for (int i = 0; i < 25; ++i)
+        book.Add(QStringLiteral("C%1").arg(i), QString()).checked = false;
+    ReportSink sink;
+    CContactWindow window(&book.set, false);
+    window.SetParentHandle(sink.GetHandle());
+    window.SetTag(APP_TYPE_CONTACT);
+    void* handle = window.GetWindowHandle();
+
+    KVTSendMessage(handle, MSG_SELECT_ALL, 0, 0);
+    KVTSendMessage(handle, MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND + (quint64(1) << 32));
+    QCOMPARE(book.set.checkedCount(), 0);
+    KVTSendMessage(handle, MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND);
+    QCOMPARE(book.set.checkedCount(), 25);
+    window.show();
+    TickRow(RecordList(&window), 3);   // its row followed the command
+    QCOMPARE(book.set.at(3).checked, false);
+    QCOMPARE(sink.received, (QList<ReceivedMessage>{{MSG_SELECT_PARTIAL, 0, APP_TYPE_CONTACT}}));
+
+    KVTSendMessage(handle, MSG_SELECT_NONE, 0, 7);
+    QCOMPARE(book.set.checkedCount(), 24);
+    KVTSendMessage(handle, MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
+    QCOMPARE(book.set.checkedCount(), 0);
+    QCOMPARE(sink.received.size(), 1);
+}
+
+void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
+{
+    ContactBook book;
+    book.Add(QStringLiteral("A"), QString());
+    book.Add(QStringLiteral("B"), QString());
+    ReportSink sink;
+    CContactWindow restoreMode(&book.set, true);
+    restoreMode.SetParentHandle(sink.GetHandle());
+    restoreMode.SetTag(APP_TYPE_CONTACT);
+    restoreMode.show();
+    QTableWidget* list = RecordList(&restoreMode);
+
+    auto* tick = list->cellWidget(0, 0)->findChild<QLabel*>(QStringLiteral("LabelClick"));
+    QVERIFY(!tick->isVisible());
+    KVTSendMessage(restoreMode.GetWindowHandle(), MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
+    QCOMPARE(book.set.checkedCount(), 0);
+    QVERIFY(sink.received.isEmpty());
+}
+
+void TestContactWindow::scrollingAfterEveryRowIsBuiltDoesNothing()
+{
+    ContactBook book;
+    for (int i = 0; i < 30; ++i)
+        book.Add(QStringLiteral("Person %1").arg(i), QString());
+    CContactWindow window(&book.set, false);
+    window.show();
+    QTableWidget* list = RecordList(&window);
+    QCOMPARE(BuiltRows(list), 20);
+    ScrollDown(list);
+    QCOMPARE(BuiltRows(list), 30);
+
+    book.set.at(0).hidden = true;
+    ScrollDown(list);
+    QVERIFY(!list->isRowHidden(0));   // no walk once every row exists
+    window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("Person"));
+    QVERIFY(list->isRowHidden(0));    // a search still filters every row
+    QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Person 1"));
+}
+
+void TestContactWindow::longLinesBreakAtTheWrapWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << "ann@example.org\n";
+    QTest::newRow("long address") << "a.very.long.address.of.somebody.at.work@subdomain.example.org\n";
+    QTest::newRow("two long lines") << "firstverylongaddressthatkeepsgoing@example.org\nsecondverylongaddressthatkeepsgoing@example.org\n";
+    QTest::newRow("spaces") << "word word word word word word word word word word word word word word\n";
+}
+
+void TestContactWindow::longLinesBreakAtTheWrapWidth()
+{
+    QFETCH(QString, text);
+    ContactBook book;
+    CContactWindow window(&book.set, false);
+    window.SetWrapWidth(195);
+
+    const QString broken = window.InsertLineBreaks(text);
+    QCOMPARE(broken.count(QLatin1Char(' ')), text.count(QLatin1Char(' ')));
+    QCOMPARE(QString(broken).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+    const QStringList lines = broken.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        QVERIFY2(window.GetCharWidth(line) < 195 + window.GetCharWidth(QStringLiteral(" ")), qPrintable(line));
+        QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));   // a full line keeps its trailing space
+    }
+    const bool bLong = window.GetCharWidth(text.section(QLatin1Char('\n'), 0, 0)) > 195;
+    QCOMPARE(lines.size() > text.count(QLatin1Char('\n')) + 1, bLong);
+}
+
+void TestContactWindow::portraitFallsBackToTheDefaultAvatar()
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("head.png"));
+    QPixmap red(64, 64);
+    red.fill(Qt::red);
+    QVERIFY(red.save(photo));
+    const QString notPicture = dir.filePath(QStringLiteral("script.png"));
+    QFile file(notPicture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho hi\n");
+    file.close();
+
+    ContactBook book;
+    book.Add(QStringLiteral("Has"), QStringLiteral("Photo")).headImage = photo;
+    book.Add(QStringLiteral("Broken"), QStringLiteral("Photo")).headImage = notPicture;
+    CContactWindow window(&book.set, false);
+    window.show();
+    QLabel* portrait = Detail(&window, "LabelHeadPortrait");
+
+    QCOMPARE(portrait->pixmap(Qt::ReturnByValue).toImage().pixelColor(32, 32), QColor(Qt::red));
+    ClickRow(RecordList(&window), 1);
+    const QPixmap fallback = portrait->pixmap(Qt::ReturnByValue);
+    QVERIFY(!fallback.isNull());
+    QCOMPARE(fallback.size(), QSize(40, 40));
+    auto* rowAvatar = RecordList(&window)->cellWidget(1, 0)->findChild<QLabel*>(QStringLiteral("LabelHeadPortrait"));
+    QCOMPARE(rowAvatar->pixmap(Qt::ReturnByValue).size(), QSize(30, 30));
+}
+
+QTEST_MAIN(TestContactWindow)
+#include "tst_contactwindow.moc"

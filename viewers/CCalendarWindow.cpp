@@ -1,0 +1,247 @@
+#include "CCalendarWindow.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include "CMessageListWindowLeft.h"
+#include "CSkin.h"
+#include "IDataApplication.h"
+#include "IDataCalendarEvent.h"
+#include "ModuleMessage.h"
+#include "RecordViewerSupport.h"
+#include "VLStyleSheet.h"
+
+namespace {
+CMessageListWindowLeft* RowOf(IDataCalendarEvent* pEvent)
+{
+    return static_cast<CMessageListWindowLeft*>(pEvent->GetItemWidget());
+}
+}
+
+CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
+    : QWidget(parent)
+    , m_pApp(pApp)
+    , m_nSelectState(MSG_SELECT_ALL)
+{
+    ui.setupUi(this);
+    const quint64 nCount = pApp->GetRecordCount();
+    for (quint64 i = 0; i < nCount; ++i)
+        m_vecEvents.append(static_cast<IDataCalendarEvent*>(pApp->GetRecord(static_cast<qint64>(i))));
+    InitStyle();
+    FillEventList(QString());
+    ui.TableMessageList->selectRow(0);
+}
+
+CCalendarWindow::~CCalendarWindow()
+{
+    UnregisterHandle();
+}
+
+QWidget* CCalendarWindow::GetWidget()
+{
+    return this;
+}
+
+void* CCalendarWindow::GetWindowHandle()
+{
+    return VelmoraWindow::GetHandle();
+}
+
+void CCalendarWindow::SetListFocus()
+{
+    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+}
+
+void CCalendarWindow::SetSelectState(qint64 nState)
+{
+    m_nSelectState = nState;
+}
+
+qint64 CCalendarWindow::GetSelectState()
+{
+    return m_nSelectState;
+}
+
+void CCalendarWindow::SetTag(qint64 nTag)
+{
+    m_nTag = nTag;
+}
+
+void CCalendarWindow::SetParentHandle(void* hParent)
+{
+    m_hParent = hParent;
+}
+
+void CCalendarWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
+{
+    emit Signal_MessageCallBack(nMessage, wParam, lParam);
+}
+
+void CCalendarWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
+{
+    switch (DecodeViewerMessage(nMessage, lParam, false)) {
+    case ViewerCommand::Show:
+        show();
+        break;
+    case ViewerCommand::Hide:
+        hide();
+        break;
+    case ViewerCommand::SelectAll:
+        Slot_AllSelect(true);
+        break;
+    case ViewerCommand::SelectNone:
+        Slot_AllSelect(false);
+        break;
+    case ViewerCommand::None:
+        break;
+    }
+}
+
+void CCalendarWindow::InitStyle()
+{
+    ui.LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui.WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
+    ui.LabelFestival->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui.LabelStartTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui.LabelEndTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui.LabelNote->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui.WidgetMessageDetail->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+
+    QTableWidget* list = ui.TableMessageList;
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setFrameShape(QFrame::NoFrame);
+    list->verticalHeader()->setDefaultSectionSize(61);
+    list->setColumnCount(1);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setColumnWidth(0, 341);
+    list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->horizontalHeader()->setHighlightSections(false);
+    list->horizontalHeader()->setSectionsClickable(false);
+    SetRecordTableStyle(list);
+    SetSlimScrollBarStyle(list->verticalScrollBar());
+    SetBottomLineStyle(ui.FrameTitle);
+    SetPlainLineEditStyle(ui.LineEditSearch);
+    list->setRowCount(m_vecEvents.size());
+
+    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CCalendarWindow::Slot_SerachInput);
+    connect(list, &QTableWidget::cellClicked, this, &CCalendarWindow::Slot_TableWidgetClick);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CCalendarWindow::Slot_ScrollList);
+    connect(this, &CCalendarWindow::Signal_MessageCallBack, this, &CCalendarWindow::Slot_MessageCallBack);
+}
+
+bool CCalendarWindow::MatchEvent(IDataCalendarEvent* pEvent, QString strFilter)
+{
+    if (pEvent->IsHidden())
+        return false;
+    if (strFilter.isEmpty())
+        return true;
+    return pEvent->GetTitle().contains(strFilter, Qt::CaseInsensitive)
+        || pEvent->GetLocation().contains(strFilter, Qt::CaseInsensitive)
+        || pEvent->GetNote().contains(strFilter, Qt::CaseInsensitive);
+}
+
+void CCalendarWindow::ShowEventDetail(IDataCalendarEvent* pEvent)
+{
+    if (!pEvent) {
+        SetDetailVisible(false);
+        return;
+    }
+    SetElidedText(ui.LabelFestival, pEvent->GetTitle(), 200);
+    ui.LabelStartTimeText->setText(pEvent->GetStartTime());
+    ui.LabelEndTimeText->setText(pEvent->GetEndTime());
+    ui.WidgetMessageDetail->setText(pEvent->GetNote());
+    SetDetailVisible(true);
+}
+
+void CCalendarWindow::SetDetailVisible(bool bVisible)
+{
+    ui.LabelFestival->setVisible(bVisible);
+    ui.LabelStartTimeText->setVisible(bVisible);
+    ui.LabelEndTimeText->setVisible(bVisible);
+    ui.WidgetMessageDetail->setVisible(bVisible);
+}
+
+void CCalendarWindow::FillEventList(QString strFilter)
+{
+    QTableWidget* list = ui.TableMessageList;
+    list->setRowCount(m_vecEvents.size());
+    const bool bAnyMatch = FillRecordRows(
+        list, m_vecEvents.size(), m_bClickFirst, m_nCreatedRows,
+        [this](int row) { return m_vecEvents[row]; },
+        [this, list](IDataCalendarEvent* pEvent, int row) {
+            auto* pRow = new CMessageListWindowLeft(list);
+            pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), row);
+            pRow->SetTextCenter();
+            connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
+            list->setCellWidget(row, 0, pRow);
+            pRow->show();
+            pEvent->SetItemWidget(pRow);
+            pRow->SetIndex(row);
+        },
+        [this, &strFilter](IDataCalendarEvent* pEvent) { return MatchEvent(pEvent, strFilter); },
+        [this](int row) { Slot_TableWidgetClick(row, 0); });
+    if (!bAnyMatch)
+        ShowEventDetail(nullptr);
+}
+
+void CCalendarWindow::Slot_SerachInput(QString strSerach)
+{
+    m_bClickFirst = true;
+    FillEventList(strSerach);
+}
+
+void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)
+{
+    if (nRow < 0 || nRow >= m_vecEvents.size())
+        return;
+    if (m_nCurrentRow >= 0 && m_nCurrentRow < m_vecEvents.size()) {
+        if (CMessageListWindowLeft* pOld = RowOf(m_vecEvents[m_nCurrentRow]))
+            pOld->SetHighlight(false);
+    }
+    CMessageListWindowLeft* pRow = RowOf(m_vecEvents[nRow]);
+    if (!pRow)
+        return;
+    pRow->SetHighlight(true);
+    m_nCurrentRow = nRow;
+    ShowEventDetail(m_vecEvents[nRow]);
+}
+
+void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
+{
+    if (nNumber < 0 || nNumber >= m_vecEvents.size())
+        return;
+    m_vecEvents[nNumber]->SetChecked(bState);
+    qint64 nChecked = 0;
+    for (IDataCalendarEvent* pEvent : qAsConst(m_vecEvents))
+        nChecked += pEvent->IsChecked() ? 1 : 0;
+    SendSelectionReport(m_hParent, m_nTag, nChecked, m_vecEvents.size());
+}
+
+void CCalendarWindow::Slot_ScrollList(int)
+{
+    FillEventList(ui.LineEditSearch->text());
+}
+
+void CCalendarWindow::Slot_AllSelect(bool bSelect)
+{
+    for (IDataCalendarEvent* pEvent : qAsConst(m_vecEvents)) {
+        if (CMessageListWindowLeft* pRow = RowOf(pEvent))
+            pRow->SetChecked(bSelect);
+        pEvent->SetChecked(bSelect);
+    }
+}
+
+void CCalendarWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}

@@ -1,0 +1,69 @@
+#ifndef CCALENDARWINDOW_H
+#define CCALENDARWINDOW_H
+
+#include <QVector>
+#include <QWidget>
+
+#include "SE_ApplicationType.h"
+#include "VelmoraWindow.h"
+#include "ui_CCalendarWindow.h"
+
+class IDataApplication;
+class IDataCalendarEvent;
+
+// Preview of the calendar events of a scan: a searchable list of ticked
+// events and the clicked event's title, times and note.
+class CCalendarWindow : public QWidget, public VelmoraWindow
+{
+    Q_OBJECT
+public:
+    CCalendarWindow(IDataApplication* pApp, QWidget* parent = nullptr);
+    ~CCalendarWindow() override;
+
+    virtual QWidget* GetWidget();
+    virtual void* GetWindowHandle();
+    virtual void SetListFocus();
+    virtual void SetSelectState(qint64 nState);
+    virtual qint64 GetSelectState();
+    virtual void SetTag(qint64 nTag);
+
+    void SetParentHandle(void* hParent) override;
+    void MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam) override;
+
+signals:
+    void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
+
+public slots:
+    virtual void Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+protected:
+    virtual void InitStyle();
+    virtual bool MatchEvent(IDataCalendarEvent* pEvent, QString strFilter);
+    virtual void ShowEventDetail(IDataCalendarEvent* pEvent);
+    virtual void SetDetailVisible(bool bVisible);
+    virtual void FillEventList(QString strFilter);
+
+public slots:
+    virtual void Slot_SerachInput(QString strSerach);
+    virtual void Slot_TableWidgetClick(int nRow, int nColumn);
+    virtual void Slot_SubSelected(bool bState, int nNumber);
+    virtual void Slot_ScrollList(int nRow);
+    virtual void Slot_AllSelect(bool bSelect);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    Ui_CCalendarWindow ui;
+    QVector<IDataCalendarEvent*> m_vecEvents;
+    int m_nCreatedRows = 0;
+    int m_nCurrentRow = 0;
+    bool m_bClickFirst = true;
+    IDataApplication* m_pApp = nullptr;
+    void* m_hParent = nullptr;
+    qint64 m_nTag = 0;
+    qint64 m_nSelectState;
+};
+
+#endif // CCALENDARWINDOW_H

@@ -1,0 +1,330 @@
+#include "CContactWindow.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include "CMessageContactBox.h"
+#include "CNoFocusDelegate.h"
+#include "CSkin.h"
+#include "IDataApplication.h"
+#include "IDataContact.h"
+#include "ModuleMessage.h"
+#include "RecordViewerSupport.h"
+#include "SContactEntry.h"
+#include "VLStyleSheet.h"
+
+namespace {
+CMessageContactBox* RowOf(IDataContact* pContact)
+{
+    return static_cast<CMessageContactBox*>(pContact->GetItemWidget());
+}
+
+// The detail lists this many phone numbers at most.
+constexpr int kMaxPhones = 13;
+}
+
+CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
+    : QWidget(parent)
+    , m_nSelectState(MSG_SELECT_ALL)
+{
+    ui.setupUi(this);
+    for (quint64 i = 0; i < pApp->GetRecordCount(); ++i)
+        m_vecContacts.append(static_cast<IDataContact*>(pApp->GetRecord(static_cast<qint64>(i))));
+    m_bHideCheck = bHideCheck;
+    m_strImagePath = g_skin.GetImagePath();
+    m_strDefaultAvatar40 = m_strImagePath + QStringLiteral("/AppImages/DefaultAvatar_40x40.png");
+    InitStyle();
+    FillContactList(QString());
+    ui.TableMessageList->selectRow(0);
+    ui.LabelPhoneText->adjustSize();
+}
+
+CContactWindow::~CContactWindow()
+{
+    UnregisterHandle();
+}
+
+QWidget* CContactWindow::GetWidget()
+{
+    return this;
+}
+
+void* CContactWindow::GetWindowHandle()
+{
+    return VelmoraWindow::GetHandle();
+}
+
+void CContactWindow::SetListFocus()
+{
+    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+}
+
+void CContactWindow::SetSelectState(qint64 nState)
+{
+    m_nSelectState = nState;
+}
+
+qint64 CContactWindow::GetSelectState()
+{
+    return m_nSelectState;
+}
+
+void CContactWindow::SetTag(qint64 nTag)
+{
+    m_nTag = nTag;
+}
+
+void CContactWindow::SetParentHandle(void* hParent)
+{
+    m_hParent = hParent;
+}
+
+void CContactWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
+{
+    emit Signal_MessageCallBack(nMessage, wParam, lParam);
+}
+
+void CContactWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
+{
+    switch (DecodeViewerMessage(nMessage, lParam, true)) {
+    case ViewerCommand::Show:
+        show();
+        break;
+    case ViewerCommand::Hide:
+        hide();
+        break;
+    case ViewerCommand::SelectAll:
+        SetAllContactsChecked(true);
+        break;
+    case ViewerCommand::SelectNone:
+        SetAllContactsChecked(false);
+        break;
+    case ViewerCommand::None:
+        break;
+    }
+}
+
+void CContactWindow::SetAllContactsChecked(bool bChecked)
+{
+    for (IDataContact* pContact : qAsConst(m_vecContacts)) {
+        pContact->SetChecked(bChecked);
+        if (CMessageContactBox* pRow = RowOf(pContact))
+            pRow->SetChecked(bChecked);
+    }
+}
+
+void CContactWindow::InitStyle()
+{
+    ui.LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    SetPlainLineEditStyle(ui.LineEditSearch);
+    ui.WidgetSearch->SetBackgroundImage(m_strImagePath + QStringLiteral("/Prism/SearchDefault.png"));
+    SetBottomLineStyle(ui.FrameTitle);
+    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui.LabelHeadPortrait->SetShape(1);
+
+    QTableWidget* list = ui.TableMessageList;
+    list->horizontalHeader()->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setColumnCount(1);
+    list->setColumnWidth(0, 340);
+    list->verticalHeader()->setDefaultSectionSize(61);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFrameShape(QFrame::NoFrame);
+    auto* delegate = new CNoFocusDelegate;
+    delegate->setParent(list);
+    list->setItemDelegate(delegate);
+    SetRecordTableStyle(list);
+    SetSlimScrollBarStyle(list->verticalScrollBar());
+    SetSlimScrollBarStyle(ui.scrollArea_Phone->verticalScrollBar());
+    SetSlimScrollBarStyle(ui.scrollArea_Email->verticalScrollBar());
+
+    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CContactWindow::Slot_SerachInput);
+    connect(list, &QTableWidget::cellClicked, this, &CContactWindow::Slot_TableWidgetClick);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CContactWindow::Slot_ScrollList);
+    connect(this, &CContactWindow::Signal_MessageCallBack, this, &CContactWindow::Slot_MessageCallBack);
+}
+
+bool CContactWindow::MatchContact(IDataContact* pContact, QString strFilter)
+{
+    if (pContact->IsHidden())
+        return false;
+    if (strFilter.isEmpty())
+        return true;
+    for (const QString* pText : {&pContact->GetSearchText1(), &pContact->GetSearchText2(), &pContact->GetName(),
+                                 &pContact->GetNamePart1(), &pContact->GetNamePart2()}) {
+        if (pText->indexOf(strFilter, 0, Qt::CaseInsensitive) >= 0)
+            return true;
+    }
+    for (const SContactEntry* pEntry : pContact->GetEntries()) {
+        if (pEntry->m_strValue.indexOf(strFilter, 0, Qt::CaseInsensitive) >= 0)
+            return true;
+    }
+    return false;
+}
+
+void CContactWindow::ShowContactDetail(IDataContact* pContact)
+{
+    if (!pContact) {
+        SetDetailVisible(false);
+        return;
+    }
+    QString strName = pContact->GetNamePart1() + pContact->GetNamePart2();
+    if (strName.isEmpty())
+        strName = tr("Unknown");
+
+    // Phone numbers stop at the limit; addresses behind it are still listed.
+    QString strPhones;
+    QString strEmails;
+    bool bHasEmail = false;
+    int nPhones = 0;
+    for (const SContactEntry* pEntry : pContact->GetEntries()) {
+        if (pEntry->m_nType == SContactEntry::KIND_PHONE && nPhones < kMaxPhones) {
+            strPhones += pEntry->m_strValue + QLatin1Char('\n');
+            ++nPhones;
+        } else if (pEntry->m_nType == SContactEntry::KIND_EMAIL) {
+            strEmails += pEntry->m_strValue + QLatin1Char('\n');
+            bHasEmail = true;
+        }
+    }
+
+    QPixmap portrait(pContact->GetHeadImagePath());
+    if (portrait.isNull())
+        portrait = QPixmap(m_strDefaultAvatar40).scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ui.LabelHeadPortrait->setPixmap(portrait);
+    SetElidedText(ui.LabelName, strName, 140);
+
+    m_nWrapWidth = 195;
+    ui.LabelPhoneText->setWordWrap(false);
+    ui.LabelPhoneText->setText(InsertLineBreaks(strPhones));
+    ui.horizontalLayout_2->setSizeConstraint(QLayout::SetFixedSize);
+    ui.LabelEmailText->setWordWrap(false);
+    ui.LabelEmailText->setText(InsertLineBreaks(strEmails));
+    SetDetailVisible(true);
+    ui.LabelEmail->setVisible(bHasEmail);
+    ui.LabelEmailText->setVisible(bHasEmail);
+}
+
+void CContactWindow::SetDetailVisible(bool bVisible)
+{
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.LabelHeadPortrait), static_cast<QWidget*>(ui.LabelName),
+                             static_cast<QWidget*>(ui.LabelPhone), static_cast<QWidget*>(ui.LabelPhoneText),
+                             static_cast<QWidget*>(ui.LabelEmail), static_cast<QWidget*>(ui.LabelEmailText)})
+        pWidget->setVisible(bVisible);
+    ui.WidgetDetail->repaint();
+}
+
+void CContactWindow::FillContactList(QString strFilter)
+{
+    QTableWidget* list = ui.TableMessageList;
+    list->setRowCount(m_vecContacts.size());
+    const bool bAnyMatch = FillRecordRows(
+        list, m_vecContacts.size(), m_bClickFirst, m_nCreatedRows,
+        [this](int row) { return m_vecContacts[row]; },
+        [this, list](IDataContact* pContact, int row) {
+            auto* pRow = new CMessageContactBox(m_bHideCheck, list);
+            pRow->SetContact(pContact, row);
+            pRow->SetIndex(row);
+            connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
+            list->setCellWidget(row, 0, pRow);
+            pRow->show();
+            pContact->SetItemWidget(pRow);
+        },
+        [this, &strFilter](IDataContact* pContact) { return MatchContact(pContact, strFilter); },
+        [this](int row) { Slot_TableWidgetClick(row, 0); });
+    if (!bAnyMatch)
+        ShowContactDetail(nullptr);
+}
+
+void CContactWindow::Slot_SerachInput(QString strSerach)
+{
+    m_bClickFirst = true;
+    FillContactList(strSerach);
+}
+
+void CContactWindow::Slot_TableWidgetClick(int nRow, int)
+{
+    if (nRow < 0 || nRow >= m_vecContacts.size())
+        return;
+    if (m_nCurrentRow >= 0 && m_nCurrentRow < m_vecContacts.size()) {
+        if (CMessageContactBox* pOld = RowOf(m_vecContacts[m_nCurrentRow]))
+            pOld->SetHighlight(false);
+    }
+    CMessageContactBox* pRow = RowOf(m_vecContacts[nRow]);
+    if (!pRow)
+        return;
+    pRow->SetHighlight(true);
+    m_nCurrentRow = nRow;
+    ShowContactDetail(m_vecContacts[nRow]);
+}
+
+void CContactWindow::Slot_SubSelected(bool bState, int nNumber)
+{
+    if (nNumber < 0 || nNumber >= m_vecContacts.size())
+        return;
+    m_vecContacts[nNumber]->SetChecked(bState);
+    qint64 nChecked = 0;
+    for (IDataContact* pContact : qAsConst(m_vecContacts))
+        nChecked += pContact->IsChecked() ? 1 : 0;
+    SendSelectionReport(m_hParent, m_nTag, nChecked, m_vecContacts.size());
+}
+
+void CContactWindow::Slot_ScrollList(int)
+{
+    if (m_nCreatedRows < m_vecContacts.size())
+        FillContactList(ui.LineEditSearch->text());
+}
+
+void CContactWindow::Slot_AllSelect(bool)
+{
+    // Select commands arrive by message only; see Slot_MessageCallBack.
+}
+
+void CContactWindow::SetWrapWidth(int nWidth)
+{
+    m_nWrapWidth = nWidth;
+}
+
+int CContactWindow::GetCharWidth(QString strText)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Segoe UI"), 13, 50, false));
+    return metrics.horizontalAdvance(strText);
+}
+
+QString CContactWindow::InsertLineBreaks(QString strText)
+{
+    int nRunning = 0;
+    for (int i = 0; i < strText.size(); ++i) {
+        nRunning += GetCharWidth(strText.mid(i, 1));
+        if (i + 1 >= strText.size())
+            continue;
+        const QChar next = strText.at(i + 1);
+        if (next == QLatin1Char('\n') || next == QLatin1Char('\r')) {
+            nRunning = 0;
+            continue;
+        }
+        if (next != QLatin1Char(' ') && m_nWrapWidth - nRunning <= GetCharWidth(QString(next))) {
+            strText.insert(i + 1, QLatin1Char('\n'));
+            ++i;
+            nRunning = 0;
+        }
+    }
+    return strText;
+}
+
+void CContactWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}

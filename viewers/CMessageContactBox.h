@@ -1,0 +1,44 @@
+#ifndef CMESSAGECONTACTBOX_H
+#define CMESSAGECONTACTBOX_H
+
+#include <QString>
+#include <QWidget>
+
+#include "ui_CMessageContactBox.h"
+
+class IDataContact;
+
+// One contact in the contacts viewer's list: tick box picture, round
+// avatar and name. In restore mode the tick is hidden.
+class CMessageContactBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CMessageContactBox(bool bHideCheck, QWidget* parent = nullptr);
+
+    virtual void Init();
+    virtual void SetText(QString strText);
+    virtual void SetContact(IDataContact* pContact, int nIndex);
+    virtual void SetIndex(int nIndex);
+    virtual void SetChecked(bool bChecked);
+    virtual void SetHighlight(bool bHighlight);
+
+    bool IsChecked() const { return m_bChecked; }
+
+signals:
+    void Signal_SubSelected(bool bState, int nNumber);
+
+public slots:
+    virtual void Slot_LabelClicked();
+
+private:
+    Ui_CMessageContactBox ui;
+    QString m_strImagePath;
+    QString m_strDefaultAvatar;
+    QString m_strSelectImage;
+    QString m_strUnselectImage;
+    bool m_bChecked = false;
+    int m_nIndex = -1;
+};
+
+#endif // CMESSAGECONTACTBOX_H

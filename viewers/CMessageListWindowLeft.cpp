@@ -1,0 +1,86 @@
+#include "CMessageListWindowLeft.h"
+
+#include <QFontMetrics>
+#include <QPixmap>
+
+#include "CSkin.h"
+#include "RecordViewerSupport.h"
+
+CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+    m_strImagePath = g_skin.GetImagePath();
+    ui.LabelDelete->setText(QString());
+    ui.LabelMessage->setText(QString());
+    Init();
+}
+
+void CMessageListWindowLeft::Init()
+{
+    m_strSelectImage = m_strImagePath + QStringLiteral("/Prism/SelectAll.png");
+    m_strUnselectImage = m_strImagePath + QStringLiteral("/Prism/SelectNil.png");
+    ui.LabelMessage->setAttribute(Qt::WA_TranslucentBackground);
+    ui.LabelClick->setAttribute(Qt::WA_TranslucentBackground);
+    ui.LabelDelete->setAttribute(Qt::WA_TranslucentBackground);
+    connect(ui.LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageListWindowLeft::Slot_LabelClicked);
+    SetChecked(true);
+}
+
+bool CMessageListWindowLeft::GetState()
+{
+    return false;
+}
+
+void CMessageListWindowLeft::SetText(QString strText)
+{
+    const QFontMetrics metrics(ui.LabelMessage->font());
+    ui.LabelMessage->setText(metrics.elidedText(strText, Qt::ElideRight, m_nElideWidth));
+}
+
+void CMessageListWindowLeft::SetTextCenter()
+{
+    ui.LabelMessage->setAlignment(Qt::AlignCenter);
+}
+
+void CMessageListWindowLeft::SetData(bool bChecked, QString strText, int nIndex)
+{
+    m_nIndex = nIndex;
+    m_bChecked = bChecked;
+    SetText(strText);
+    ui.LabelMessage->setToolTip(PlainToolTip(strText));
+    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+}
+
+void CMessageListWindowLeft::SetIndex(int nIndex)
+{
+    m_nIndex = nIndex;
+}
+
+void CMessageListWindowLeft::SetElideWidth(int nWidth)
+{
+    m_nElideWidth = nWidth;
+}
+
+void CMessageListWindowLeft::SetChecked(bool bChecked)
+{
+    m_bChecked = bChecked;
+    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+}
+
+void CMessageListWindowLeft::SetHighlight(bool bHighlight)
+{
+    setStyleSheet(QLatin1String(bHighlight ? ROW_HIGHLIGHT_STYLE : ROW_PLAIN_STYLE));
+}
+
+void CMessageListWindowLeft::ShowDelete(bool bShow)
+{
+    ui.LabelDelete->setVisible(bShow);
+}
+
+void CMessageListWindowLeft::Slot_LabelClicked()
+{
+    m_bChecked = !m_bChecked;
+    SetChecked(m_bChecked);
+    emit Signal_SubSelected(m_bChecked, m_nIndex);
+}

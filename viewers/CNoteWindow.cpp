@@ -1,0 +1,379 @@
+#include "CNoteWindow.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include "CMessageWechatList.h"
+#include "CSkin.h"
+#include "IDataApplication.h"
+#include "IDataAttachment.h"
+#include "IDataMessage.h"
+#include "IDataNote.h"
+#include "ModuleMessage.h"
+#include "RecordViewerSupport.h"
+#include "VLStyleSheet.h"
+
+#if __has_include("VLMessageControl.h")
+#include "VLMessageControl.h"
+#define SALVO_HAVE_MESSAGE_CONTROL 1
+#endif
+
+namespace {
+CMessageWechatList* RowOf(IDataNote* pNote)
+{
+    return static_cast<CMessageWechatList*>(pNote->GetItemWidget());
+}
+
+enum PieceKind { PIECE_TEXT = 1, PIECE_PICTURE = 2 };
+
+#ifdef SALVO_HAVE_MESSAGE_CONTROL
+QWidget* NewTextBlock(IDataMessage* pMessage, QWidget* parent, const QString& strText)
+{
+    auto* pBlock = new VLMessageControl(APP_TYPE_NOTE, pMessage, parent);
+    pBlock->SetNoteText(strText);
+    return pBlock;
+}
+
+QWidget* NewPictureBlock(IDataMessage* pMessage, QWidget* parent, const QString& strPath)
+{
+    auto* pBlock = new VLMessageControl(APP_TYPE_NOTE, pMessage, parent);
+    pBlock->SetNoteImage(strPath);
+    return pBlock;
+}
+#else
+// Plain blocks until the note form of the message bubble is in the module.
+QWidget* NewBlock(QWidget* parent, QLabel** ppLabel)
+{
+    auto* pBlock = new QWidget(parent);
+    auto* pLayout = new QVBoxLayout(pBlock);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    *ppLabel = new QLabel(pBlock);
+    (*ppLabel)->setTextFormat(Qt::PlainText);
+    pLayout->addWidget(*ppLabel);
+    return pBlock;
+}
+
+QWidget* NewTextBlock(IDataMessage*, QWidget* parent, const QString& strText)
+{
+    QLabel* pLabel = nullptr;
+    QWidget* pBlock = NewBlock(parent, &pLabel);
+    pLabel->setFixedWidth(420);
+    pLabel->setWordWrap(true);
+    pLabel->setText(strText);
+    return pBlock;
+}
+
+QWidget* NewPictureBlock(IDataMessage*, QWidget* parent, const QString& strPath)
+{
+    QLabel* pLabel = nullptr;
+    QWidget* pBlock = NewBlock(parent, &pLabel);
+    QPixmap picture(strPath);
+    if (picture.isNull())
+        picture.load(g_skin.GetImagePath() + QStringLiteral("/Application/openimgfailed.png"));
+    pLabel->setFixedSize(90, 120);
+    pLabel->setPixmap(picture.scaled(90, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return pBlock;
+}
+#endif
+}
+
+CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
+    : QWidget(parent)
+    , m_strPictureMark(QString::fromUtf8("\xEF\xBF\xBC"))
+    , m_pApp(pApp)
+    , m_nSelectState(MSG_SELECT_ALL)
+{
+    ui.setupUi(this);
+    resize(919, 714);
+    InitStyle();
+    FillNoteList(QString());
+    ui.TableMessageList->selectRow(0);
+}
+
+CNoteWindow::~CNoteWindow()
+{
+    UnregisterHandle();
+}
+
+QWidget* CNoteWindow::GetWidget()
+{
+    return this;
+}
+
+void* CNoteWindow::GetWindowHandle()
+{
+    return VelmoraWindow::GetHandle();
+}
+
+void CNoteWindow::SetListFocus()
+{
+    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+}
+
+void CNoteWindow::SetSelectState(qint64 nState)
+{
+    m_nSelectState = nState;
+}
+
+qint64 CNoteWindow::GetSelectState()
+{
+    return m_nSelectState;
+}
+
+void CNoteWindow::SetTag(qint64 nTag)
+{
+    m_nTag = nTag;
+}
+
+void CNoteWindow::SetParentHandle(void* hParent)
+{
+    m_hParent = hParent;
+}
+
+void CNoteWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
+{
+    emit Signal_MessageCallBack(nMessage, wParam, lParam);
+}
+
+void CNoteWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
+{
+    switch (DecodeViewerMessage(nMessage, lParam, false)) {
+    case ViewerCommand::Show:
+        show();
+        break;
+    case ViewerCommand::Hide:
+        hide();
+        break;
+    case ViewerCommand::SelectAll:
+        Slot_AllSelect(true);
+        break;
+    case ViewerCommand::SelectNone:
+        Slot_AllSelect(false);
+        break;
+    case ViewerCommand::None:
+        break;
+    }
+}
+
+void CNoteWindow::InitStyle()
+{
+    const QFont font = g_skin.GetFontStyle(CSkin::Font_Body12);
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui.LabelTitle), static_cast<QWidget*>(ui.LabelCreateTime),
+                             static_cast<QWidget*>(ui.label_3), static_cast<QWidget*>(ui.LabelMessageType),
+                             static_cast<QWidget*>(ui.LineEditSearch)})
+        pWidget->setFont(font);
+    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui.WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
+    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    ui.TableMessageDetail->setFocusPolicy(Qt::NoFocus);
+
+    QTableWidget* list = ui.TableMessageList;
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui.TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setFrameShape(QFrame::NoFrame);
+    ui.TableMessageDetail->setFrameShape(QFrame::NoFrame);
+    list->verticalHeader()->setDefaultSectionSize(61);
+    list->horizontalHeader()->setDefaultSectionSize(360);
+    list->setColumnCount(1);
+    SetRecordTableStyle(list);
+    SetSlimScrollBarStyle(list->verticalScrollBar());
+    SetNarrowScrollBarStyle(ui.TableMessageDetail->verticalScrollBar());
+    SetBottomLineStyle(ui.FrameTitle);
+    SetPlainLineEditStyle(ui.LineEditSearch);
+
+    connect(list, &QTableWidget::cellClicked, this, &CNoteWindow::Slot_TableWidgetClick);
+    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CNoteWindow::Slot_SerachInput);
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CNoteWindow::Slot_SliderList);
+    connect(this, &CNoteWindow::Signal_MessageCallBack, this, &CNoteWindow::Slot_MessageCallBack);
+}
+
+void CNoteWindow::ClearDetail()
+{
+    ui.TableMessageDetail->verticalScrollBar()->setValue(0);
+    // The layout holds the blocks and the closing stretch only.
+    while (QLayoutItem* pItem = ui.LayoutMessageDetail->takeAt(0))
+        delete pItem;
+    qDeleteAll(m_vecBlocks);
+    m_vecBlocks.clear();
+    m_listKinds.clear();
+}
+
+bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
+{
+    if (pNote->IsHidden())
+        return false;
+    if (strFilter.isEmpty())
+        return true;
+    return pNote->GetTitle().contains(strFilter, Qt::CaseInsensitive)
+        || pNote->GetContent().contains(strFilter, Qt::CaseInsensitive);
+}
+
+void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
+{
+    if (!pNote) {
+        ui.LabelTitle->clear();
+        ui.LabelTitle->setToolTip(QString());
+        ui.LabelCreateTime->clear();
+        ClearDetail();
+        return;
+    }
+    ClearDetail();
+    SetElidedText(ui.LabelTitle, pNote->GetTitle(), 260);
+    ui.LabelCreateTime->setText(pNote->GetCreateTime());
+
+    QStringList listPieces;
+    SplitContent(pNote->GetContent(), listPieces);
+    IDataMessage* pMessage = pNote->GetMessage(0);
+    const qint64 nPictures = pMessage ? static_cast<qint64>(pMessage->GetAttachmentCount()) : 0;
+    const QString strFailed = tr("Failed to load image due to network error.");
+    qint64 nPicture = 0;
+    const auto addPicture = [&]() {
+        const QString strPath = nPicture < nPictures ? pMessage->GetAttachment(nPicture)->GetLocalPath() : QString();
+        AddBlock(strPath.isEmpty() ? NewTextBlock(pMessage, this, strFailed) : NewPictureBlock(pMessage, this, strPath));
+        ++nPicture;
+    };
+
+    int nPiece = 0;
+    for (int nKind : qAsConst(m_listKinds)) {
+        if (nKind == PIECE_TEXT) {
+            const QString& strPiece = listPieces.at(nPiece++);
+            if (strPiece != QLatin1String("\n"))
+                AddBlock(NewTextBlock(pMessage, this, strPiece));
+        } else {
+            addPicture();
+        }
+    }
+    // Pictures the body does not mark follow it.
+    while (nPicture < nPictures)
+        addPicture();
+    ui.LayoutMessageDetail->addStretch();
+}
+
+void CNoteWindow::AddBlock(QWidget* pBlock)
+{
+    if (pBlock->layout())
+        pBlock->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_vecBlocks.append(pBlock);
+    ui.LayoutMessageDetail->addWidget(pBlock);
+}
+
+void CNoteWindow::SplitContent(QString strText, QStringList& listPieces)
+{
+    listPieces.clear();
+    m_listKinds.clear();
+    if (strText.isEmpty())
+        return;
+    do {
+        int nPlace = strText.indexOf(m_strPictureMark);
+        if (nPlace < 0)
+            nPlace = strText.size();
+        if (nPlace == 0) {
+            m_listKinds.append(PIECE_PICTURE);
+            strText.remove(0, 1);
+        } else {
+            listPieces.append(strText.left(nPlace));
+            m_listKinds.append(PIECE_TEXT);
+            strText = strText.mid(nPlace);
+        }
+    } while (!strText.isEmpty() && strText != QLatin1String("\n"));
+}
+
+IDataNote* CNoteWindow::NoteAt(int nRow) const
+{
+    return static_cast<IDataNote*>(m_pApp->GetRecord(nRow));
+}
+
+int CNoteWindow::NoteCount() const
+{
+    return static_cast<int>(qMin<quint64>(m_pApp->GetRecordCount(), INT_MAX));
+}
+
+void CNoteWindow::FillNoteList(QString strFilter)
+{
+    QTableWidget* list = ui.TableMessageList;
+    const int nCount = NoteCount();
+    list->setRowCount(nCount);
+    const bool bAnyMatch = FillRecordRows(
+        list, nCount, m_bClickFirst, m_nCreatedRows,
+        [this](int row) { return NoteAt(row); },
+        [this, list](IDataNote* pNote, int row) {
+            auto* pRow = new CMessageWechatList(list);
+            pRow->SetNote(pNote, row);
+            connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
+            list->setCellWidget(row, 0, pRow);
+            pRow->show();
+            pRow->SetIndex(row);
+            pNote->SetItemWidget(pRow);
+        },
+        [this, &strFilter](IDataNote* pNote) { return MatchNote(pNote, strFilter); },
+        [this](int row) { Slot_TableWidgetClick(row, 0); });
+    if (!bAnyMatch)
+        ShowNoteDetail(nullptr);
+}
+
+void CNoteWindow::Slot_SerachInput(QString strSerach)
+{
+    m_bClickFirst = true;
+    FillNoteList(strSerach);
+}
+
+void CNoteWindow::Slot_TableWidgetClick(int nCheckRow, int)
+{
+    const int nCount = NoteCount();
+    if (nCheckRow < 0 || nCheckRow >= nCount)
+        return;
+    if (m_nCurrentRow >= 0 && m_nCurrentRow < nCount) {
+        if (CMessageWechatList* pOld = RowOf(NoteAt(m_nCurrentRow)))
+            pOld->SetHighlight(false);
+    }
+    IDataNote* pNote = NoteAt(nCheckRow);
+    CMessageWechatList* pRow = RowOf(pNote);
+    if (!pRow)
+        return;
+    pRow->SetHighlight(true);
+    m_nCurrentRow = nCheckRow;
+    ShowNoteDetail(pNote);
+}
+
+void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
+{
+    const int nCount = NoteCount();
+    if (nNumber < 0 || nNumber >= nCount)
+        return;
+    NoteAt(nNumber)->SetChecked(bState);
+    qint64 nChecked = 0;
+    for (int i = 0; i < nCount; ++i)
+        nChecked += NoteAt(i)->IsChecked() ? 1 : 0;
+    SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
+}
+
+void CNoteWindow::Slot_AllSelect(bool bSelect)
+{
+    const int nCount = NoteCount();
+    for (int i = 0; i < nCount; ++i) {
+        IDataNote* pNote = NoteAt(i);
+        pNote->SetChecked(bSelect);
+        if (CMessageWechatList* pRow = RowOf(pNote))
+            pRow->SetChecked(bSelect);
+    }
+}
+
+void CNoteWindow::Slot_SliderList(int)
+{
+    m_bClickFirst = false;
+    FillNoteList(ui.LineEditSearch->text());
+}
+
+void CNoteWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
