@@ -3,7 +3,8 @@
 
 // A scan result whose records, messages and media files keep their tick
 // and write every tick into one shared log, so a test sees both the flags
-// and the order in which they were set.
+// and the order in which they were set. Media entries are the simulated
+// core's.
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,10 @@
 #include "IDataAttachment.h"
 #include "IDataConversation.h"
 #include "IDataMedia.h"
-#include "IDataMediaFile.h"
 #include "IDataMessage.h"
 #include "IDataScanResult.h"
 #include "SViberCallRecord.h"
+#include "SimulatedMedia.h"
 
 class TickLog
 {
@@ -72,7 +73,11 @@ public:
     }
 
     quint64 GetMessageCount() override { return messages.size(); }
-    IDataMessage* GetMessage(qint64 i) override { return messages.at(static_cast<size_t>(i)).get(); }
+    // Null past the count, as the core answers.
+    IDataMessage* GetMessage(qint64 i) override
+    {
+        return i >= 0 && static_cast<size_t>(i) < messages.size() ? messages[static_cast<size_t>(i)].get() : nullptr;
+    }
     void Reserved2() override {}
     void Reserved3() override {}
     bool IsChecked() override { return checked; }
@@ -169,50 +174,11 @@ private:
     int m_nType;
 };
 
-class TickedFile final : public IDataMediaFile
+// "ticked/total" of a media entry's files.
+inline QString Ticks(const SimulatedMedia& media)
 {
-public:
-    void Reserved0() override {}
-    void Reserved1() override {}
-    void Reserved2() override {}
-    void Reserved3() override {}
-    void Reserved4() override {}
-    void Reserved5() override {}
-    void Reserved6() override {}
-    void Reserved7() override {}
-    void Reserved8() override {}
-    void Reserved9() override {}
-    void SetChecked(bool b) override { checked = b; }
-
-    bool checked = true;
-};
-
-class FileMedia final : public IDataMedia
-{
-public:
-    FileMedia(int nKind, int nFiles) : m_nKind(nKind)
-    {
-        for (int i = 0; i < nFiles; ++i)
-            files.push_back(std::make_unique<TickedFile>());
-    }
-
-    quint64 GetFileCount() override { return files.size(); }
-    IDataMediaFile* GetFile(quint64 i) override { return files.at(static_cast<size_t>(i)).get(); }
-    int GetType() override { return m_nKind; }
-
-    QString Ticks() const
-    {
-        int nTicked = 0;
-        for (const auto& file : files)
-            nTicked += file->checked ? 1 : 0;
-        return QStringLiteral("%1/%2").arg(nTicked).arg(files.size());
-    }
-
-    std::vector<std::unique_ptr<TickedFile>> files;
-
-private:
-    int m_nKind;
-};
+    return QStringLiteral("%1/%2").arg(media.CheckedCount()).arg(const_cast<SimulatedMedia&>(media).GetFileCount());
+}
 
 class RecordScanResult final : public IDataScanResult
 {
@@ -222,9 +188,10 @@ public:
         apps.push_back(std::make_unique<RecordApplication>(log, nType, name, nRecords, nMessages));
         return *apps.back();
     }
-    FileMedia& AddMedia(int nKind, int nFiles)
+    // The core's own media entries, whose file flags a media window reads.
+    SimulatedMedia& AddMedia(int nKind, int nFiles)
     {
-        media.push_back(std::make_unique<FileMedia>(nKind, nFiles));
+        media.push_back(std::make_unique<SimulatedMedia>(nKind, static_cast<quint64>(nFiles)));
         return *media.back();
     }
 
@@ -238,7 +205,7 @@ public:
 
     TickLog log;
     std::vector<std::unique_ptr<RecordApplication>> apps;
-    std::vector<std::unique_ptr<FileMedia>> media;
+    std::vector<std::unique_ptr<SimulatedMedia>> media;
 };
 
 #endif // RECORDFAKES_H

@@ -36,7 +36,7 @@ QString State(RecordScanResult& result)
     }
     parts << QStringLiteral("|");
     for (const auto& media : result.media)
-        parts << QStringLiteral("%1:%2").arg(media->GetType()).arg(media->Ticks());
+        parts << QStringLiteral("%1:%2").arg(media->GetType()).arg(Ticks(*media));
     return parts.join(QLatin1Char(' '));
 }
 
