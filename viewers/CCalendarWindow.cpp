@@ -12,13 +12,6 @@
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
 
-namespace {
-CMessageListWindowLeft* RowOf(IDataCalendarEvent* pEvent)
-{
-    return static_cast<CMessageListWindowLeft*>(pEvent->GetItemWidget());
-}
-}
-
 CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
     , m_pApp(pApp)
@@ -80,22 +73,7 @@ void CCalendarWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 
 
 void CCalendarWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
 {
-    switch (DecodeViewerMessage(nMessage, lParam, false)) {
-    case ViewerCommand::Show:
-        show();
-        break;
-    case ViewerCommand::Hide:
-        hide();
-        break;
-    case ViewerCommand::SelectAll:
-        Slot_AllSelect(true);
-        break;
-    case ViewerCommand::SelectNone:
-        Slot_AllSelect(false);
-        break;
-    case ViewerCommand::None:
-        break;
-    }
+    HandleViewerMessage(this, nMessage, lParam, false, [this](bool bSelect) { Slot_AllSelect(bSelect); });
 }
 
 void CCalendarWindow::InitStyle()
@@ -173,7 +151,7 @@ void CCalendarWindow::FillEventList(QString strFilter)
     list->setRowCount(m_vecEvents.size());
     const bool bAnyMatch = FillRecordRows(
         list, m_vecEvents.size(), m_bClickFirst, m_nCreatedRows,
-        [this](int row) { return m_vecEvents[row]; },
+        EventAt(),
         [this, list](IDataCalendarEvent* pEvent, int row) {
             auto* pRow = new CMessageListWindowLeft(list);
             pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), row);
@@ -198,18 +176,8 @@ void CCalendarWindow::Slot_SerachInput(QString strSerach)
 
 void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)
 {
-    if (nRow < 0 || nRow >= m_vecEvents.size())
-        return;
-    if (m_nCurrentRow >= 0 && m_nCurrentRow < m_vecEvents.size()) {
-        if (CMessageListWindowLeft* pOld = RowOf(m_vecEvents[m_nCurrentRow]))
-            pOld->SetHighlight(false);
-    }
-    CMessageListWindowLeft* pRow = RowOf(m_vecEvents[nRow]);
-    if (!pRow)
-        return;
-    pRow->SetHighlight(true);
-    m_nCurrentRow = nRow;
-    ShowEventDetail(m_vecEvents[nRow]);
+    if (IDataCalendarEvent* pEvent = MoveRowHighlight<CMessageListWindowLeft>(nRow, m_nCurrentRow, m_vecEvents.size(), EventAt()))
+        ShowEventDetail(pEvent);
 }
 
 void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
@@ -217,10 +185,7 @@ void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
     if (nNumber < 0 || nNumber >= m_vecEvents.size())
         return;
     m_vecEvents[nNumber]->SetChecked(bState);
-    qint64 nChecked = 0;
-    for (IDataCalendarEvent* pEvent : qAsConst(m_vecEvents))
-        nChecked += pEvent->IsChecked() ? 1 : 0;
-    SendSelectionReport(m_hParent, m_nTag, nChecked, m_vecEvents.size());
+    ReportSelection(m_hParent, m_nTag, m_vecEvents.size(), EventAt());
 }
 
 void CCalendarWindow::Slot_ScrollList(int)
@@ -230,16 +195,17 @@ void CCalendarWindow::Slot_ScrollList(int)
 
 void CCalendarWindow::Slot_AllSelect(bool bSelect)
 {
-    for (IDataCalendarEvent* pEvent : qAsConst(m_vecEvents)) {
-        if (CMessageListWindowLeft* pRow = RowOf(pEvent))
-            pRow->SetChecked(bSelect);
-        pEvent->SetChecked(bSelect);
-    }
+    SetAllRecordsChecked<CMessageListWindowLeft>(m_vecEvents.size(), EventAt(), bSelect);
+}
+
+std::function<IDataCalendarEvent*(int)> CCalendarWindow::EventAt() const
+{
+    return [this](int nRow) { return m_vecEvents[nRow]; };
 }
 
 void CCalendarWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    if (IsRowStepKey(event)) {
         Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
         return;
     }

@@ -2,6 +2,7 @@
 #define CCALENDARWINDOW_H
 
 #include <QVector>
+#include <functional>
 #include <QWidget>
 
 #include "SE_ApplicationType.h"
@@ -55,6 +56,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    std::function<IDataCalendarEvent*(int)> EventAt() const;
+
     Ui_CCalendarWindow ui;
     QVector<IDataCalendarEvent*> m_vecEvents;
     int m_nCreatedRows = 0;

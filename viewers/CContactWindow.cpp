@@ -17,11 +17,6 @@
 #include "VLStyleSheet.h"
 
 namespace {
-CMessageContactBox* RowOf(IDataContact* pContact)
-{
-    return static_cast<CMessageContactBox*>(pContact->GetItemWidget());
-}
-
 // The detail lists this many phone numbers at most.
 constexpr int kMaxPhones = 13;
 }
@@ -89,31 +84,17 @@ void CContactWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 l
 
 void CContactWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
 {
-    switch (DecodeViewerMessage(nMessage, lParam, true)) {
-    case ViewerCommand::Show:
-        show();
-        break;
-    case ViewerCommand::Hide:
-        hide();
-        break;
-    case ViewerCommand::SelectAll:
-        SetAllContactsChecked(true);
-        break;
-    case ViewerCommand::SelectNone:
-        SetAllContactsChecked(false);
-        break;
-    case ViewerCommand::None:
-        break;
-    }
+    HandleViewerMessage(this, nMessage, lParam, true, [this](bool bSelect) { SetAllContactsChecked(bSelect); });
 }
 
 void CContactWindow::SetAllContactsChecked(bool bChecked)
 {
-    for (IDataContact* pContact : qAsConst(m_vecContacts)) {
-        pContact->SetChecked(bChecked);
-        if (CMessageContactBox* pRow = RowOf(pContact))
-            pRow->SetChecked(bChecked);
-    }
+    SetAllRecordsChecked<CMessageContactBox>(m_vecContacts.size(), ContactAt(), bChecked);
+}
+
+std::function<IDataContact*(int)> CContactWindow::ContactAt() const
+{
+    return [this](int nRow) { return m_vecContacts[nRow]; };
 }
 
 void CContactWindow::InitStyle()
@@ -228,7 +209,7 @@ void CContactWindow::FillContactList(QString strFilter)
     list->setRowCount(m_vecContacts.size());
     const bool bAnyMatch = FillRecordRows(
         list, m_vecContacts.size(), m_bClickFirst, m_nCreatedRows,
-        [this](int row) { return m_vecContacts[row]; },
+        ContactAt(),
         [this, list](IDataContact* pContact, int row) {
             auto* pRow = new CMessageContactBox(m_bHideCheck, list);
             pRow->SetContact(pContact, row);
@@ -252,18 +233,8 @@ void CContactWindow::Slot_SerachInput(QString strSerach)
 
 void CContactWindow::Slot_TableWidgetClick(int nRow, int)
 {
-    if (nRow < 0 || nRow >= m_vecContacts.size())
-        return;
-    if (m_nCurrentRow >= 0 && m_nCurrentRow < m_vecContacts.size()) {
-        if (CMessageContactBox* pOld = RowOf(m_vecContacts[m_nCurrentRow]))
-            pOld->SetHighlight(false);
-    }
-    CMessageContactBox* pRow = RowOf(m_vecContacts[nRow]);
-    if (!pRow)
-        return;
-    pRow->SetHighlight(true);
-    m_nCurrentRow = nRow;
-    ShowContactDetail(m_vecContacts[nRow]);
+    if (IDataContact* pContact = MoveRowHighlight<CMessageContactBox>(nRow, m_nCurrentRow, m_vecContacts.size(), ContactAt()))
+        ShowContactDetail(pContact);
 }
 
 void CContactWindow::Slot_SubSelected(bool bState, int nNumber)
@@ -271,10 +242,7 @@ void CContactWindow::Slot_SubSelected(bool bState, int nNumber)
     if (nNumber < 0 || nNumber >= m_vecContacts.size())
         return;
     m_vecContacts[nNumber]->SetChecked(bState);
-    qint64 nChecked = 0;
-    for (IDataContact* pContact : qAsConst(m_vecContacts))
-        nChecked += pContact->IsChecked() ? 1 : 0;
-    SendSelectionReport(m_hParent, m_nTag, nChecked, m_vecContacts.size());
+    ReportSelection(m_hParent, m_nTag, m_vecContacts.size(), ContactAt());
 }
 
 void CContactWindow::Slot_ScrollList(int)
@@ -322,7 +290,7 @@ QString CContactWindow::InsertLineBreaks(QString strText)
 
 void CContactWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    if (IsRowStepKey(event)) {
         Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <QWidget>
 
 #include "SE_ApplicationType.h"
@@ -64,6 +65,7 @@ protected:
 
 private:
     void SetAllContactsChecked(bool bChecked);
+    std::function<IDataContact*(int)> ContactAt() const;
 
     Ui_CContactWindow ui;
     QVector<IDataContact*> m_vecContacts;

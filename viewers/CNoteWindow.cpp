@@ -22,11 +22,6 @@
 #endif
 
 namespace {
-CMessageWechatList* RowOf(IDataNote* pNote)
-{
-    return static_cast<CMessageWechatList*>(pNote->GetItemWidget());
-}
-
 enum PieceKind { PIECE_TEXT = 1, PIECE_PICTURE = 2 };
 
 #ifdef SALVO_HAVE_MESSAGE_CONTROL
@@ -140,22 +135,7 @@ void CNoteWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lPar
 
 void CNoteWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglong lParam)
 {
-    switch (DecodeViewerMessage(nMessage, lParam, false)) {
-    case ViewerCommand::Show:
-        show();
-        break;
-    case ViewerCommand::Hide:
-        hide();
-        break;
-    case ViewerCommand::SelectAll:
-        Slot_AllSelect(true);
-        break;
-    case ViewerCommand::SelectNone:
-        Slot_AllSelect(false);
-        break;
-    case ViewerCommand::None:
-        break;
-    }
+    HandleViewerMessage(this, nMessage, lParam, false, [this](bool bSelect) { Slot_AllSelect(bSelect); });
 }
 
 void CNoteWindow::InitStyle()
@@ -283,9 +263,10 @@ void CNoteWindow::SplitContent(QString strText, QStringList& listPieces)
     } while (!strText.isEmpty() && strText != QLatin1String("\n"));
 }
 
-IDataNote* CNoteWindow::NoteAt(int nRow) const
+std::function<IDataNote*(int)> CNoteWindow::NoteAt() const
 {
-    return static_cast<IDataNote*>(m_pApp->GetRecord(nRow));
+    IDataApplication* pApp = m_pApp;
+    return [pApp](int nRow) { return static_cast<IDataNote*>(pApp->GetRecord(nRow)); };
 }
 
 int CNoteWindow::NoteCount() const
@@ -300,7 +281,7 @@ void CNoteWindow::FillNoteList(QString strFilter)
     list->setRowCount(nCount);
     const bool bAnyMatch = FillRecordRows(
         list, nCount, m_bClickFirst, m_nCreatedRows,
-        [this](int row) { return NoteAt(row); },
+        NoteAt(),
         [this, list](IDataNote* pNote, int row) {
             auto* pRow = new CMessageWechatList(list);
             pRow->SetNote(pNote, row);
@@ -324,20 +305,8 @@ void CNoteWindow::Slot_SerachInput(QString strSerach)
 
 void CNoteWindow::Slot_TableWidgetClick(int nCheckRow, int)
 {
-    const int nCount = NoteCount();
-    if (nCheckRow < 0 || nCheckRow >= nCount)
-        return;
-    if (m_nCurrentRow >= 0 && m_nCurrentRow < nCount) {
-        if (CMessageWechatList* pOld = RowOf(NoteAt(m_nCurrentRow)))
-            pOld->SetHighlight(false);
-    }
-    IDataNote* pNote = NoteAt(nCheckRow);
-    CMessageWechatList* pRow = RowOf(pNote);
-    if (!pRow)
-        return;
-    pRow->SetHighlight(true);
-    m_nCurrentRow = nCheckRow;
-    ShowNoteDetail(pNote);
+    if (IDataNote* pNote = MoveRowHighlight<CMessageWechatList>(nCheckRow, m_nCurrentRow, NoteCount(), NoteAt()))
+        ShowNoteDetail(pNote);
 }
 
 void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
@@ -345,22 +314,13 @@ void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
     const int nCount = NoteCount();
     if (nNumber < 0 || nNumber >= nCount)
         return;
-    NoteAt(nNumber)->SetChecked(bState);
-    qint64 nChecked = 0;
-    for (int i = 0; i < nCount; ++i)
-        nChecked += NoteAt(i)->IsChecked() ? 1 : 0;
-    SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
+    NoteAt()(nNumber)->SetChecked(bState);
+    ReportSelection(m_hParent, m_nTag, nCount, NoteAt());
 }
 
 void CNoteWindow::Slot_AllSelect(bool bSelect)
 {
-    const int nCount = NoteCount();
-    for (int i = 0; i < nCount; ++i) {
-        IDataNote* pNote = NoteAt(i);
-        pNote->SetChecked(bSelect);
-        if (CMessageWechatList* pRow = RowOf(pNote))
-            pRow->SetChecked(bSelect);
-    }
+    SetAllRecordsChecked<CMessageWechatList>(NoteCount(), NoteAt(), bSelect);
 }
 
 void CNoteWindow::Slot_SliderList(int)
@@ -371,7 +331,7 @@ void CNoteWindow::Slot_SliderList(int)
 
 void CNoteWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    if (IsRowStepKey(event)) {
         Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
         return;
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <QWidget>
 
 #include "SE_ApplicationType.h"
@@ -62,7 +63,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    IDataNote* NoteAt(int nRow) const;
+    std::function<IDataNote*(int)> NoteAt() const;
     int NoteCount() const;
     void AddBlock(QWidget* pBlock);
 

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QTextDocument>
 
 #include "ModuleMessage.h"
@@ -41,4 +42,9 @@ QString PlainToolTip(const QString& text)
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+bool IsRowStepKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
 }

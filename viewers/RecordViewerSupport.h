@@ -10,14 +10,84 @@
 // ViewerContract.h: reading their message entry, sending the selection
 // report and the lazy walk that builds at most a page of row widgets per fill.
 
+class QKeyEvent;
+
 enum class ViewerCommand { None, Show, Hide, SelectAll, SelectNone };
 
 // Select commands count only with lParam LPARAM_SELECT_COMMAND when
 // bCommandOnly is set; any message above MSG_SELECT_NONE is ignored.
 ViewerCommand DecodeViewerMessage(quint64 nMessage, quint64 lParam, bool bCommandOnly);
 
+// The message entry: shows or hides viewer, or calls select(true / false).
+template <typename Select>
+void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool bCommandOnly, Select select)
+{
+    switch (DecodeViewerMessage(nMessage, lParam, bCommandOnly)) {
+    case ViewerCommand::Show:
+        viewer->show();
+        break;
+    case ViewerCommand::Hide:
+        viewer->hide();
+        break;
+    case ViewerCommand::SelectAll:
+        select(true);
+        break;
+    case ViewerCommand::SelectNone:
+        select(false);
+        break;
+    case ViewerCommand::None:
+        break;
+    }
+}
+
 // Sends the selection report for nChecked of nTotal to hParent (wParam 0).
 void SendSelectionReport(void* hParent, qint64 nTag, qint64 nChecked, qint64 nTotal);
+
+// Counts the ticked records of the whole set and reports it.
+template <typename RecordAt>
+void ReportSelection(void* hParent, qint64 nTag, int nCount, RecordAt recordAt)
+{
+    qint64 nChecked = 0;
+    for (int i = 0; i < nCount; ++i)
+        nChecked += recordAt(i)->IsChecked() ? 1 : 0;
+    SendSelectionReport(hParent, nTag, nChecked, nCount);
+}
+
+// Ticks or unticks every record and the row it has.
+template <typename Row, typename RecordAt>
+void SetAllRecordsChecked(int nCount, RecordAt recordAt, bool bChecked)
+{
+    for (int i = 0; i < nCount; ++i) {
+        auto* record = recordAt(i);
+        record->SetChecked(bChecked);
+        if (Row* row = static_cast<Row*>(record->GetItemWidget()))
+            row->SetChecked(bChecked);
+    }
+}
+
+// A row click: the highlight moves from row nCurrentRow to nRow, which
+// becomes current. Returns the clicked record to show, or null when the row
+// is outside the list or has no widget yet (nothing is to change then).
+template <typename Row, typename RecordAt>
+auto MoveRowHighlight(int nRow, int& nCurrentRow, int nCount, RecordAt recordAt) -> decltype(recordAt(0))
+{
+    if (nRow < 0 || nRow >= nCount)
+        return nullptr;
+    if (nCurrentRow >= 0 && nCurrentRow < nCount) {
+        if (Row* old = static_cast<Row*>(recordAt(nCurrentRow)->GetItemWidget()))
+            old->SetHighlight(false);
+    }
+    auto* record = recordAt(nRow);
+    Row* row = static_cast<Row*>(record->GetItemWidget());
+    if (!row)
+        return nullptr;
+    row->SetHighlight(true);
+    nCurrentRow = nRow;
+    return record;
+}
+
+// Up and Down: the list has moved its current row on the press already.
+bool IsRowStepKey(const QKeyEvent* event);
 
 // Text shortened on the right to width pixels in the application's font.
 QString ElideDefault(const QString& text, int width);
