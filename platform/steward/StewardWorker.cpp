@@ -1,0 +1,52 @@
+#include "StewardWorker.h"
+
+#include "CControler.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+StewardWorker::StewardWorker(CControler* pControler) : m_pControler(pControler)
+{
+}
+
+void StewardWorker::Download(void* pTaskId)
+{
+    // No remote side: the head image is whatever the record names, or the
+    // drawn avatar that an image load with an empty path gives.
+    emit m_pControler->SignalWeChatImageDownloadEnd(true, pTaskId);
+}
+
+void StewardWorker::LoadImage(const QString& strPath, void* pTaskId)
+{
+    if (strPath.isEmpty()) {
+        m_pControler->DeliverImage(true, DrawDefaultAvatar(60), pTaskId);
+        return;
+    }
+    // Decoded as a picture only; the format comes from the file's content.
+    QImageReader reader(strPath);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    m_pControler->DeliverImage(!image.isNull(), image, pTaskId);
+}
+
+QImage StewardWorker::DrawDefaultAvatar(int nSize)
+{
+    QImage image(nSize, nSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(120, 160, 220));
+    painter.drawEllipse(QRectF(0, 0, nSize, nSize));
+
+    QPainterPath disc;
+    disc.addEllipse(QRectF(0, 0, nSize, nSize));
+    painter.setClipPath(disc);
+    painter.setBrush(QColor(235, 242, 252));
+    const qreal head = nSize * 0.36;
+    painter.drawEllipse(QRectF((nSize - head) / 2, nSize * 0.18, head, head));
+    const qreal body = nSize * 0.72;
+    painter.drawEllipse(QRectF((nSize - body) / 2, nSize * 0.60, body, body));
+    return image;
+}

@@ -1,0 +1,81 @@
+#include "CApplicationSearchThread.h"
+
+#include "IDataApplication.h"
+#include "IDataConversation.h"
+#include "IDataMessage.h"
+#include "ModuleMessage.h"
+#include "VelmoraWindow.h"
+
+CApplicationSearchThread::CApplicationSearchThread(QObject* parent) : QThread(parent)
+{
+}
+
+void CApplicationSearchThread::SetSearchParams(IDataApplication* pApplication, QString strSearch,
+                                               SearchMatchFlag* pResults, qint64 nCount, qint64 nSearchNumber,
+                                               void* hWindow)
+{
+    if (!pApplication || !pResults)
+        return;
+    m_pApp = pApplication;
+    m_strSearch = strSearch;
+    m_pResults = pResults;
+    m_nCount = nCount;
+    m_nSearchNumber = nSearchNumber;
+    m_hWindow = hWindow;
+}
+
+void CApplicationSearchThread::SetRunning(bool bRunning)
+{
+    m_bRunning = bRunning;
+}
+
+bool CApplicationSearchThread::IsRunning()
+{
+    return m_bRunning;
+}
+
+void CApplicationSearchThread::run()
+{
+    m_bRunning = true;
+    if (!m_pApp || !m_pResults)
+        return;
+    // The flag array has the length the window counted; a different count
+    // means the records are not the ones the flags stand for.
+    if (m_nCount < 0 || m_pApp->GetRecordCount() != quint64(m_nCount))
+        return;
+    for (qint64 i = 0; i < m_nCount; ++i) {
+        if (!m_bRunning)
+            return;
+        IDataConversation* conversation = static_cast<IDataConversation*>(m_pApp->GetRecord(i));
+        m_pResults[i].store(MatchConversation(conversation) ? 1 : 0);
+    }
+    if (m_bRunning)
+        KVTSendMessage(m_hWindow, MSG_SEARCH_DONE, quint64(m_nSearchNumber), 0);
+}
+
+bool CApplicationSearchThread::MatchConversation(IDataConversation* pConversation)
+{
+    return Matches(pConversation, m_strSearch);
+}
+
+bool CApplicationSearchThread::Matches(IDataConversation* pConversation, const QString& strSearch)
+{
+    if (!pConversation)
+        return false;
+    if (strSearch.isEmpty())
+        return true;
+    const auto hit = [&strSearch](const QString& text) {
+        return text.contains(strSearch, Qt::CaseInsensitive);
+    };
+    if (hit(pConversation->GetSearchText3()) || hit(pConversation->GetPhoneNumber())
+        || hit(pConversation->GetName()) || hit(pConversation->GetSearchText4())
+        || hit(pConversation->GetSearchText1()))
+        return true;
+    const quint64 count = pConversation->GetMessageCount();
+    for (quint64 i = 0; i < count; ++i) {
+        IDataMessage* message = pConversation->GetMessage(qint64(i));
+        if (message && hit(message->GetContent()))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,205 @@
+#include "CMessageListItem.h"
+
+#include "CControler.h"
+#include "CSkin.h"
+#include "IDataConversation.h"
+#include "IDataMessage.h"
+#include "IDataNote.h"
+#include "SE_MessageType.h"
+#include "VLStyleSheet.h"
+
+namespace {
+const int kAvatarSize = 30;
+const int kNameWidth = 120;
+const int kMessageWidth = 200;
+}
+
+CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    Reset();
+    Init();
+    if (bHideCheck)
+        ui.LabelClick->hide();
+}
+
+void CMessageListItem::Init()
+{
+    ui.LabelHeadPortrait->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui.LabelClick->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui.LabelTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui.LabelNumber->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+
+    m_strImagePath = g_skin.GetImagePath();
+    m_strDefaultAvatar = m_strImagePath + QStringLiteral("/Application/DefaultAvatar.png");
+    m_strSelectImage = m_strImagePath + QStringLiteral("/Application/Combox_select.png");
+    m_strUnselectImage = m_strImagePath + QStringLiteral("/Application/Combox_unselect.png");
+
+    ui.LabelHeadPortrait->SetPixmap(QPixmap(m_strDefaultAvatar));
+    for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelTime),
+                           static_cast<QWidget*>(ui.LabelNumber), static_cast<QWidget*>(ui.LabelClick)})
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    ui.LabelName->setWordWrap(false);
+    ui.LabelNumber->setWordWrap(false);
+    connect(ui.LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageListItem::Slot_LabelClicked);
+    SetChecked(true);
+}
+
+void CMessageListItem::Reset()
+{
+    m_bHeadImageLoaded = false;
+    m_pConversation = nullptr;
+    m_bHighlight = false;
+    ui.LabelName->clear();
+    ui.LabelTime->clear();
+    ui.LabelNumber->clear();
+    m_nIndex = -1;
+}
+
+void CMessageListItem::SetMessage(QString text)
+{
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    SetElidedText(ui.LabelNumber, lineEnd < 0 ? text : text.left(lineEnd), kMessageWidth);
+}
+
+void CMessageListItem::SetName(QString name)
+{
+    SetElidedText(ui.LabelName, name, kNameWidth);
+}
+
+void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIndex)
+{
+    m_nIndex = nIndex;
+    m_pConversation = pConversation;
+
+    const bool checked = pConversation->IsChecked();
+    QString headImage = pConversation->GetHeadImagePath();
+    if (headImage.isEmpty())
+        headImage = m_strDefaultAvatar;
+
+    QString time;
+    QString text;
+    if (pConversation->GetMessageCount() != 0) {
+        IDataMessage* message = pConversation->GetMessage(0);
+        if (message) {
+            time = message->GetTime();
+            text = message->GetContent();
+            MessageSummary(message->GetTypeCode(), &text);
+        }
+    }
+    SetName(pConversation->GetName());
+    SetMessage(text);
+    SetTimeText(time);
+
+    QPixmap avatar(headImage);
+    if (avatar.isNull())
+        avatar = QPixmap(m_strDefaultAvatar);
+    ui.LabelHeadPortrait->SetPixmap(AvatarScaled(avatar));
+    SetChecked(checked);
+}
+
+void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)
+{
+    IDataNote* note = static_cast<IDataNote*>(pRecord);
+    m_nIndex = nIndex;
+    SetName(note->GetTitle());
+    SetMessage(note->GetContent());
+    SetTimeText(note->GetCreateTime());
+    ui.LabelHeadPortrait->SetPixmap(AvatarScaled(QPixmap(m_strDefaultAvatar)));
+    ui.LabelHeadPortrait->hide();
+}
+
+void CMessageListItem::SetIndex(int nIndex)
+{
+    m_nIndex = nIndex;
+}
+
+void CMessageListItem::SetChecked(bool bChecked)
+{
+    m_bChecked = bChecked;
+    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+}
+
+void CMessageListItem::SetHighlight(bool bHighlight)
+{
+    m_bHighlight = bHighlight;
+    setStyleSheet(bHighlight ? QStringLiteral("background-color:#e0ecff;")
+                             : QStringLiteral("background-color:#ffffff;"));
+}
+
+void CMessageListItem::MessageSummary(int nTypeCode, QString* pText)
+{
+    switch (nTypeCode) {
+    case MESSAGE_TYPE_IMAGE: *pText = tr("[Photo]"); break;
+    case MESSAGE_TYPE_VOICE: *pText = tr("[Audio]"); break;
+    case MESSAGE_TYPE_CONTACT_CARD: *pText = tr("[Contact Card]"); break;
+    case MESSAGE_TYPE_VIDEO: *pText = tr("[Video]"); break;
+    case MESSAGE_TYPE_EMOJI: *pText = tr("[Emoji]"); break;
+    case MESSAGE_TYPE_LOCATION: *pText = tr("[Location]"); break;
+    case MESSAGE_TYPE_LINK: *pText = tr("[Link]"); break;
+    case MESSAGE_TYPE_AUDIO: *pText = tr("[Audio]"); break;
+    case MESSAGE_TYPE_SHORT_VIDEO: *pText = tr("[Video]"); break;
+    case MESSAGE_TYPE_APP_LINK: *pText = tr("[Link]"); break;
+    case MESSAGE_TYPE_RED_PACKET: *pText = tr("[Red Packet]"); break;
+    case MESSAGE_TYPE_TRANSFER: *pText = tr("[Transfer Money]"); break;
+    default: break;
+    }
+}
+
+void CMessageListItem::Slot_LabelClicked()
+{
+    m_bChecked = !m_bChecked;
+    SetChecked(m_bChecked);
+    emit Signal_SubSelected(m_bChecked, m_nIndex);
+}
+
+void CMessageListItem::SetCheckEnabled(bool bEnabled)
+{
+    ui.LabelClick->setEnabled(bEnabled);
+}
+
+void CMessageListItem::ShowLoadingAvatar()
+{
+    if (m_bHeadImageLoaded)
+        return;
+    ui.LabelHeadPortrait->SetMovie(m_strImagePath + (m_bHighlight ? QStringLiteral("/Application/LoadingAvatarSelected.gif")
+                                                                    : QStringLiteral("/Application/LoadingAvatar.gif")));
+}
+
+void CMessageListItem::SlotSetWeChatHeadImage(bool isSuccess, void* pTaskIndex)
+{
+    if (pTaskIndex != this || m_bHeadImageLoaded)
+        return;
+    m_bHeadImageLoaded = true;
+    if (!isSuccess) {
+        SlotSetHeadImage(false, QPixmap(), this);
+        return;
+    }
+    CControler* controler = CControler::GetInitance();
+    connect(controler, &CControler::SignalImageLoadEnd, this, &CMessageListItem::SlotSetHeadImage);
+    if (m_pConversation && controler->GetDownloadThreadStates())
+        controler->PostImageLoadTask(m_pConversation->GetHeadImagePath(), this);
+}
+
+void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pTaskIndex)
+{
+    if (pTaskIndex != this)
+        return;
+    if (isSuccess)
+        ui.LabelHeadPortrait->SetPixmap(AvatarScaled(pixmap));
+    else
+        ui.LabelHeadPortrait->SetPixmap(QPixmap(m_strDefaultAvatar));
+    m_bHeadImageLoaded = true;
+}
+
+void CMessageListItem::SetTimeText(const QString& time)
+{
+    const int lastColon = time.lastIndexOf(QLatin1Char(':'));
+    ui.LabelTime->setText(lastColon < 0 ? time : time.left(lastColon));
+}
+
+QPixmap CMessageListItem::AvatarScaled(const QPixmap& pixmap)
+{
+    return pixmap.scaled(kAvatarSize, kAvatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

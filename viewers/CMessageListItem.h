@@ -1,0 +1,63 @@
+#ifndef CMESSAGELISTITEM_H
+#define CMESSAGELISTITEM_H
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include "ui_CMessageListItem.h"
+
+class IDataConversation;
+class IDataRecord;
+
+// One row of the chat viewer's conversation list: tick picture, avatar,
+// name with the time of the newest message, and a one-line summary of it.
+// Texts come from the records and are shown as plain text.
+class CMessageListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    CMessageListItem(bool bHideCheck, QWidget* parent = nullptr);
+
+    virtual void Init();
+    virtual void Reset();
+    virtual void SetMessage(QString text);
+    virtual void SetName(QString name);
+    virtual void SetConversation(IDataConversation* pConversation, int nIndex);
+    virtual void SetRecord(IDataRecord* pRecord, int nIndex);
+    virtual void SetIndex(int nIndex);
+    virtual void SetChecked(bool bChecked);
+    virtual void SetHighlight(bool bHighlight);
+    virtual void MessageSummary(int nTypeCode, QString* pText);
+
+    void SetCheckEnabled(bool bEnabled);
+    void ShowLoadingAvatar();
+
+    bool IsChecked() const { return m_bChecked; }
+    int GetIndex() const { return m_nIndex; }
+
+signals:
+    void Signal_SubSelected(bool bState, int nNumber);
+
+public slots:
+    virtual void Slot_LabelClicked();
+    void SlotSetWeChatHeadImage(bool isSuccess, void* pTaskIndex);
+    void SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pTaskIndex);
+
+private:
+    void SetTimeText(const QString& time);
+    static QPixmap AvatarScaled(const QPixmap& pixmap);
+
+    Ui_CMessageListItem ui;
+    QString m_strImagePath;
+    QString m_strDefaultAvatar;
+    QString m_strSelectImage;
+    QString m_strUnselectImage;
+    bool m_bHeadImageLoaded = false;
+    IDataConversation* m_pConversation = nullptr;
+    bool m_bChecked = false;
+    int m_nIndex = -1;
+    bool m_bHighlight = false;
+};
+
+#endif // CMESSAGELISTITEM_H
