@@ -1,11 +1,10 @@
 #ifndef PREVIEWVIEWERS_H
 #define PREVIEWVIEWERS_H
 
-// The record viewers the scan page creates, and one creation function per
-// viewer class. A viewer class that is not part of the build yet is
-// declared here with the operations the page calls, and its creation
-// function creates nothing, so its categories show no preview until it
-// arrives.
+// The chat and table viewers the scan page creates, one creation function
+// each. A viewer class that is not part of the build yet is declared here
+// with the operations the page calls, and its creation function creates
+// nothing, so its categories show no preview until it arrives.
 
 #include <QWidget>
 
@@ -44,50 +43,6 @@ public:
 };
 #endif
 
-#if __has_include("CContactWindow.h")
-#include "CContactWindow.h"
-#define SALVO_HAS_CONTACT_VIEWER 1
-#else
-class CContactWindow : public QWidget, public VelmoraWindow
-{
-public:
-    void MessageCallBack(quint64, quint64, quint64) override {}
-    void* GetWindowHandle() { return GetHandle(); }
-    void SetListFocus() {}
-    void SetTag(qint64) {}
-};
-#endif
-
-#if __has_include("CCalendarWindow.h")
-#include "CCalendarWindow.h"
-#define SALVO_HAS_CALENDAR_VIEWER 1
-#else
-class CCalendarWindow : public QWidget, public VelmoraWindow
-{
-public:
-    void MessageCallBack(quint64, quint64, quint64) override {}
-    void* GetWindowHandle() { return GetHandle(); }
-    void SetListFocus() {}
-    void SetTag(qint64) {}
-    void Slot_AllSelect(bool) {}
-};
-#endif
-
-#if __has_include("CNoteWindow.h")
-#include "CNoteWindow.h"
-#define SALVO_HAS_NOTE_VIEWER 1
-#else
-class CNoteWindow : public QWidget, public VelmoraWindow
-{
-public:
-    void MessageCallBack(quint64, quint64, quint64) override {}
-    void* GetWindowHandle() { return GetHandle(); }
-    void SetListFocus() {}
-    void SetTag(qint64) {}
-    void Slot_AllSelect(bool) {}
-};
-#endif
-
 inline CThirdAppWinFrame* NewChatViewer(IDataApplication* pApp, int nAccountNum, bool bHideCheck, QWidget* parent)
 {
 #ifdef SALVO_HAS_CHAT_VIEWER
@@ -104,36 +59,6 @@ inline CCallHistoryWindow* NewTableViewer(SE_ApplicationType eType, IDataApplica
     return new CCallHistoryWindow(eType, pApp, parent);
 #else
     Q_UNUSED(eType); Q_UNUSED(pApp); Q_UNUSED(parent);
-    return nullptr;
-#endif
-}
-
-inline CContactWindow* NewContactViewer(IDataApplication* pApp, bool bRestore, QWidget* parent)
-{
-#ifdef SALVO_HAS_CONTACT_VIEWER
-    return new CContactWindow(pApp, bRestore, parent);
-#else
-    Q_UNUSED(pApp); Q_UNUSED(bRestore); Q_UNUSED(parent);
-    return nullptr;
-#endif
-}
-
-inline CCalendarWindow* NewCalendarViewer(IDataApplication* pApp, QWidget* parent)
-{
-#ifdef SALVO_HAS_CALENDAR_VIEWER
-    return new CCalendarWindow(pApp, parent);
-#else
-    Q_UNUSED(pApp); Q_UNUSED(parent);
-    return nullptr;
-#endif
-}
-
-inline CNoteWindow* NewNoteViewer(IDataApplication* pApp, QWidget* parent)
-{
-#ifdef SALVO_HAS_NOTE_VIEWER
-    return new CNoteWindow(pApp, parent);
-#else
-    Q_UNUSED(pApp); Q_UNUSED(parent);
     return nullptr;
 #endif
 }

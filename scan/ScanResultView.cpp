@@ -1,6 +1,9 @@
 #include "ScanResultView.h"
 
 #include "BackAndNextWidget.h"
+#include "CCalendarWindow.h"
+#include "CContactWindow.h"
+#include "CNoteWindow.h"
 #include "CSkin.h"
 #include "IDataApplication.h"
 #include "IDataMedia.h"
@@ -491,11 +494,9 @@ void ScanResultView::ShowPreview(int nCategoryId)
             IDataApplication* pApp = FindApplication(APP_TYPE_CALENDAR);
             if (!pApp || pApp->GetRecordCount() == 0)
                 return;
-            m_pCalendarWindow = NewCalendarViewer(pApp, m_ui.WidgetPreview);
-            if (m_pCalendarWindow) {
-                PlaceViewer(m_pCalendarWindow, m_pCalendarWindow);
-                m_pCalendarWindow->SetTag(APP_TYPE_CALENDAR);
-            }
+            m_pCalendarWindow = new CCalendarWindow(pApp, m_ui.WidgetPreview);
+            PlaceViewer(m_pCalendarWindow, m_pCalendarWindow);
+            m_pCalendarWindow->SetTag(APP_TYPE_CALENDAR);
         }
         showViewer(m_pCalendarWindow);
         break;
@@ -504,11 +505,9 @@ void ScanResultView::ShowPreview(int nCategoryId)
             IDataApplication* pApp = FindApplication(APP_TYPE_CONTACT);
             if (!pApp)
                 return;
-            m_pContactWindow = NewContactViewer(pApp, m_bRestore, m_ui.WidgetPreview);
-            if (m_pContactWindow) {
-                PlaceViewer(m_pContactWindow, m_pContactWindow);
-                m_pContactWindow->SetTag(APP_TYPE_CONTACT);
-            }
+            m_pContactWindow = new CContactWindow(pApp, m_bRestore, m_ui.WidgetPreview);
+            PlaceViewer(m_pContactWindow, m_pContactWindow);
+            m_pContactWindow->SetTag(APP_TYPE_CONTACT);
         }
         showViewer(m_pContactWindow);
         break;
@@ -520,11 +519,9 @@ void ScanResultView::ShowPreview(int nCategoryId)
             IDataApplication* pApp = FindApplication(APP_TYPE_NOTE);
             if (!pApp)
                 return;
-            m_pNoteWindow = NewNoteViewer(pApp, m_ui.WidgetPreview);
-            if (m_pNoteWindow) {
-                PlaceViewer(m_pNoteWindow, m_pNoteWindow);
-                m_pNoteWindow->SetTag(APP_TYPE_NOTE);
-            }
+            m_pNoteWindow = new CNoteWindow(pApp, m_ui.WidgetPreview);
+            PlaceViewer(m_pNoteWindow, m_pNoteWindow);
+            m_pNoteWindow->SetTag(APP_TYPE_NOTE);
         }
         showViewer(m_pNoteWindow);
         break;
