@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "BackupExportModule.h"
 #include "IModuleWindow.h"
@@ -26,6 +28,12 @@ HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
 
     auto* restoreTab = new QWidget;
     restoreTab->setObjectName(QStringLiteral("RestoreTab"));
+    // The product's pages sit on white; some of them paint no background of
+    // their own.
+    QPalette white = restoreTab->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    restoreTab->setPalette(white);
+    restoreTab->setAutoFillBackground(true);
     m_pRestoreLayout = new QVBoxLayout(restoreTab);
     m_pRestoreLayout->setContentsMargins(0, 0, 0, 0);
     m_nRestoreTab = m_pTabs->addTab(restoreTab, tr("Restore"));
@@ -38,6 +46,9 @@ HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
     statusBar()->addWidget(m_pBusyLabel);
     statusBar()->addPermanentWidget(m_pPreviewLabel);
     m_pBusyLabel->setText(tr("Idle"));
+    // Room for either word, so that the bar need not lay out again.
+    m_pBusyLabel->setMinimumWidth(std::max(fontMetrics().horizontalAdvance(tr("Idle")),
+                                           fontMetrics().horizontalAdvance(tr("Busy"))) + 8);
 
     m_pLog->setObjectName(QStringLiteral("plainTextEdit_Log"));
     m_pLog->setReadOnly(true);
@@ -131,6 +142,8 @@ QStringList HostWindow::LogLines() const
 void HostWindow::Log(const QString& line)
 {
     m_pLog->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + line);
+    // The newest line stays in view, also before the log was ever shown.
+    m_pLog->verticalScrollBar()->setValue(m_pLog->verticalScrollBar()->maximum());
 }
 
 void HostWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
@@ -151,6 +164,9 @@ void HostWindow::HandleModuleMessage(qulonglong nMessage)
         m_bBusy = false;
         m_pTabs->tabBar()->setEnabled(true);
         m_pBusyLabel->setText(tr("Idle"));
+    // Room for either word, so that the bar need not lay out again.
+    m_pBusyLabel->setMinimumWidth(std::max(fontMetrics().horizontalAdvance(tr("Idle")),
+                                           fontMetrics().horizontalAdvance(tr("Busy"))) + 8);
         Log(tr("Module: 60 idle"));
         break;
     case MSG_PREVIEW_BEGIN:

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -63,6 +65,16 @@ void TourContext::settle(int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+QString TourContext::labelText(QWidget* parent, const QString& labelName)
+{
+    if (parent == nullptr)
+        return QString();
+    for (QLabel* label : parent->findChildren<QLabel*>(labelName))
+        if (label->isVisible())
+            return label->text();
+    return QString();
+}
+
 bool TourContext::click(QWidget* widget)
 {
     if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
@@ -71,49 +83,172 @@ bool TourContext::click(QWidget* widget)
         button->click();
         return true;
     }
-    const QPoint centre = widget->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    clickAt(widget, widget->rect().center());
+    return true;
+}
+
+void TourContext::clickAt(QWidget* widget, const QPoint& point)
+{
+    const QPoint global = widget->mapToGlobal(point);
+    QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
     QApplication::sendEvent(widget, &press);
     QApplication::sendEvent(widget, &release);
-    return true;
 }
 
 bool TourContext::clickButton(const QString& text)
 {
+    bool disabled = false;
     for (QWidget* top : topLevels())
-        for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
-            if (button->isVisible() && plainText(button->text()) == text)
-                return click(button);
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || plainText(button->text()) != text)
+                continue;
+            if (click(button))
+                return true;
+            disabled = true;
+        }
+    fail(disabled ? QStringLiteral("the button \"%1\" is disabled").arg(text)
+                  : QStringLiteral("no button \"%1\" on show").arg(text));
     return false;
 }
 
+QTableWidget* TourContext::backupTable() const
+{
+    return find<QTableWidget>(QStringLiteral("tableWidget_BackupList"));
+}
+
+bool TourContext::clickBackupRow(const QString& typeName, const QString& owner)
+{
+    QTableWidget* table = backupTable();
+    for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
+        QTableWidgetItem* type = table->item(row, 0);
+        QTableWidgetItem* name = table->item(row, 1);
+        if (table->isRowHidden(row) || !type || !name || type->text() != typeName || name->text() != owner)
+            continue;
+        table->scrollToItem(name);
+        clickAt(table->viewport(), table->visualItemRect(name).center());
+        return table->currentRow() == row;
+    }
+    fail(QStringLiteral("no shown row \"%1\" of \"%2\" on the backup list").arg(typeName, owner));
+    return false;
+}
+
+bool TourContext::openBackup(const QString& typeName, const QString& owner)
+{
+    return clickBackupRow(typeName, owner) && clickButton(QStringLiteral("Next"));
+}
+
+bool TourContext::openRestoreMode(const QString& typeName, const QString& owner, const QString& tileName)
+{
+    if (!openBackup(typeName, owner))
+        return false;
+    if (!tileName.isEmpty()) {
+        QWidget* tile = nullptr;
+        if (!waitFor([&] { return (tile = page(tileName)) != nullptr; }, 3000))
+            return false;
+        click(tile);
+    }
+    return waitForModeConnected();
+}
+
+bool TourContext::listShown() const
+{
+    QTableWidget* table = backupTable();
+    return table != nullptr && table->rowCount() > 0 && !m_pHost->IsBusy();
+}
+
+bool TourContext::backToList()
+{
+    for (int i = 0; i < 3 && !listShown(); ++i) {
+        QWidget* back = nullptr;
+        for (const char* name : {"Full_ParticalRestoreView", "RestoreFullBackupGuideView"})
+            if (QWidget* shown = page(QLatin1String(name)); shown != nullptr && back == nullptr)
+                back = shown->findChild<QWidget*>(QStringLiteral("pushButton_back"));
+        if (!click(back))
+            break;
+        settle();
+    }
+    return waitFor([this] { return listShown(); });
+}
+
+QString TourContext::modeTitle() const
+{
+    return labelText(page(QStringLiteral("Full_ParticalRestoreView")), QStringLiteral("label_title"));
+}
+
+bool TourContext::waitForModeConnected(int timeoutMs)
+{
+    return waitFor([this] { return modeTitle().contains(QLatin1String("has been connected.")); }, timeoutMs);
+}
+
+QString TourContext::resultTitle() const
+{
+    return labelText(page(QStringLiteral("ExportRestoreCommonView")), QStringLiteral("label_title"));
+}
+
+bool TourContext::isPlugged(const QString& serial) const
+{
+    for (const SimulatedCore::DeviceInfo& device : core()->Devices())
+        if (device.serial == serial)
+            return device.plugged;
+    return false;
+}
+
+bool TourContext::setPlugged(const QString& serial, bool plugged)
+{
+    if (isPlugged(serial) == plugged)
+        return true;
+    if (plugged)
+        core()->PlugDevice(serial);
+    else
+        core()->UnplugDevice(serial);
+    return waitFor([&] { return isPlugged(serial) == plugged; });
+}
+
 void TourContext::answerNextModal(const QString& name, const QString& buttonText)
+{
+    handleNextModal(name, QString(), [this, buttonText](QWidget* modal) {
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && plainText(button->text()) == buttonText) {
+                button->click();
+                return;
+            }
+        }
+        fail(QStringLiteral("no button \"%1\" on the modal box").arg(buttonText));
+        modal->close();
+    });
+}
+
+void TourContext::handleNextModal(const QString& name, const QString& objectName, std::function<void(QWidget*)> action)
 {
     ++m_pendingAnswers;
     // Polls from inside the modal's own event loop, as a person looking at
     // the screen would, then answers it.
     auto* poll = new QTimer(m_pHost);
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, m_pHost, [this, poll, name, buttonText] {
+    m_watchers << poll;
+    QObject::connect(poll, &QTimer::timeout, m_pHost, [this, poll, name, objectName, action] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
+        if (modal == nullptr || (!objectName.isEmpty() && modal->objectName() != objectName))
             return;
         poll->stop();
+        m_watchers.removeOne(poll);
         poll->deleteLater();
         snapshot(name);
-        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && plainText(button->text()) == buttonText) {
-                --m_pendingAnswers;
-                button->click();
-                return;
-            }
-        }
-        qWarning("Tour: no button \"%s\" on the modal box; closing it", qPrintable(buttonText));
         --m_pendingAnswers;
-        modal->close();
+        action(modal);
     });
     poll->start();
+}
+
+void TourContext::forgetModals()
+{
+    for (QObject* watcher : m_watchers)
+        watcher->deleteLater();
+    m_watchers.clear();
+    m_pendingAnswers = 0;
 }
 
 QString TourContext::snapshot(const QString& name)
@@ -123,8 +258,28 @@ QString TourContext::snapshot(const QString& name)
         target = m_pHost;
     const QString path = m_directory.filePath(QStringLiteral("%1-%2.png").arg(++m_nShot, 2, 10, QLatin1Char('0')).arg(name));
     if (!target->grab().save(path))
-        qWarning("Tour: could not save %s", qPrintable(path));
+        fail(QStringLiteral("could not save %1").arg(path));
+    m_shots << name;
     return path;
+}
+
+bool TourContext::takeShotOf(const QString& name)
+{
+    const bool taken = m_shots.contains(name);
+    m_shots.clear();
+    return taken;
+}
+
+void TourContext::fail(const QString& problem)
+{
+    m_failures << problem;
+}
+
+QStringList TourContext::takeFailures()
+{
+    QStringList failures;
+    failures.swap(m_failures);
+    return failures;
 }
 
 QList<QWidget*> TourContext::topLevels() const
@@ -143,16 +298,32 @@ void Tour::addStep(const QString& name, Step step)
 
 int Tour::run(TourContext& context)
 {
+    QElapsedTimer total;
+    total.start();
     for (const Entry& entry : m_steps) {
+        QElapsedTimer clock;
+        clock.start();
+        context.takeShotOf(QString());
         const bool passed = entry.step(context);
+        QStringList failures = context.takeFailures();
+        if (passed && !context.modalsAnswered())
+            failures << QStringLiteral("a box the step waited for never opened");
+        const bool ownShot = context.takeShotOf(entry.name);
         context.settle();
-        const QString path = context.snapshot(entry.name);
-        if (!passed) {
+        QString path;
+        if (!passed || !failures.isEmpty() || !ownShot)
+            path = context.snapshot(entry.name);
+        context.takeShotOf(QString());
+        if (!passed || !failures.isEmpty()) {
+            for (const QString& failure : failures)
+                qWarning("Tour: %s", qPrintable(failure));
             qWarning("Tour: step \"%s\" failed (picture %s)", qPrintable(entry.name), qPrintable(path));
+            context.forgetModals();
             return 1;
         }
-        qInfo("Tour: %s", qPrintable(path));
+        qInfo("Tour: %-40s %6lld ms", qPrintable(entry.name), static_cast<long long>(clock.elapsed()));
     }
+    qInfo("Tour: %d steps in %.1f s", static_cast<int>(m_steps.size()), total.elapsed() / 1000.0);
     return 0;
 }
 

@@ -2,10 +2,8 @@
 // failure, the account's backups, the download with its stop question, and
 // the scan of the downloaded backup.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTabWidget>
 
@@ -21,18 +19,6 @@ const QString kSamplePassword = QStringLiteral("Sample pass 24");
 QLabel* waitLabel(TourContext& t)
 {
     return t.find<QLabel>(QStringLiteral("label_wait"));
-}
-
-// Presses and releases at a point of the widget, as a person clicking there.
-void clickAt(QWidget* widget, const QPoint& point)
-{
-    const QPoint global = widget->mapToGlobal(point);
-    QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
 }
 
 // Types the credentials and presses the sign-in button; false when the page
@@ -55,11 +41,6 @@ Tour::Step failure(const QString& appleId, const QString& text)
         return signIn(t, appleId, QStringLiteral("any"))
             && t.waitFor([&] { return waitLabel(t) != nullptr && waitLabel(t)->text() == text && !t.host()->IsBusy(); });
     };
-}
-
-QTableWidget* backupTable(TourContext& t)
-{
-    return t.find<QTableWidget>(QStringLiteral("tableWidget_BackupList"));
 }
 
 bool clickNext(TourContext& t)
@@ -105,7 +86,7 @@ void addICloudSteps(Tour& tour)
                 return link != nullptr && !t.host()->IsBusy();
             }))
             return false;
-        clickAt(link, QPoint(8, link->height() / 2));
+        TourContext::clickAt(link, QPoint(8, link->height() / 2));
         return t.waitFor([&] { return t.find<QLineEdit>(QStringLiteral("lineEdit_Username")) != nullptr; });
     });
     tour.addStep(QStringLiteral("icloud-signing-in"), [](TourContext& t) {
@@ -125,10 +106,10 @@ void addICloudSteps(Tour& tour)
     });
     tour.addStep(QStringLiteral("icloud-account-list"), [](TourContext& t) {
         return signIn(t, kSampleAccount, kSamplePassword)
-            && t.waitFor([&] { return backupTable(t) != nullptr && backupTable(t)->rowCount() == 3 && !t.host()->IsBusy(); });
+            && t.waitFor([&] { return t.backupTable() != nullptr && t.backupTable()->rowCount() == 3 && !t.host()->IsBusy(); });
     });
     tour.addStep(QStringLiteral("icloud-data-types"), [](TourContext& t) {
-        backupTable(t)->setCurrentCell(0, 0);
+        t.backupTable()->setCurrentCell(0, 0);
         return clickNext(t) && t.waitFor([&] { return t.find<QWidget>(QStringLiteral("BackAndNext")) != nullptr; });
     });
     tour.addStep(QStringLiteral("icloud-download-progress"), [](TourContext& t) {

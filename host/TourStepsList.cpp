@@ -3,8 +3,8 @@
 // encrypted backup, and the full/partial choice page with the way back.
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -13,11 +13,6 @@
 #include "Tour.h"
 
 namespace {
-
-QTableWidget* backupTable(TourContext& t)
-{
-    return t.find<QTableWidget>(QStringLiteral("tableWidget_BackupList"));
-}
 
 QString listText(TourContext& t)
 {
@@ -30,35 +25,10 @@ bool listLoaded(TourContext& t)
     return listText(t) == QLatin1String("Choose a backup to restore:") && !t.host()->IsBusy();
 }
 
-// The first shown row whose cells hold both texts (type and device name).
-int findRow(QTableWidget* table, const QString& type, const QString& name)
-{
-    for (int row = 0; table && row < table->rowCount(); ++row) {
-        if (table->isRowHidden(row) || !table->item(row, 0) || !table->item(row, 1))
-            continue;
-        if (table->item(row, 0)->text() == type && table->item(row, 1)->text() == name)
-            return row;
-    }
-    return -1;
-}
-
-bool clickRow(QTableWidget* table, int row)
-{
-    if (table == nullptr || row < 0)
-        return false;
-    QWidget* viewport = table->viewport();
-    const QPoint centre = table->visualItemRect(table->item(row, 1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, viewport->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, viewport->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QApplication::sendEvent(viewport, &release);
-    return table->currentRow() == row;
-}
-
 // Picks a source in the drop-down as its keyboard does, one item at a time.
 bool chooseSource(TourContext& t, const QString& source)
 {
-    QTableWidget* table = backupTable(t);
+    QTableWidget* table = t.backupTable();
     auto* combo = table ? table->parentWidget()->findChild<QComboBox*>() : nullptr;
     if (combo == nullptr || combo->findText(source) < 0)
         return false;
@@ -74,45 +44,42 @@ bool chooseSource(TourContext& t, const QString& source)
 
 void addListSteps(Tour& tour)
 {
-    tour.addStep(QStringLiteral("list-loaded"), [](TourContext& t) {
+    tour.addStep(QStringLiteral("list-loading"), [](TourContext& t) {
         // Entering the tab again starts a new enumeration; paced, its rows
         // can be seen arriving before it completes.
         t.core()->SetPace(1.0);
         t.host()->Tabs()->setCurrentIndex(t.host()->BackupTabIndex());
         t.host()->Tabs()->setCurrentIndex(t.host()->RestoreTabIndex());
         const bool sawLoading = t.waitFor([&] {
-            QTableWidget* table = backupTable(t);
+            QTableWidget* table = t.backupTable();
             return table && table->rowCount() > 0 && listText(t) == QLatin1String("Loading backup files...");
         });
         if (sawLoading)
             t.snapshot(QStringLiteral("list-loading"));
+        return sawLoading;
+    });
+    tour.addStep(QStringLiteral("list-loaded"), [](TourContext& t) {
         const bool loaded = t.waitFor([&] { return listLoaded(t); }, 10000);
         t.core()->SetPace(0.0);
-        return sawLoading && loaded && backupTable(t)->rowCount() > 0;
+        return loaded && t.backupTable()->rowCount() > 0;
     });
     tour.addStep(QStringLiteral("list-filter-itunes"), [](TourContext& t) {
         if (!chooseSource(t, QStringLiteral("iTunes Backups")))
             return false;
-        QTableWidget* table = backupTable(t);
+        QTableWidget* table = t.backupTable();
         for (int row = 0; row < table->rowCount(); ++row)
             if (!table->isRowHidden(row) && table->item(row, 0)->text() != QLatin1String("iTunes"))
                 return false;
         return true;
     });
     tour.addStep(QStringLiteral("list-after-refusal"), [](TourContext& t) {
-        QTableWidget* table = backupTable(t);
-        if (!clickRow(table, findRow(table, QStringLiteral("iTunes"), QStringLiteral("Ben's iPhone"))))
-            return false;
         t.answerNextModal(QStringLiteral("list-encrypted-box"), QStringLiteral("OK"));
-        if (!t.clickButton(QStringLiteral("Next")))
+        if (!t.openBackup(QStringLiteral("iTunes"), QStringLiteral("Ben's iPhone")))
             return false;
         return t.waitFor([&] { return t.modalsAnswered(); }) && listLoaded(t);
     });
     tour.addStep(QStringLiteral("choice-page"), [](TourContext& t) {
-        QTableWidget* table = backupTable(t);
-        if (!clickRow(table, findRow(table, QStringLiteral("iTunes"), QStringLiteral("Anna's iPhone"))))
-            return false;
-        if (!t.clickButton(QStringLiteral("Next")))
+        if (!t.openBackup(QStringLiteral("iTunes"), QStringLiteral("Anna's iPhone")))
             return false;
         return t.waitFor([&] { return t.find<QWidget>(QStringLiteral("RestoreFullBackupGuideView")) != nullptr; });
     });

@@ -3,12 +3,8 @@
 // the scan and the scan page with its counts to the progress and success
 // pages; then a WhatsApp restore that the lab makes fail (the app is missing
 // on the device), with the way back to the preview and to the list.
-#include <QApplication>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "HostWindow.h"
 #include "SimulatedCore.h"
@@ -20,18 +16,7 @@ const QString kAnna = QStringLiteral("F17GQ2LMXKP4");
 
 QWidget* Page(TourContext& t, const char* name)
 {
-    return t.find<QWidget>(QLatin1String(name));
-}
-
-// A shown label of that name on the page (pages share their label names).
-QString LabelText(QWidget* page, const char* name)
-{
-    if (page == nullptr)
-        return QString();
-    for (QLabel* label : page->findChildren<QLabel*>(QLatin1String(name)))
-        if (label->isVisible())
-            return label->text();
-    return QString();
+    return t.page(QLatin1String(name));
 }
 
 // The value of the page's progress bar on show (the device panel has one too), or -1.
@@ -53,72 +38,6 @@ QWidget* BarButton(QWidget* page, const char* name)
 QWidget* ResultPage(TourContext& t)
 {
     return Page(t, "ExportRestoreCommonView");
-}
-
-QString ResultTitle(TourContext& t)
-{
-    return LabelText(ResultPage(t), "label_title");
-}
-
-bool ListShown(TourContext& t)
-{
-    auto* table = t.find<QTableWidget>(QStringLiteral("tableWidget_BackupList"));
-    return table != nullptr && table->rowCount() > 0 && !t.host()->IsBusy();
-}
-
-// Back to the list from wherever an earlier step left the wizard.
-bool BackToList(TourContext& t)
-{
-    for (int i = 0; i < 4 && !ListShown(t); ++i) {
-        QWidget* back = nullptr;
-        for (const char* name : {"Full_ParticalRestoreView", "RestoreFullBackupGuideView"})
-            if (QWidget* page = Page(t, name))
-                back = BarButton(page, "pushButton_back");
-        if (!t.click(back))
-            break;
-        t.settle();
-    }
-    return t.waitFor([&] { return ListShown(t); });
-}
-
-bool SelectRow(TourContext& t, const QString& typeName, const QString& owner)
-{
-    auto* table = t.find<QTableWidget>(QStringLiteral("tableWidget_BackupList"));
-    for (int row = 0; table != nullptr && row < table->rowCount(); ++row) {
-        QTableWidgetItem* type = table->item(row, 0);
-        QTableWidgetItem* name = table->item(row, 1);
-        if (table->isRowHidden(row) || !type || !name || type->text() != typeName || name->text() != owner)
-            continue;
-        table->scrollToItem(type);
-        const QPoint centre = table->visualItemRect(type).center();
-        QMouseEvent press(QEvent::MouseButtonPress, centre, table->viewport()->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, table->viewport()->mapToGlobal(centre),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(table->viewport(), &press);
-        QApplication::sendEvent(table->viewport(), &release);
-        return table->currentRow() == row;
-    }
-    return false;
-}
-
-bool DevicePluggedIn(TourContext& t)
-{
-    for (const SimulatedCore::DeviceInfo& device : t.core()->Devices()) {
-        if (device.serial != kAnna)
-            continue;
-        if (!device.plugged)
-            t.core()->PlugDevice(kAnna);
-        return true;
-    }
-    return false;
-}
-
-bool ModePageConnected(TourContext& t)
-{
-    return t.waitFor([&] {
-        return LabelText(Page(t, "Full_ParticalRestoreView"), "label_title").contains(QLatin1String("has been connected."));
-    }, 8000);
 }
 
 // The restore-mode page's way onward (which of its two buttons it shows).
@@ -147,28 +66,30 @@ bool ScanEnded(TourContext& t, int timeoutMs)
     }, timeoutMs);
 }
 
-// A restore on the scan page, paced so that its progress can be seen.
-bool RestoreFromScanPage(TourContext& t)
+// A restore on the scan page, paced so that its progress can be seen; the
+// picture is taken at once, mid-stage.
+bool RestoreFromScanPage(TourContext& t, const QString& stepName)
 {
     t.core()->SetPace(1.0);
-    if (!t.click(BarButton(ScanPage(t), "pushButton_next")))
+    if (!t.click(BarButton(ScanPage(t), "pushButton_next"))
+        || !t.waitFor([&] { return ShownProgress(ResultPage(t)) >= 50; }, 15000))
         return false;
-    return t.waitFor([&] { return ShownProgress(ResultPage(t)) >= 50; }, 15000);
+    t.snapshot(stepName);
+    return true;
 }
 
 void AddRestoreSteps(Tour& tour)
 {
     tour.addStep(QStringLiteral("walk-list"), [](TourContext& t) {
-        if (!DevicePluggedIn(t))
-            return false;
-        return BackToList(t) && SelectRow(t, QStringLiteral("iTunes"), QStringLiteral("Anna's iPhone"));
+        return t.setPlugged(kAnna, true) && t.backToList()
+            && t.clickBackupRow(QStringLiteral("iTunes"), QStringLiteral("Anna's iPhone"));
     });
     tour.addStep(QStringLiteral("walk-choice"), [](TourContext& t) {
         return t.clickButton(QStringLiteral("Next"))
             && t.waitFor([&] { return Page(t, "RestoreFullBackupGuideView") != nullptr; });
     });
     tour.addStep(QStringLiteral("walk-mode-page"), [](TourContext& t) {
-        return t.click(Page(t, "widget_partialRestore")) && ModePageConnected(t);
+        return t.click(Page(t, "widget_partialRestore")) && t.waitForModeConnected();
     });
     tour.addStep(QStringLiteral("walk-data-types"), [](TourContext& t) {
         return ModePageOnward(t) && t.waitFor([&] { return Page(t, "FileTypeSelectView") != nullptr; });
@@ -178,7 +99,10 @@ void AddRestoreSteps(Tour& tour)
         t.core()->SetPace(1.0);
         if (!t.click(BarButton(Page(t, "FileTypeSelectView"), "pushButton_next")))
             return false;
-        return t.waitFor([&] { return ShownProgress(ScanPage(t)) >= 20; }, 10000);
+        if (!t.waitFor([&] { return ShownProgress(ScanPage(t)) >= 20; }, 10000))
+            return false;
+        t.snapshot(QStringLiteral("walk-scanning"));
+        return true;
     });
     tour.addStep(QStringLiteral("walk-scan-page"), [](TourContext& t) {
         const bool ended = ScanEnded(t, 15000);
@@ -186,31 +110,30 @@ void AddRestoreSteps(Tour& tour)
         return ended;
     });
     tour.addStep(QStringLiteral("walk-progress"), [](TourContext& t) {
-        return RestoreFromScanPage(t);
+        return RestoreFromScanPage(t, QStringLiteral("walk-progress"));
     });
     tour.addStep(QStringLiteral("walk-success"), [](TourContext& t) {
-        const bool done = t.waitFor([&] { return ResultTitle(t) == QLatin1String("The data has been restored successfully."); },
+        const bool done = t.waitFor([&] { return t.resultTitle() == QLatin1String("The data has been restored successfully."); },
                                     20000);
         t.core()->SetPace(0.0);
         return done;
     });
     tour.addStep(QStringLiteral("walk-done"), [](TourContext& t) {
-        return t.clickButton(QStringLiteral("Done")) && t.waitFor([&] { return ListShown(t) && !ScanPage(t); });
+        return t.clickButton(QStringLiteral("Done")) && t.waitFor([&] { return t.listShown() && !ScanPage(t); });
     });
 
     // The failure: Daniel's WhatsApp backup on a device without WhatsApp.
     tour.addStep(QStringLiteral("walk-whatsapp-mode-page"), [](TourContext& t) {
-        return SelectRow(t, QStringLiteral("WhatsApp"), QStringLiteral("Daniel's iPhone"))
-            && t.clickButton(QStringLiteral("Next")) && ModePageConnected(t);
+        return t.openBackup(QStringLiteral("WhatsApp"), QStringLiteral("Daniel's iPhone")) && t.waitForModeConnected();
     });
     tour.addStep(QStringLiteral("walk-whatsapp-scan-page"), [](TourContext& t) {
         return ModePageOnward(t) && ScanEnded(t, 10000);
     });
     tour.addStep(QStringLiteral("walk-whatsapp-progress"), [](TourContext& t) {
-        return RestoreFromScanPage(t);
+        return RestoreFromScanPage(t, QStringLiteral("walk-whatsapp-progress"));
     });
     tour.addStep(QStringLiteral("walk-whatsapp-failure"), [](TourContext& t) {
-        const bool failed = t.waitFor([&] { return ResultTitle(t).contains(QLatin1String("install WhatsApp")); }, 20000);
+        const bool failed = t.waitFor([&] { return t.resultTitle().contains(QLatin1String("install WhatsApp")); }, 20000);
         t.core()->SetPace(0.0);
         return failed;
     });
@@ -221,7 +144,7 @@ void AddRestoreSteps(Tour& tour)
         t.answerNextModal(QStringLiteral("walk-exit-question"), QStringLiteral("OK"));
         if (!t.click(BarButton(ScanPage(t), "pushButton_back")))
             return false;
-        return t.waitFor([&] { return t.modalsAnswered() && !ScanPage(t); }) && ModePageConnected(t) && BackToList(t);
+        return t.waitFor([&] { return t.modalsAnswered() && !ScanPage(t); }) && t.waitForModeConnected() && t.backToList();
     });
 }
 

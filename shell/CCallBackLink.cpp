@@ -20,3 +20,8 @@ void CCallBackLink::Detach()
     m_pWindow = nullptr;
     m_pObject = nullptr;
 }
+
+bool CCallBackLink::TakesEvents(SalvoMainWindow* window)
+{
+    return !window->IsClosing();
+}

@@ -37,7 +37,12 @@ public:
         // The window is a QObject; posting to it queues on its thread, and
         // events still queued when it is destroyed are discarded with it.
         QMetaObject::invokeMethod(
-            m_pObject, [window, handler = std::forward<Handler>(handler)]() { handler(window); },
+            m_pObject,
+            [window, handler = std::forward<Handler>(handler)]() {
+                // Queued before the window began closing, run after: dropped.
+                if (TakesEvents(window))
+                    handler(window);
+            },
             Qt::QueuedConnection);
     }
 
@@ -51,6 +56,8 @@ public:
     }
 
 private:
+    static bool TakesEvents(SalvoMainWindow* window);
+
     CCallBackLink(SalvoMainWindow* window, QObject* object) : m_pWindow(window), m_pObject(object) {}
 
     std::shared_mutex m_mutex;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <algorithm>
 #include <utility>
 
 #include "CBackupThread.h"
@@ -114,15 +115,18 @@ SalvoMainWindow::SalvoMainWindow(QWidget* parent)
 
 SalvoMainWindow::~SalvoMainWindow()
 {
+    // The host learns first, while the window is still whole; whatever it
+    // sends back meanwhile, and every core event still queued, is dropped.
+    m_bClosing = true;
+    if (m_moduleData.m_pModuleManager != nullptr)
+        m_moduleData.m_pModuleManager->UnregisterModule(this);
+
     // Nothing reaches the window from other threads from here on: no more
     // messages through the handle, no more core events through the callbacks
     // (which stay alive for the core).
     UnregisterHandle();
     m_pCallBackLink->Detach();
     StopScanTimeEstimates();
-
-    if (m_moduleData.m_pModuleManager != nullptr)
-        m_moduleData.m_pModuleManager->UnregisterModule(this);
 }
 
 void SalvoMainWindow::SetFixedWindowSize()
@@ -184,6 +188,8 @@ void* SalvoMainWindow::GetModuleHandle()
 
 void SalvoMainWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
 {
+    if (m_bClosing)
+        return;
     emit signalMessage(nMessage, wParam, lParam);
 }
 
@@ -289,10 +295,14 @@ void SalvoMainWindow::CloseScanResultView()
     ReleaseUnusedScanResults();
 }
 
-bool SalvoMainWindow::IsRestoreFailedViewShown() const
+bool SalvoMainWindow::IsShown(const QWidget* page)
 {
-    // Once made, the failure page stays: only while it is shown are events dropped.
-    return m_pRestoreFailedView != nullptr && !m_pRestoreFailedView->isHidden();
+    return page != nullptr && !page->isHidden();
+}
+
+bool SalvoMainWindow::IsChosenTypesRestore(RestoreType eType)
+{
+    return eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL || eType == RESTORE_ICLOUD_DOWNLOAD;
 }
 
 SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()
@@ -316,9 +326,19 @@ bool SalvoMainWindow::IsStepCurrent(const StepOrigin& origin)
 
 int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox)
 {
+    return RunBox(NewWindowBox(text, buttons), openBox);
+}
+
+VLMessageBox* SalvoMainWindow::NewWindowBox(const QString& text, int buttons)
+{
     // On the heap: the window may be destroyed during the modal run, and
     // with it the box, its child.
-    QPointer<VLMessageBox> box = new VLMessageBox(text, kBoxTitle, buttons, this);
+    return new VLMessageBox(text, kBoxTitle, buttons, this);
+}
+
+int SalvoMainWindow::RunBox(VLMessageBox* newBox, QPointer<VLMessageBox>* openBox)
+{
+    QPointer<VLMessageBox> box = newBox;
     if (openBox != nullptr)
         *openBox = box;
     box->exec();
@@ -567,7 +587,8 @@ void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress)
 
 void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress)
 {
-    if (IsRestoreFailedViewShown())
+    // Once made, the failure page stays: only while it is shown are events dropped.
+    if (IsShown(m_pRestoreFailedView))
         return;
     emit signalRestoreCallBack(eType, static_cast<int>(static_cast<quint32>(nProgress)));
 }
@@ -641,8 +662,7 @@ void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn)
     if (m_pBackupListView == nullptr) {
         m_pBackupListView = new RestoreBackupListView(int(SE_BackupListMode::Local), this);
         m_pBackupListView->InitLocalBackupPage();
-        m_pBackupListView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pBackupListView);
+        PlacePage(m_pBackupListView);
         connect(m_pBackupListView, &RestoreBackupListView::signalBackupListNext, this, &SalvoMainWindow::slotBackupListNext);
         connect(m_pBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
         connect(m_pBackupListView, &RestoreBackupListView::signalBackkupEncrypted, this, &SalvoMainWindow::slotBackupEncrytedTip);
@@ -650,8 +670,12 @@ void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn)
     // A return shows the list as it was left: rows, filter and selection.
     if (!isReturn)
         m_pBackupListView->ResetLocalBackupPage();
-    SwitchPage(m_pBackupListView);
-    m_pBackupListView->show();
+    ShowPage(m_pBackupListView);
+}
+
+void SalvoMainWindow::slotRestoreBackupListShow()
+{
+    slotRestoreBackupListShow(false);
 }
 
 void SalvoMainWindow::slotReturnRestoreBackupListView()
@@ -672,16 +696,14 @@ void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
 {
     if (m_pFullBackupGuideView == nullptr) {
         m_pFullBackupGuideView = new RestoreFullBackupGuideView(this);
-        m_pFullBackupGuideView->setGeometry(rect());
-        ui.vLayout_RestoreMainWindow->addWidget(m_pFullBackupGuideView);
+        PlacePage(m_pFullBackupGuideView);
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalsBack, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalFullRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
         connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalPartialRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
     }
     // Only the restore-mode page shows the device; it is kept current for a later return to it.
     RefreshDeviceInformation(eType);
-    SwitchPage(m_pFullBackupGuideView);
-    m_pFullBackupGuideView->show();
+    ShowPage(m_pFullBackupGuideView);
 }
 
 void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
@@ -783,9 +805,7 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
 {
     // A restore of chosen types that gives the restorer no type would put the
     // whole backup over the device.
-    const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
-        || eType == RESTORE_ICLOUD_DOWNLOAD;
-    if (chosenTypes && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
+    if (IsChosenTypesRestore(eType) && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
         RunWindowBox(tr("None of the selected data can be restored to your device. Please select messages, "
                         "WhatsApp or WeChat data and try again."),
                      VLMessageBox::Button_Ok);
@@ -906,14 +926,8 @@ void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
 void SalvoMainWindow::slotConnectiPhone()
 {
     m_pCurrentDevice = nullptr;
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
-    if (core == nullptr)
-        return;
     int usable = 0;
-    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
-        ICoreDataEntry* entry = core->GetEntry(i);
-        if (entry == nullptr || entry->GetKind() != 1)
-            continue;
+    for (ICoreDataEntry* entry : DeviceEntries()) {
         // The first device entry is current, usable or not.
         if (m_pCurrentDevice == nullptr)
             m_pCurrentDevice = entry;
@@ -942,15 +956,25 @@ void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole>
     m_pProcessConsole = std::move(process);
 }
 
-bool SalvoMainWindow::IsDeviceConnected()
+QVector<ICoreDataEntry*> SalvoMainWindow::DeviceEntries() const
 {
+    QVector<ICoreDataEntry*> devices;
     ICoreDataManager* core = m_moduleData.m_pCoreData;
-    if (m_pCurrentDevice == nullptr || core == nullptr)
-        return false;
+    if (core == nullptr)
+        return devices;
     for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
         ICoreDataEntry* entry = core->GetEntry(i);
-        if (entry == nullptr || entry->GetKind() != 1)
-            continue;
+        if (entry != nullptr && entry->GetKind() == 1)
+            devices.append(entry);
+    }
+    return devices;
+}
+
+bool SalvoMainWindow::IsDeviceConnected()
+{
+    if (m_pCurrentDevice == nullptr)
+        return false;
+    for (ICoreDataEntry* entry : DeviceEntries()) {
         // An unusable device before the current one makes the answer false.
         if (entry->GetState() != 0)
             return false;
@@ -962,15 +986,10 @@ bool SalvoMainWindow::IsDeviceConnected()
 
 int SalvoMainWindow::GetConnectedDeviceCount()
 {
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
-    if (m_pCurrentDevice == nullptr || core == nullptr)
+    if (m_pCurrentDevice == nullptr)
         return 0;
-    int count = 0;
-    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
-        if (IsUsableDevice(core->GetEntry(i)))
-            ++count;
-    }
-    return count;
+    const QVector<ICoreDataEntry*> devices = DeviceEntries();
+    return int(std::count_if(devices.cbegin(), devices.cend(), IsUsableDevice));
 }
 
 bool SalvoMainWindow::IsDeviceBackupEncrypted()
@@ -981,15 +1000,9 @@ bool SalvoMainWindow::IsDeviceBackupEncrypted()
 
 ICoreDataEntry* SalvoMainWindow::UsableCurrentDevice()
 {
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
-    if (m_pCurrentDevice == nullptr || core == nullptr)
+    if (m_pCurrentDevice == nullptr || !DeviceEntries().contains(m_pCurrentDevice))
         return nullptr;
-    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
-        ICoreDataEntry* entry = core->GetEntry(i);
-        if (entry == m_pCurrentDevice)
-            return IsUsableDevice(entry) ? entry : nullptr;
-    }
-    return nullptr;
+    return IsUsableDevice(m_pCurrentDevice) ? m_pCurrentDevice : nullptr;
 }
 
 void SalvoMainWindow::ShowConnectDevicePop()
@@ -1235,7 +1248,6 @@ void SalvoMainWindow::slotICloudDownload(int nId)
         iCloudDownloadView* page = m_pICloudDownloadView;
         connect(this, &SalvoMainWindow::signaliCloudDownloadProgress, page, &iCloudDownloadView::slotProgressBarValue);
         connect(this, &SalvoMainWindow::signaliCloudDownloadTotal, page, &iCloudDownloadView::slotDownloadTotal);
-        connect(this, &SalvoMainWindow::signalICloudDownloadFinished, page, &iCloudDownloadView::slotDownloadFinished);
         connect(page, &iCloudDownloadView::signalStopDownload, this, &SalvoMainWindow::slotStopICloudDownload);
     }
     // The page is reused: it takes this download's id so that its Stop names this backup.
@@ -1247,8 +1259,14 @@ void SalvoMainWindow::slotICloudDownload(int nId)
 
 void SalvoMainWindow::slotStopICloudDownload(int nId)
 {
-    // Nothing happens unless the user chose Stop while the download still ran.
-    if (m_pICloudDownloadView == nullptr || !m_pICloudDownloadView->ConfirmStop())
+    if (m_pICloudDownloadView == nullptr)
+        return;
+    VLMessageBox* box = NewWindowBox(QStringLiteral("Are you sure that you want to stop downloading?"),
+                                     VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+    box->SetButtonTexts(tr("Stop "), tr("Continue"), tr("Stop"), tr("Continue"));
+    // Core events run during the question: a download that ended meanwhile
+    // has nothing left to stop.
+    if (RunBox(box) != VLMessageBox::Button_Ok || !m_bICloudDownloadRunning)
         return;
     m_pICloudDownloadView->hide();
     m_bICloudDownloadRunning = false;
@@ -1300,12 +1318,10 @@ void SalvoMainWindow::StartICloudScan()
     ICoreDataScanner* scanner = nullptr;
     if (m_pICloudBackup != nullptr && m_pICloudBackup->GetExtractor() != nullptr)
         scanner = m_pICloudBackup->GetScanner();
-    if (scanner == nullptr) {
-        m_bScanRunning = false;
-        return;
-    }
     m_pScannedBackup = m_pICloudBackup;
-    m_bScanRunning = true;
+    m_bScanRunning = scanner != nullptr;
+    if (!m_bScanRunning)
+        return;
     emit signalMainWindow(MSG_MODULE_BUSY);
     // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
     if (m_pScanResultView != nullptr)
@@ -1338,9 +1354,7 @@ void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
 void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
 {
     g_chosenFileTypes.clear();
-    const bool chosenTypes = eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL
-        || eType == RESTORE_ICLOUD_DOWNLOAD;
-    if (chosenTypes && m_pFileTypeSelectView != nullptr)
+    if (IsChosenTypesRestore(eType) && m_pFileTypeSelectView != nullptr)
         m_pFileTypeSelectView->GetSelected(g_chosenFileTypes);
     BuildScanRequest();
     slotScanResultShow(eType);
@@ -1355,9 +1369,6 @@ void SalvoMainWindow::slotScanResultShow(RestoreType eType)
         connect(m_pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
         connect(m_pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);
         connect(this, &SalvoMainWindow::signalScanFinished, m_pScanResultView, &ScanResultView::slotScanFinished);
-        // A new page waits for the scan that follows it.
-        m_pScannedBackup = eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup;
-        m_bScanRunning = true;
     }
     ShowPage(m_pScanResultView);
     SendPreviewMessage(MSG_PREVIEW_BEGIN);
@@ -1590,14 +1601,13 @@ void SalvoMainWindow::BuildScanRequest()
 
 void SalvoMainWindow::StartScan()
 {
+    // From here the page's rows come from this backup, even if its scan cannot start.
     ICoreDataEntry* backup = m_pSelectedBackup;
-    auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
-    if (extractor == nullptr || g_chosenFileTypes.isEmpty()) {
-        m_bScanRunning = false;
-        return;
-    }
     m_pScannedBackup = backup;
-    m_bScanRunning = true;
+    auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
+    m_bScanRunning = extractor != nullptr && !g_chosenFileTypes.isEmpty();
+    if (!m_bScanRunning)
+        return;
     emit signalMainWindow(MSG_MODULE_BUSY);
     for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
         const int category = ExtractionCategoryOf(item.m_nId);
@@ -1745,41 +1755,42 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 {
     if (isHidden())
         return;
-    auto shown = [](QWidget* page) { return page != nullptr && !page->isHidden(); };
-    if (!isConnect && shown(m_pRestoreProcessView) && m_pScanResultView != nullptr) {
+    if (!isConnect && IsShown(m_pRestoreProcessView) && m_pScanResultView != nullptr) {
         AbortRestoreOnDisconnect();
         return;
     }
     if (m_pRestoreGuideView != nullptr)
         RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
-    if (shown(m_pFullBackupGuideView)) {
+    if (IsShown(m_pFullBackupGuideView)) {
         RefreshDeviceInformation(RESTORE_FULL_BACKUP);
         return;
     }
-    if (shown(m_pRestoreProcessView)) {
+    if (IsShown(m_pRestoreProcessView)) {
         SetPageDeviceInformation(m_pRestoreProcessView, m_pRestoreProcessView->GetRestoreType());
         slotRestoreFailedShow(m_pRestoreProcessView->GetRestoreType(), -10);
         return;
     }
-    if (shown(m_pRestoreSucceedView)) {
+    if (IsShown(m_pRestoreSucceedView)) {
         SetPageDeviceInformation(m_pRestoreSucceedView, m_pRestoreSucceedView->GetRestoreType());
         return;
     }
-    if (shown(m_pRestoreFailedView))
+    if (IsShown(m_pRestoreFailedView))
         SetPageDeviceInformation(m_pRestoreFailedView, m_pRestoreFailedView->GetRestoreType());
 }
 
 void SalvoMainWindow::slotBackupEncrytedTip()
 {
-    VLMessageBox box(tr("Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now."),
-                     QStringLiteral("Velmora Tessel Pro"), VLMessageBox::Button_Ok, this);
-    box.exec();
+    RunWindowBox(tr("Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now."),
+                 VLMessageBox::Button_Ok);
 }
 
 void SalvoMainWindow::slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam)
 {
     Q_UNUSED(wParam);
     Q_UNUSED(lParam);
+    // A message queued before the destructor began arrives too late.
+    if (m_bClosing)
+        return;
     SMessageData record(static_cast<qint64>(nMessage));
     ProcessMessage(&record, this);
 }

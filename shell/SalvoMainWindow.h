@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     static int ExtractionCategoryOf(int fileTypeId);
 
     CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
+    // Set first thing in the destructor: from then on no message or core
+    // event is handled, also when the host's unregistration calls back.
+    bool IsClosing() const { return m_bClosing.load(); }
     // The module record as the window holds it (its own copy of the host's).
     const SModuleData& ModuleData() const { return m_moduleData; }
 
@@ -148,7 +152,8 @@ public slots:
     void slotMainWindowSend(int messageType);
     void slotBackupExportModuleSend(int messageType);
     void slotGetRestoreBackupList(int eType);
-    void slotRestoreBackupListShow(bool isReturn = false);
+    void slotRestoreBackupListShow(bool isReturn);
+    void slotRestoreBackupListShow();
     void slotReturnRestoreBackupListView();
     void slotCheckRestoreType(RestoreType eType);
     void slotRestoreFullBackupGuideShow(RestoreType eType);
@@ -204,7 +209,10 @@ private:
     void RequestBackupList();
     void CloseScanResultView();
     void ShowModuleInfo();
-    bool IsRestoreFailedViewShown() const;
+    // The page exists and is not hidden.
+    static bool IsShown(const QWidget* page);
+    // A restore of the kinds ticked on the scan page (not of a whole app or backup).
+    static bool IsChosenTypesRestore(RestoreType eType);
 
     // The page a step began on. After a modal run the step goes on only if
     // the window still exists and is shown and that page is still current.
@@ -220,6 +228,8 @@ private:
     // result, 0 when the window went away meanwhile. With openBox set, the
     // box is held there while it runs.
     int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    VLMessageBox* NewWindowBox(const QString& text, int buttons);
+    int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr);
     // The device's iTunes backup encryption: passes when off, or once the
     // right password has been handed to the core.
     bool CheckBackupEncryption(const StepOrigin& origin);
@@ -229,6 +239,8 @@ private:
     bool CheckOneDevice();
     // The current device if the core lists it and it is usable; else null.
     ICoreDataEntry* UsableCurrentDevice();
+    // The core's device entries (kind 1), in list order.
+    QVector<ICoreDataEntry*> DeviceEntries() const;
     void StartAppScan(RestoreType eType);
     // Scan flow.
     void PlacePage(QWidget* page);
@@ -313,6 +325,7 @@ private:
     bool m_bReleaseAtScanEnd = false;
     // Scan results whose page is gone, released once nothing uses them.
     QVector<IDataScanResult*> m_scanResultsToRelease;
+    std::atomic<bool> m_bClosing{false};
 };
 
 #endif // SALVOMAINWINDOW_H

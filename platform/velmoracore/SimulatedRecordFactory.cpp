@@ -614,7 +614,7 @@ void SimulatedRecordFactory::MakeNote(SimulatedRecordData& record, quint64 nInde
     record.SetText(Data::SLOT_NOTE_TITLE_OR_PAGE_TITLE, title);
     record.SetText(Data::SLOT_END_OR_CREATED, Stamp(Base().addSecs(-static_cast<qint64>(nIndex * 86400 + d % 86400))));
     QStringList lines;
-    const int lineCount = 1 + static_cast<int>(d >> 8) % 4;
+    const int lineCount = 1 + static_cast<int>((d >> 8) % 4);
     for (int i = 0; i < lineCount; ++i)
         lines << Pick(kNoteLines, (d >> 12) + static_cast<quint64>(i));
     QString body;

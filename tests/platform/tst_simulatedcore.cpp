@@ -801,6 +801,29 @@ void TestSimulatedCore::labErrors_data()
     QTest::newRow("too many files") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.media[0].files";
     backup["scan"] = QJsonObject{{"apps", QJsonArray{QJsonObject{{"type", 4}, {"calls", 2}}}}};
     QTest::newRow("calls outside Viber") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.apps[0].calls: only a Viber entry";
+    auto withSamples = [&](int type, const char* samples) {
+        QJsonObject item{{"type", type}, {"records", 2}};
+        item["samples"] = QJsonDocument::fromJson(samples).isArray() ? QJsonValue(QJsonDocument::fromJson(samples).array())
+                                                                     : QJsonValue(QString::fromUtf8(samples));
+        backup["scan"] = QJsonObject{{"apps", QJsonArray{item}}};
+        return lab({{"backups", QJsonArray{backup}}});
+    };
+    QTest::newRow("samples not a list") << withSamples(2, "many") << "backups[0].scan.apps[0].samples: expected a list";
+    QTest::newRow("sample key of another kind") << withSamples(6, R"([{"title": "a"}, {"phone": "1"}])")
+                                                << "backups[0].scan.apps[0].samples[1].phone: unknown key";
+    QTest::newRow("sample flag not a bool") << withSamples(9, R"([{"hidden": 1}])")
+                                            << "samples[0].hidden: expected true or false";
+    QTest::newRow("message code not a whole number")
+        << withSamples(2, R"([{"messages": [{"type": 1}, {"type": 1.5}]}])") << "samples[0].messages[1].type: expected an integer";
+    QTest::newRow("attachment title not a string")
+        << withSamples(4, R"([{"messages": [{"attachments": [{"title": 7}]}]}])")
+        << "samples[0].messages[0].attachments[0].title: expected a string";
+    QTest::newRow("contact entries not a list") << withSamples(9, R"([{"entries": {"type": 1}}])")
+                                                << "samples[0].entries: expected a list";
+    QTest::newRow("note picture not a path") << withSamples(6, R"([{"pictures": ["a.png", false]}])")
+                                             << "samples[0].pictures[1]: expected a string";
+    backup["scan"] = QJsonObject{{"media", QJsonArray{QJsonObject{{"type", 21}, {"files", 1}, {"samples", QJsonArray()}}}}};
+    QTest::newRow("samples on media") << lab({{"backups", QJsonArray{backup}}}) << "backups[0].scan.media[0].samples: only an application entry";
 
     QTest::newRow("unknown sign-in outcome")
         << lab({{"icloud", QJsonArray{QJsonObject{{"appleId", "a@example.com"}, {"outcome", "maybe"}}}}})

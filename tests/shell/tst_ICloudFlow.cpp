@@ -352,10 +352,12 @@ private slots:
         QVERIFY(flow.download(0));
 
         bool answered = false;
+        QWidget* asker = nullptr;
         QTimer::singleShot(0, [&] {
             downloadEvent(backup, 27);
             QApplication::processEvents();
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asker = box->parentWidget();
                 for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
                     if (button->isVisible() && button->text() == QStringLiteral("Stop")) {
                         answered = true;
@@ -366,6 +368,8 @@ private slots:
         });
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
         QVERIFY(answered);
+        // The window asks, not the download page.
+        QCOMPARE(asker, static_cast<QWidget*>(&flow.window));
         QCOMPARE(flow.logs[0].count(kStop), 0);
         QVERIFY(flow.scanPage() != nullptr && flow.scanPage()->isVisible());
         QCOMPARE(flow.logs[0].count(kScan), 1);

@@ -195,6 +195,36 @@ private slots:
         QCOMPARE(loaded->record.m_pCoreData, static_cast<ICoreDataManager*>(&loaded->core));
     }
 
+    // The host is told while the window is still whole (its page and its
+    // handle still there), and nothing it or the core sends meanwhile is handled.
+    void theHostIsToldFirstAndCannotReachTheClosingWindow()
+    {
+        auto loaded = load();
+        send(*loaded, MSG_SHOW_WINDOW);
+        loaded->host.mainWindow.clear();
+        ICallBackConnectITunes* backups = loaded->core.enumerationCallBack();
+        QVERIFY(backups != nullptr);
+        void* handle = loaded->module->GetModuleHandle();
+
+        int pages = -1;
+        int delivered = -1;
+        loaded->host.onUnregister = [&](QWidget* window) {
+            pages = window->findChild<QVBoxLayout*>(QStringLiteral("vLayout_RestoreMainWindow"))->count();
+            delivered = KVTSendMessage(handle, MSG_SHOW_WINDOW, 0, 0);
+            FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+            QCoreApplication::processEvents();
+        };
+        // Queued before the window goes, run while the host is told.
+        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+        m_free(loaded->module);
+
+        QCOMPARE(loaded->host.unregistered.size(), 1);
+        QCOMPARE(pages, 1);
+        QCOMPARE(delivered, 1);
+        QVERIFY(loaded->host.mainWindow.messages().isEmpty());
+        QCOMPARE(loaded->core.enumerations(), 1);
+    }
+
     void coreEventsAfterFreeDoNothing()
     {
         auto loaded = load();

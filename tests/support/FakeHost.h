@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "IModuleList.h"
@@ -37,13 +38,20 @@ public:
     virtual ~FakeModuleHost() = default;
     RecordingWindow mainWindow;
     QList<QWidget*> unregistered;
+    // Runs inside UnregisterModule, as a host that reacts at once would.
+    std::function<void(QWidget*)> onUnregister;
 
     // A sibling module in the host's list.
     SModuleData& addModule(const QString& name, VelmoraWindow* window);
     // The record the host hands to LoadModuleWindow.
     SModuleData moduleRecord(ICoreDataManager* core, QBoxLayout* layout);
 
-    void UnregisterModule(QWidget* pWindow) override { unregistered << pWindow; }
+    void UnregisterModule(QWidget* pWindow) override
+    {
+        unregistered << pWindow;
+        if (onUnregister)
+            onUnregister(pWindow);
+    }
     quint64 GetModuleCount() override { return m_modules.size(); }
     SModuleData* GetModule(quint64 nIndex) override { return nIndex < m_modules.size() ? &m_modules[nIndex] : nullptr; }
 
