@@ -1,0 +1,334 @@
+// The chat viewer window: lazy rows, message pages, the selection reports
+// and commands, the background search with its serials, and its guards.
+
+#include "CMessageListItem.h"
+#include "CThirdAppWinFrame.h"
+#include "ChatFakes.h"
+#include "MessageRecorder.h"
+#include "ModuleMessage.h"
+#include "VLMessageControl.h"
+#include "VLStyleScrollArea.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace chatfakes;
+
+namespace {
+const int kAccount = 2;
+const qint64 kTag = 3;
+}
+
+class ChatViewerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Viewer
+    {
+        explicit Viewer(ChatApplication& app, bool hideCheck = false)
+            : window(&app, kAccount, hideCheck, nullptr)
+        {
+            window.SetParentHandle(page.GetHandle());
+            window.SetTag(kTag);
+            window.resize(710, 595);
+            KVTSendMessage(window.GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+        }
+        QTableWidget* List() { return window.findChild<QTableWidget*>(QStringLiteral("TableMessageList")); }
+        QWidget* User() { return window.findChild<QWidget*>(QStringLiteral("WidgetUser")); }
+        QLabel* Header() { return User()->findChild<QLabel*>(QStringLiteral("LabelName")); }
+        QLabel* To() { return User()->findChild<QLabel*>(QStringLiteral("LabelTo")); }
+        QLineEdit* Search() { return window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch")); }
+        VLStyleScrollArea* Detail() { return window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail")); }
+        CMessageListItem* Row(int i) { return qobject_cast<CMessageListItem*>(List()->cellWidget(i, 0)); }
+        int BuiltRows()
+        {
+            int built = 0;
+            for (int i = 0; i < List()->rowCount(); ++i)
+                built += Row(i) != nullptr;
+            return built;
+        }
+        QList<int> VisibleRows()
+        {
+            QList<int> rows;
+            for (int i = 0; i < List()->rowCount(); ++i)
+                if (!List()->isRowHidden(i))
+                    rows.append(i);
+            return rows;
+        }
+        int Bubbles() { return window.findChildren<VLMessageControl*>().size(); }
+        void ClickRow(int i) { emit List()->cellClicked(i, 0); }
+        void Tick(int i) { QTest::mouseClick(Row(i)->findChild<QLabel*>(QStringLiteral("LabelClick")), Qt::LeftButton); }
+        // Types the text as one change and waits for its search's report.
+        void SearchFor(const QString& text)
+        {
+            QSignalSpy done(&window, &CThirdAppWinFrame::Signal_MessageCallBack);
+            Search()->setText(text);
+            QVERIFY(done.wait(5000));
+            QCOMPARE(done.at(0).at(0).toULongLong(), quint64(MSG_SEARCH_DONE));
+        }
+
+        MessageRecorder page;
+        CThirdAppWinFrame window;
+    };
+
+private slots:
+    void rowsAreBuiltTwentyPerWalk()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(45);
+        Viewer viewer(app);
+        QCOMPARE(viewer.List()->rowCount(), 45);
+        QCOMPARE(viewer.BuiltRows(), 20);
+        QVERIFY(viewer.Row(19) && !viewer.Row(20));
+        QCOMPARE(app.At(19).itemWidget, static_cast<void*>(viewer.Row(19)));
+        // The first row is clicked: highlighted and shown on the right.
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
+        QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
+
+        QScrollBar* bar = viewer.List()->verticalScrollBar();
+        QVERIFY(bar->maximum() >= 3);
+        const QList<int> expected{40, 45, 45};
+        for (int step = 0; step < expected.size(); ++step) {
+            bar->setValue(step + 1);
+            QCOMPARE(viewer.BuiltRows(), expected[step]);
+        }
+        // Rows are built once: a walk over existing rows keeps their widgets.
+        QCOMPARE(app.At(30).itemWidget, static_cast<void*>(viewer.Row(30)));
+    }
+
+    void messagesAreDrawnTenPerScrollStep()
+    {
+        ChatApplication app(APP_TYPE_VIBER);
+        Conversation& first = app.AddConversation(QStringLiteral("long"));
+        for (int i = 0; i < 25; ++i)
+            first.AddMessage(QStringLiteral("message %1").arg(i));
+        app.AddConversation(QStringLiteral("empty"));
+        Viewer viewer(app);
+        QCOMPARE(viewer.Bubbles(), 10);
+
+        for (int expected : {20, 25, 25}) {
+            emit viewer.Detail()->signalScrollPoint(0, 40);
+            QCOMPARE(viewer.Bubbles(), expected);
+        }
+        // Back at the top nothing loads.
+        viewer.ClickRow(0);
+        emit viewer.Detail()->signalScrollPoint(0, 0);
+        QCOMPARE(viewer.Bubbles(), 10);
+        QCOMPARE(viewer.window.findChildren<VLMessageControl*>().first()->findChild<QLabel*>(QStringLiteral("label_content"))->text(),
+                 QStringLiteral("message 0"));
+
+        // A conversation without messages: its name over an empty page.
+        viewer.ClickRow(1);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("empty"));
+        QVERIFY(viewer.To()->isVisible());
+        QCOMPARE(viewer.Bubbles(), 0);
+    }
+
+    void tickReportsTheWholeSelection()
+    {
+        ChatApplication app(APP_TYPE_MESSAGE);
+        app.AddConversations(3);
+        app.At(1).AddMessage(QStringLiteral("second"));
+        Viewer viewer(app);
+        viewer.page.Take();
+
+        viewer.Tick(1);
+        QVERIFY(app.At(1).checked);
+        QVERIFY(app.At(1).messages[0]->checked && app.At(1).messages[1]->checked);
+        viewer.Tick(0);
+        viewer.Tick(2);
+        viewer.Tick(2);
+        viewer.Tick(1);
+        viewer.Tick(0);
+        const QVector<SentMessage> expected{{MSG_SELECT_PARTIAL, kAccount, kTag}, {MSG_SELECT_PARTIAL, kAccount, kTag},
+                                            {MSG_SELECT_ALL, kAccount, kTag},     {MSG_SELECT_PARTIAL, kAccount, kTag},
+                                            {MSG_SELECT_PARTIAL, kAccount, kTag}, {MSG_SELECT_NONE, kAccount, kTag}};
+        QCOMPARE(viewer.page.Take(), expected);
+        QVERIFY(!app.At(1).messages[1]->checked);
+    }
+
+    void selectCommandsTickEverythingWithoutReport()
+    {
+        ChatApplication app(APP_TYPE_MESSAGE);
+        app.AddConversations(25);
+        app.At(24).messages[0]->AddAttachment(5);
+        Viewer viewer(app, true);
+        QVERIFY(!viewer.Row(0)->findChild<QLabel*>(QStringLiteral("LabelClick"))->isVisible());
+        viewer.page.Take();
+        const void* handle = viewer.window.GetWindowHandle();
+
+        KVTSendMessage(const_cast<void*>(handle), MSG_SELECT_ALL, 0, 0);
+        QVERIFY(app.At(0).checked && viewer.Row(0)->IsChecked());
+        QVERIFY(app.At(24).checked && app.At(24).messages[0]->checked);
+        QVERIFY(app.At(24).messages[0]->attachments[0]->checked);
+
+        KVTSendMessage(const_cast<void*>(handle), MSG_SELECT_PARTIAL, 0, 0);
+        QVERIFY(app.At(3).checked);
+
+        KVTSendMessage(const_cast<void*>(handle), MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
+        QVERIFY(!app.At(0).checked && !viewer.Row(0)->IsChecked());
+        QVERIFY(!app.At(24).messages[0]->attachments[0]->checked);
+        QVERIFY(viewer.page.Take().isEmpty());
+
+        // Rows made later take the state from their records.
+        app.At(22).checked = true;
+        viewer.List()->verticalScrollBar()->setValue(1);
+        QVERIFY(viewer.Row(22)->IsChecked());
+        QVERIFY(!viewer.Row(21)->IsChecked());
+    }
+
+    void messagesOutsideTheTableAreIgnored()
+    {
+        ChatApplication app(APP_TYPE_LINE);
+        app.AddConversations(2);
+        Viewer viewer(app);
+        void* handle = viewer.window.GetWindowHandle();
+        KVTSendMessage(handle, MSG_HIDE_WINDOW, 0, 0);
+        QVERIFY(viewer.window.isHidden());
+        // Show and select-all with upper bits set, and numbers past the search report.
+        KVTSendMessage(handle, (quint64(1) << 32) | MSG_SHOW_WINDOW, 0, 0);
+        KVTSendMessage(handle, (quint64(1) << 32) | MSG_SELECT_ALL, 0, 0);
+        KVTSendMessage(handle, MSG_SEARCH_DONE + 1, 0, 0);
+        KVTSendMessage(handle, ~quint64(0), 0, 0);
+        QVERIFY(viewer.window.isHidden());
+        QVERIFY(!app.At(0).checked && !app.At(1).checked);
+        KVTSendMessage(handle, MSG_SHOW_WINDOW, 0, 0);
+        QVERIFY(viewer.window.isVisible());
+    }
+
+    void searchShowsMatchesAndClicksTheFirst()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(45);
+        app.At(30).AddMessage(QStringLiteral("the Needle is here"));
+        Viewer viewer(app);
+        viewer.SearchFor(QStringLiteral("needle"));
+        QCOMPARE(viewer.BuiltRows(), 40);
+        QCOMPARE(viewer.VisibleRows().mid(0, 1), QList<int>{30});
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 30"));
+        QCOMPARE(viewer.Row(30)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
+        QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#ffffff;"));
+
+        // Nothing matches: every visited row hidden, the right side cleared.
+        viewer.SearchFor(QStringLiteral("no such text"));
+        QVERIFY(viewer.VisibleRows().mid(0, 40).isEmpty());
+        QVERIFY(!viewer.To()->isVisible() && !viewer.Header()->isVisible());
+        QCOMPARE(viewer.Bubbles(), 0);
+
+        // Matching again shows and clicks the first match.
+        viewer.SearchFor(QStringLiteral("chat 1"));
+        QCOMPARE(viewer.VisibleRows().first(), 1);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 1"));
+        QVERIFY(viewer.Header()->isVisible());
+    }
+
+    void onlyTheLatestSearchIsApplied()
+    {
+        ChatApplication app(APP_TYPE_KIK);
+        app.AddConversations(45);
+        Viewer viewer(app);
+        viewer.SearchFor(QStringLiteral("chat"));
+        QCOMPARE(viewer.BuiltRows(), 40);
+
+        QSignalSpy reports(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
+        viewer.Search()->setText(QStringLiteral("chat 4"));
+        // The report of the first search, and one from no search at all,
+        // arrive after the second started: neither walks the list.
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SEARCH_DONE, 1, 0);
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SEARCH_DONE, 3, 0);
+        QCOMPARE(viewer.BuiltRows(), 40);
+        QVERIFY(!viewer.Row(40));
+
+        QTRY_VERIFY(viewer.Row(44));
+        QCOMPARE(viewer.VisibleRows(), (QList<int>{4, 40, 41, 42, 43, 44}));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 4"));
+    }
+
+    void goingWhileSearchingStopsTheSearch()
+    {
+        ChatApplication app(APP_TYPE_LINE);
+        app.AddConversations(3000);
+        auto* viewer = new Viewer(app);
+        viewer->Search()->setText(QStringLiteral("no such text"));
+        QPointer<CApplicationSearchThread> thread = viewer->window.findChild<CApplicationSearchThread*>();
+        QVERIFY(thread);
+        delete viewer;
+        QVERIFY(!thread);
+        // A report still queued for the window goes with it.
+        QCoreApplication::processEvents();
+    }
+
+    void searchThreadsDoNotPileUp()
+    {
+        ChatApplication app(APP_TYPE_LINE);
+        app.AddConversations(5);
+        Viewer viewer(app);
+        for (const char* text : {"c", "ch", "cha", "chat"})
+            viewer.Search()->setText(QLatin1String(text));
+        QCOMPARE(viewer.window.findChildren<CApplicationSearchThread*>().size(), 1);
+    }
+
+    void upAndDownShowTheNewCurrentRow()
+    {
+        ChatApplication app(APP_TYPE_LINE);
+        app.AddConversations(3);
+        Viewer viewer(app);
+        viewer.window.SetListFocus();
+        viewer.List()->setCurrentCell(0, 0);
+        QTest::keyClick(viewer.List(), Qt::Key_Down);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 1"));
+        QTest::keyClick(viewer.List(), Qt::Key_Down);
+        QTest::keyClick(viewer.List(), Qt::Key_Down);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 2"));
+        QCOMPARE(viewer.Row(2)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
+        QCOMPARE(viewer.Row(1)->styleSheet(), QStringLiteral("background-color:#ffffff;"));
+        QTest::keyClick(viewer.List(), Qt::Key_Up);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 1"));
+    }
+
+    void recordTextsAreShownLiterally()
+    {
+        ChatApplication app(APP_TYPE_VIBER);
+        app.AddConversation(QStringLiteral("<b>Boss</b> &lt;3")).AddMessage(QStringLiteral("<img src=x>"));
+        Viewer viewer(app);
+        QCOMPARE(viewer.Header()->textFormat(), Qt::PlainText);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("<b>Boss</b> &lt;3"));
+        QLabel* rowName = viewer.Row(0)->findChild<QLabel*>(QStringLiteral("LabelName"));
+        QCOMPARE(rowName->textFormat(), Qt::PlainText);
+        QVERIFY(rowName->text().startsWith(QStringLiteral("<b>Boss</b")));
+    }
+
+    void emptyApplicationShowsNothing()
+    {
+        ChatApplication app(APP_TYPE_WECHAT);
+        Viewer viewer(app);
+        QCOMPARE(viewer.List()->rowCount(), 0);
+        QVERIFY(!viewer.To()->isVisible() && !viewer.Header()->isVisible());
+        viewer.ClickRow(0);
+        QTest::keyClick(viewer.List(), Qt::Key_Down);
+        viewer.SearchFor(QStringLiteral("x"));
+        QCOMPARE(viewer.Bubbles(), 0);
+    }
+
+    void weChatRowsWithoutHeadImageAskForIt()
+    {
+        ChatApplication app(APP_TYPE_WECHAT);
+        app.AddConversations(2);
+        app.At(1).headImage = QStringLiteral("/nonexistent/head.png");
+        Viewer viewer(app);
+        auto movie = [&viewer](int row) {
+            return viewer.Row(row)->findChild<QLabel*>(QStringLiteral("label_HeadGif"))->movie();
+        };
+        QVERIFY(movie(0));
+        QVERIFY(!movie(1));
+        QTRY_VERIFY(!movie(0));
+    }
+};
+
+QTEST_MAIN(ChatViewerTest)
+#include "tst_chatviewer.moc"

@@ -1,0 +1,653 @@
+#include "CThirdAppWinFrame.h"
+
+#include "CControler.h"
+#include "CMessageListItem.h"
+#include "CSkin.h"
+#include "IDataApplication.h"
+#include "IDataAttachment.h"
+#include "IDataConversation.h"
+#include "IDataMessage.h"
+#include "ModuleMessage.h"
+#include "SE_AttachmentType.h"
+#include "SE_MediaKind.h"
+#include "SE_MessageType.h"
+#include "VLMessageControl.h"
+#include "VLRedPacket.h"
+#include "VLStyleSheet.h"
+#include "ViewerContract.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+const int kWindowWidth = 710;
+const int kListWidth = 360;
+const int kRowHeight = 61;
+const int kBubbleWidth = 320;
+const qint64 kMessagesPerPage = 10;
+// A system tip whose text names this file is a red-packet tip. The name is
+// text of the record, not a skin picture, so it is spelt in two parts.
+const QLatin1String kRedPacketTipMarker("SystemMessages_HongbaoIcon" ".png");
+
+// The finishing call a WeChat message bubble takes after its date line.
+enum class WeChatFinish { None, Text, AppText, SystemTip, RedPacketTip, Emoji, Voice, Side };
+
+WeChatFinish WeChatFinishOf(int nCode, const QString& strContent)
+{
+    switch (nCode) {
+    case MESSAGE_TYPE_TEXT:
+        return WeChatFinish::Text;
+    case MESSAGE_TYPE_APP_LINK:
+    case MESSAGE_TYPE_APP_TEXT:
+        return WeChatFinish::AppText;
+    case MESSAGE_TYPE_SYSTEM_TIP:
+        return strContent.contains(kRedPacketTipMarker, Qt::CaseSensitive) ? WeChatFinish::RedPacketTip
+                                                                           : WeChatFinish::SystemTip;
+    case MESSAGE_TYPE_RED_PACKET_TIP:
+        return WeChatFinish::RedPacketTip;
+    case MESSAGE_TYPE_EMOJI:
+        return WeChatFinish::Emoji;
+    case MESSAGE_TYPE_VOICE:
+    case MESSAGE_TYPE_VOICE_CALL_1:
+    case MESSAGE_TYPE_VOICE_CALL_2:
+    case MESSAGE_TYPE_VOICE_CALL_3:
+    case MESSAGE_TYPE_VIDEO_CHAT_1:
+    case MESSAGE_TYPE_VIDEO_CHAT_2:
+    case MESSAGE_TYPE_VIDEO_CHAT_3:
+        return WeChatFinish::Voice;
+    case MESSAGE_TYPE_IMAGE:
+    case MESSAGE_TYPE_VIDEO:
+    case MESSAGE_TYPE_SHORT_VIDEO:
+    case MESSAGE_TYPE_CONTACT_CARD:
+    case MESSAGE_TYPE_LOCATION:
+        return WeChatFinish::Side;
+    default:
+        return WeChatFinish::None;
+    }
+}
+
+// Visits the messages nStart to nEnd - 1 of a conversation, skipping none
+// but a missing one.
+template <typename Visit>
+void ForEachMessage(IDataConversation* pConversation, qint64 nStart, qint64 nEnd, Visit visit)
+{
+    for (qint64 i = nStart; i < nEnd; ++i) {
+        if (IDataMessage* message = pConversation->GetMessage(i))
+            visit(message);
+    }
+}
+}
+
+CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccountNum, bool bHideCheck, QWidget* parent)
+    : QWidget(nullptr)
+{
+    Q_UNUSED(parent)
+    ui.setupUi(this);
+    m_pApp = pApplication;
+    m_nCreatedRows = 0;
+    m_bClickFirst = true;
+    m_bHideCheck = bHideCheck;
+    m_nAccountNum = nAccountNum;
+    m_hParent = nullptr;
+    m_nTag = 0;
+    m_nSelectState = MSG_SELECT_ALL;
+    setMinimumWidth(kWindowWidth);
+    setMaximumWidth(kWindowWidth);
+    m_nRecordCount = m_pApp ? m_pApp->GetRecordCount() : 0;
+    m_pMatchFlags.reset(new SearchMatchFlag[m_nRecordCount]);
+    m_listSearchThreads.clear();
+    m_nSearchNumber = 0;
+    ui.TableMessageList->setRowCount(int(m_nRecordCount));
+    for (quint64 i = 0; i < m_nRecordCount; ++i)
+        m_pMatchFlags[i].store(1);
+    InitStyle();
+    InitConnect();
+    ResetState();
+    LoadConversationPage();
+}
+
+CThirdAppWinFrame::~CThirdAppWinFrame()
+{
+    // First, so no search report reaches a window that is going.
+    UnregisterHandle();
+    StopSearches();
+    m_pMatchFlags.reset();
+}
+
+void CThirdAppWinFrame::InitStyle()
+{
+    SetBottomLineStyle(ui.FrameTitle);
+    ui.WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
+    ui.LabelTo->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui.LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    SetPlainLineEditStyle(ui.LineEditSearch);
+
+    ui.TableMessageDetail->setFocusPolicy(Qt::NoFocus);
+    SetNarrowScrollBarStyle(ui.TableMessageDetail->verticalScrollBar());
+    ui.TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QTableWidget* list = ui.TableMessageList;
+    list->setFrameShape(QFrame::NoFrame);
+    list->horizontalHeader()->hide();
+    list->verticalHeader()->hide();
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setColumnCount(1);
+    list->setColumnWidth(0, kListWidth);
+    list->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setShowGrid(false);
+    SetRecordTableStyle(list);
+    SetSlimScrollBarStyle(list->verticalScrollBar());
+    list->selectRow(0);
+
+    ui.WidgetMessageDetail->setFixedWidth(kBubbleWidth);
+}
+
+void CThirdAppWinFrame::InitConnect()
+{
+    connect(ui.TableMessageList, &QTableWidget::cellClicked, this, &CThirdAppWinFrame::Slot_TableWidgetClick);
+    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CThirdAppWinFrame::Slot_SerachInput);
+    connect(ui.TableMessageDetail, &VLStyleScrollArea::signalScrollPoint, this, &CThirdAppWinFrame::Slot_SliderChanged);
+    connect(ui.TableMessageList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CThirdAppWinFrame::Slot_SliderList);
+    connect(this, &CThirdAppWinFrame::Signal_MessageCallBack, this, &CThirdAppWinFrame::Slot_MessageCallBack);
+}
+
+void CThirdAppWinFrame::ResetState()
+{
+    m_nCurrentRow = 0;
+    m_nCreatedRows = 0;
+    m_pCurrentConversation = nullptr;
+    m_nLoadedMessages = 0;
+    m_vecListItems.reserve(int(m_nRecordCount));
+}
+
+void CThirdAppWinFrame::ClearMessageDetail()
+{
+    if (m_nLoadedMessages != 0)
+        return;
+    for (VLMessageControl* bubble : qAsConst(m_vecMessageItems)) {
+        ui.LayoutMessageDetail->removeWidget(bubble);
+        delete bubble;
+    }
+    for (VLRedPacket* bubble : qAsConst(m_vecRedPackets)) {
+        ui.LayoutMessageDetail->removeWidget(bubble);
+        delete bubble;
+    }
+    m_vecMessageItems.clear();
+    m_vecRedPackets.clear();
+    ui.TableMessageDetail->verticalScrollBar()->setValue(0);
+}
+
+void CThirdAppWinFrame::ShowConversation(IDataConversation* pConversation)
+{
+    m_pCurrentConversation = pConversation;
+    if (!pConversation) {
+        ui.LabelTo->hide();
+        ui.LabelName->hide();
+        ClearMessageDetail();
+        return;
+    }
+    ui.LabelTo->show();
+    ui.LabelName->show();
+    ui.LabelName->setText(pConversation->GetName());
+
+    const qint64 count = qint64(pConversation->GetMessageCount());
+    const qint64 remaining = count - m_nLoadedMessages;
+    ClearMessageDetail();
+    const qint64 start = m_nLoadedMessages;
+    const qint64 end = start + qMax<qint64>(0, qMin(remaining, kMessagesPerPage));
+    m_nLoadedMessages += end - start;
+
+    switch (m_pApp ? m_pApp->GetType() : 0) {
+    case APP_TYPE_LINE: BuildLineMessages(start, end, pConversation); break;
+    case APP_TYPE_WECHAT: BuildWeChatMessages(start, end, pConversation); break;
+    case APP_TYPE_WHATSAPP: BuildWhatsAppMessages(start, end, pConversation); break;
+    case APP_TYPE_MESSAGE: BuildMessageMessages(start, end, pConversation); break;
+    case APP_TYPE_KIK: BuildKikMessages(start, end, pConversation); break;
+    case APP_TYPE_VIBER: BuildViberMessages(start, end, pConversation); break;
+    default: break;
+    }
+}
+
+bool CThirdAppWinFrame::MatchConversation(IDataConversation* pConversation, QString strSearch)
+{
+    return CApplicationSearchThread::Matches(pConversation, strSearch);
+}
+
+QWidget* CThirdAppWinFrame::GetWidget()
+{
+    return this;
+}
+
+void* CThirdAppWinFrame::GetWindowHandle()
+{
+    return VelmoraWindow::GetHandle();
+}
+
+void CThirdAppWinFrame::SetListFocus()
+{
+    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+}
+
+void CThirdAppWinFrame::SetSelectState(qint64 nState)
+{
+    m_nSelectState = nState;
+}
+
+qint64 CThirdAppWinFrame::GetSelectState()
+{
+    return m_nSelectState;
+}
+
+void CThirdAppWinFrame::SetTag(qint64 nTag)
+{
+    m_nTag = nTag;
+}
+
+void CThirdAppWinFrame::SetParentHandle(void* hParent)
+{
+    m_hParent = hParent;
+}
+
+void CThirdAppWinFrame::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam)
+{
+    // May run on a search thread: the signal carries it to the GUI thread.
+    emit Signal_MessageCallBack(nMessage, wParam, lParam);
+}
+
+void CThirdAppWinFrame::Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam)
+{
+    Q_UNUSED(lParam)
+    if (nMessage > MSG_SEARCH_DONE)
+        return;
+    switch (nMessage) {
+    case MSG_SHOW_WINDOW: show(); break;
+    case MSG_HIDE_WINDOW: hide(); break;
+    case MSG_SELECT_ALL: SetAllChecked(true); break;
+    case MSG_SELECT_NONE: SetAllChecked(false); break;
+    case MSG_SEARCH_DONE: OnSearchDone(qint64(wParam)); break;
+    default: break;
+    }
+}
+
+void CThirdAppWinFrame::LoadConversationPage()
+{
+    quint64 matching = 0;
+    for (quint64 i = 0; i < m_nRecordCount; ++i)
+        matching += m_pMatchFlags[i].load() != 0;
+
+    QTableWidget* list = ui.TableMessageList;
+    const bool weChat = m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT;
+    int created = 0;
+    for (quint64 i = 0; i < m_nRecordCount && created < MAX_ROWS_PER_FILL; ++i) {
+        const int row = int(i);
+        IDataConversation* conversation = ConversationAt(qint64(i));
+        if (conversation && !conversation->GetItemWidget()) {
+            CMessageListItem* item = new CMessageListItem(m_bHideCheck, list);
+            item->SetConversation(conversation, row);
+            item->SetIndex(row);
+            if (weChat && conversation->GetHeadImagePath().isEmpty()) {
+                item->ShowLoadingAvatar();
+                CControler* controler = CControler::GetInitance();
+                connect(controler, &CControler::SignalWeChatImageDownloadEnd, item,
+                        &CMessageListItem::SlotSetWeChatHeadImage);
+                controler->PostDownloadWeChatHeadImageTask(conversation, item, APP_TYPE_WECHAT);
+            }
+            connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
+            list->setCellWidget(row, 0, item);
+            item->show();
+            ++created;
+            ++m_nCreatedRows;
+            conversation->SetItemWidget(item);
+            m_vecListItems.append(item);
+        }
+        if (m_pMatchFlags[i].load() != 0) {
+            list->setRowHidden(row, false);
+            if (m_bClickFirst) {
+                m_bClickFirst = false;
+                Slot_TableWidgetClick(row, 0);
+            }
+        } else {
+            list->setRowHidden(row, true);
+        }
+    }
+    if (matching == 0) {
+        m_nLoadedMessages = 0;
+        ShowConversation(nullptr);
+    }
+}
+
+void CThirdAppWinFrame::SetAllChecked(bool bChecked)
+{
+    for (quint64 i = 0; i < m_nRecordCount; ++i) {
+        IDataConversation* conversation = ConversationAt(qint64(i));
+        if (!conversation)
+            continue;
+        conversation->SetChecked(bChecked);
+        if (CMessageListItem* row = RowOf(conversation))
+            row->SetChecked(bChecked);
+        const quint64 messages = conversation->GetMessageCount();
+        for (quint64 m = 0; m < messages; ++m) {
+            IDataMessage* message = conversation->GetMessage(qint64(m));
+            if (!message)
+                continue;
+            message->SetChecked(bChecked);
+            const quint64 attachments = message->GetAttachmentCount();
+            for (quint64 a = 0; a < attachments; ++a) {
+                if (IDataAttachment* attachment = message->GetAttachment(qint64(a)))
+                    attachment->SetChecked(bChecked);
+            }
+        }
+    }
+}
+
+void CThirdAppWinFrame::OnSearchDone(qint64 nSearchNumber)
+{
+    // Only the latest search's flags are applied; an older report that was
+    // already on its way when a new search started is dropped.
+    if (nSearchNumber == m_nSearchNumber)
+        LoadConversationPage();
+}
+
+void CThirdAppWinFrame::SetItemsEnabled(bool bEnabled)
+{
+    for (CMessageListItem* row : qAsConst(m_vecListItems))
+        row->SetCheckEnabled(bEnabled);
+    for (VLMessageControl* bubble : qAsConst(m_vecMessageItems))
+        bubble->setEnabled(bEnabled);
+}
+
+void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
+{
+    m_bClickFirst = true;
+    StopSearches();
+    CApplicationSearchThread* thread = new CApplicationSearchThread(this);
+    ++m_nSearchNumber;
+    thread->SetSearchParams(m_pApp, strSerach, m_pMatchFlags.get(), qint64(m_nRecordCount), m_nSearchNumber,
+                            GetHandle());
+    m_listSearchThreads.append(thread);
+    thread->start();
+}
+
+void CThirdAppWinFrame::Slot_TableWidgetClick(int nCheckRow, int nCheckColumn)
+{
+    Q_UNUSED(nCheckColumn)
+    if (nCheckRow < 0 || nCheckRow >= ui.TableMessageList->rowCount())
+        return;
+    if (m_nCurrentRow >= 0 && quint64(m_nCurrentRow) < m_nRecordCount) {
+        if (CMessageListItem* row = RowOf(ConversationAt(m_nCurrentRow)))
+            row->SetHighlight(false);
+    }
+    if (quint64(nCheckRow) < m_nRecordCount) {
+        IDataConversation* conversation = ConversationAt(nCheckRow);
+        if (CMessageListItem* row = RowOf(conversation))
+            row->SetHighlight(true);
+        m_nCurrentRow = nCheckRow;
+        m_nLoadedMessages = 0;
+        ShowConversation(conversation);
+    }
+}
+
+void CThirdAppWinFrame::Slot_SubSelected(bool bState, int nNumber)
+{
+    IDataConversation* conversation = nNumber >= 0 && quint64(nNumber) < m_nRecordCount ? ConversationAt(nNumber)
+                                                                                        : nullptr;
+    if (!conversation)
+        return;
+    conversation->SetChecked(bState);
+    const quint64 messages = conversation->GetMessageCount();
+    for (quint64 m = 0; m < messages; ++m) {
+        if (IDataMessage* message = conversation->GetMessage(qint64(m)))
+            message->SetChecked(bState);
+    }
+
+    quint64 checked = 0;
+    for (quint64 i = 0; i < m_nRecordCount; ++i) {
+        IDataConversation* record = ConversationAt(qint64(i));
+        checked += record && record->IsChecked();
+    }
+    KVTSendMessage(m_hParent, SelectionMessage(m_nRecordCount, checked), quint64(qint64(m_nAccountNum)),
+                   quint64(m_nTag));
+}
+
+void CThirdAppWinFrame::Slot_SliderChanged(int nRow, int nColumn)
+{
+    Q_UNUSED(nRow)
+    // nColumn is the accumulated vertical offset: 0 only back at the top.
+    if (m_pCurrentConversation && nColumn != 0
+        && quint64(m_nLoadedMessages) < m_pCurrentConversation->GetMessageCount())
+        ShowConversation(m_pCurrentConversation);
+}
+
+void CThirdAppWinFrame::Slot_SliderList(int nRow)
+{
+    Q_UNUSED(nRow)
+    if (quint64(m_nCreatedRows) <= m_nRecordCount)
+        LoadConversationPage();
+}
+
+void CThirdAppWinFrame::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+IDataConversation* CThirdAppWinFrame::ConversationAt(qint64 nIndex)
+{
+    return m_pApp ? static_cast<IDataConversation*>(m_pApp->GetRecord(nIndex)) : nullptr;
+}
+
+CMessageListItem* CThirdAppWinFrame::RowOf(IDataConversation* pConversation)
+{
+    return pConversation ? static_cast<CMessageListItem*>(pConversation->GetItemWidget()) : nullptr;
+}
+
+void CThirdAppWinFrame::StopSearches()
+{
+    for (CApplicationSearchThread* thread : qAsConst(m_listSearchThreads))
+        thread->SetRunning(false);
+    // A stopped search ends before its next conversation; once it has, it
+    // is of no further use, so it does not pile up as a child per keystroke.
+    for (CApplicationSearchThread* thread : qAsConst(m_listSearchThreads)) {
+        thread->wait();
+        delete thread;
+    }
+    m_listSearchThreads.clear();
+}
+
+// Message builders: which messages get bubbles, of which kind, and which
+// finishing calls they take. The bubbles draw the content themselves.
+
+VLMessageControl* CThirdAppWinFrame::AddBubble(SE_ApplicationType eType, IDataMessage* pMessage)
+{
+    VLMessageControl* bubble = new VLMessageControl(eType, pMessage, this);
+    bubble->setMinimumWidth(kBubbleWidth);
+    bubble->setMaximumWidth(kBubbleWidth);
+    m_vecMessageItems.append(bubble);
+    ui.LayoutMessageDetail->addWidget(bubble);
+    return bubble;
+}
+
+VLRedPacket* CThirdAppWinFrame::AddRedPacket(IDataMessage* pMessage)
+{
+    VLRedPacket* bubble = new VLRedPacket(pMessage, this);
+    m_vecRedPackets.append(bubble);
+    ui.LayoutMessageDetail->addWidget(bubble);
+    return bubble;
+}
+
+void CThirdAppWinFrame::BuildWeChatMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
+        const int code = message->GetTypeCode();
+        if (code == MESSAGE_TYPE_RED_PACKET || code == MESSAGE_TYPE_TRANSFER) {
+            VLRedPacket* packet = AddRedPacket(message);
+            packet->SetTime(message->GetTime());
+            if (message->GetAttachmentCount() > 0) {
+                IDataAttachment* detail = message->GetAttachment(0);
+                if (code == MESSAGE_TYPE_RED_PACKET)
+                    packet->SetWish(detail->GetTitle());
+                else
+                    packet->SetWishAndText(detail->GetTitle(), detail->GetDescription());
+            }
+            return;
+        }
+        const WeChatFinish finish = WeChatFinishOf(code, message->GetContent());
+        if (finish == WeChatFinish::None)
+            return;
+        VLMessageControl* bubble = AddBubble(APP_TYPE_WECHAT, message);
+        bubble->SetDate(message->GetTime());
+        switch (finish) {
+        case WeChatFinish::Text: bubble->SetText(message->GetContent()); break;
+        case WeChatFinish::AppText: bubble->SetAppText(); break;
+        case WeChatFinish::SystemTip: bubble->SetSystemTip(); break;
+        case WeChatFinish::RedPacketTip: bubble->SetRedPacketTip(); break;
+        case WeChatFinish::Emoji: bubble->SetEmoji(); break;
+        case WeChatFinish::Voice: bubble->SetVoice(); break;
+        case WeChatFinish::Side: bubble->SetSide(); break;
+        case WeChatFinish::None: break;
+        }
+    });
+}
+
+void CThirdAppWinFrame::BuildWhatsAppMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
+        const bool noText = message->GetContent().isEmpty();
+        const bool noMedia = message->GetMediaPath().isEmpty() && message->GetThumbnailPath().isEmpty();
+        const int kind = message->GetMediaKind();
+        if (noText && noMedia && kind == MEDIA_KIND_OTHER)
+            return;
+        if (!noText) {
+            VLMessageControl* bubble = AddBubble(APP_TYPE_WHATSAPP, message);
+            bubble->SetDate(message->GetTime());
+            bubble->SetWhatsAppText();
+            return;
+        }
+        const bool location = message->GetTypeCode() == MESSAGE_TYPE_LOCATION;
+        const bool pictureKind = kind == MEDIA_KIND_IMAGE || kind == MEDIA_KIND_VIDEO || kind == MEDIA_KIND_AUDIO;
+        const bool otherKind = kind == MEDIA_KIND_LOCATION || kind == MEDIA_KIND_CONTACT_CARD || kind == MEDIA_KIND_OTHER;
+        if ((location || pictureKind) && noMedia)
+            return;
+        if (!pictureKind && !otherKind && !location)
+            return; // a kind no table names, on a message that is no location
+        VLMessageControl* bubble = AddBubble(APP_TYPE_WHATSAPP, message);
+        bubble->SetSide();
+        bubble->SetDate(message->GetTime());
+    });
+}
+
+void CThirdAppWinFrame::BuildKikMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
+        const QString& text = message->GetContent();
+        const bool hasThumbnail = !message->GetThumbnailPath().isEmpty();
+        if (message->GetMediaPath().isEmpty() && text.isEmpty() && !hasThumbnail)
+            return;
+        bool picture = false;
+        if (hasThumbnail) {
+            const int kind = message->GetMediaKind();
+            if (kind != MEDIA_KIND_IMAGE && kind != MEDIA_KIND_VIDEO)
+                return; // a thumbnail of another kind drops the whole message
+            VLMessageControl* bubble = AddBubble(APP_TYPE_KIK, message);
+            bubble->SetSide();
+            bubble->SetDate(message->GetTime());
+            picture = true;
+        }
+        if (!text.isEmpty()) {
+            VLMessageControl* bubble = AddBubble(APP_TYPE_KIK, message);
+            if (!picture)
+                bubble->SetDate(message->GetTime());
+            bubble->SetText(text);
+        }
+    });
+}
+
+void CThirdAppWinFrame::BuildViberMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
+        if (message->GetContent().isEmpty())
+            return;
+        VLMessageControl* bubble = AddBubble(APP_TYPE_VIBER, message);
+        bubble->SetDate(message->GetTime());
+        bubble->SetMessageText();
+        bubble->SetViberStyle();
+    });
+}
+
+void CThirdAppWinFrame::BuildLineMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
+        switch (message->GetTypeCode()) {
+        case MESSAGE_TYPE_TEXT: {
+            VLMessageControl* bubble = AddBubble(APP_TYPE_LINE, message);
+            bubble->SetText(message->GetContent());
+            bubble->SetDate(message->GetTime());
+            break;
+        }
+        case MESSAGE_TYPE_IMAGE:
+        case MESSAGE_TYPE_CONTACT_CARD:
+        case MESSAGE_TYPE_VIDEO:
+        case MESSAGE_TYPE_LOCATION:
+        case MESSAGE_TYPE_LINE_AUDIO: {
+            VLMessageControl* bubble = AddBubble(APP_TYPE_LINE, message);
+            bubble->SetSide();
+            bubble->SetDate(message->GetTime());
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+void CThirdAppWinFrame::BuildMessageMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
+        const QString& text = message->GetContent();
+        const quint64 attachments = message->GetAttachmentCount();
+        // Attachments first, one bubble each; only the first attachment's
+        // bubble carries the date line.
+        bool lastWasContent = false;
+        for (quint64 k = 0; k < attachments; ++k) {
+            IDataAttachment* attachment = message->GetAttachment(qint64(k));
+            if (!attachment)
+                continue;
+            const int type = attachment->GetType();
+            if (type == ATTACHMENT_TYPE_NONE || (type == ATTACHMENT_TYPE_IMAGE && attachment->GetFilePath().isEmpty()))
+                continue;
+            VLMessageControl* bubble = AddBubble(APP_TYPE_MESSAGE, message);
+            switch (type) {
+            case ATTACHMENT_TYPE_LOCATION: bubble->SetMessageLocation(); break;
+            case ATTACHMENT_TYPE_CONTACT_CARD: bubble->SetMessageContactCard(); break;
+            case ATTACHMENT_TYPE_AUDIO: bubble->SetMessageAudio(); break;
+            case ATTACHMENT_TYPE_VIDEO: bubble->SetMessageVideo(); break;
+            case ATTACHMENT_TYPE_IMAGE: bubble->SetMessageImage(attachment->GetFilePath()); break;
+            default: break; // an unknown kind keeps the bare frame
+            }
+            if (k == 0)
+                bubble->SetDate(message->GetTime());
+            else
+                bubble->HideDate();
+            lastWasContent = type >= ATTACHMENT_TYPE_LOCATION && type <= ATTACHMENT_TYPE_IMAGE;
+        }
+        if (text.isEmpty())
+            return;
+        VLMessageControl* bubble = AddBubble(APP_TYPE_MESSAGE, message);
+        bubble->SetDate(message->GetTime());
+        if (lastWasContent)
+            bubble->HideDate();
+        bubble->SetText(text);
+        bubble->SetMessageText();
+    });
+}

@@ -1,0 +1,115 @@
+#ifndef CTHIRDAPPWINFRAME_H
+#define CTHIRDAPPWINFRAME_H
+
+#include <QList>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+#include "CApplicationSearchThread.h"
+#include "SE_ApplicationType.h"
+#include "VelmoraWindow.h"
+#include "ui_CThirdAppWinFrame.h"
+
+class CMessageListItem;
+class IDataApplication;
+class IDataConversation;
+class IDataMessage;
+class VLMessageControl;
+class VLRedPacket;
+
+// Preview window of one chat application (or one WeChat account): a
+// searchable list of conversations on the left, the chosen conversation's
+// messages as bubbles on the right. Rows are built 20 per walk of the list
+// and messages drawn 10 per page, both on demand. Ticking a row selects the
+// conversation and its messages for the restore and reports the selection
+// state to the parent handle.
+class CThirdAppWinFrame : public QWidget, public VelmoraWindow
+{
+    Q_OBJECT
+public:
+    // parent is not used: the scan page puts the window into its layout.
+    // bHideCheck hides every row's tick picture (ticks then come only from
+    // the scan page).
+    CThirdAppWinFrame(IDataApplication* pApplication, int nAccountNum, bool bHideCheck, QWidget* parent = nullptr);
+    ~CThirdAppWinFrame() override;
+
+    virtual void InitStyle();
+    virtual void InitConnect();
+    virtual void ResetState();
+    virtual void ClearMessageDetail();
+    virtual void ShowConversation(IDataConversation* pConversation);
+    virtual bool MatchConversation(IDataConversation* pConversation, QString strSearch);
+
+    virtual QWidget* GetWidget();
+    virtual void* GetWindowHandle();
+    virtual void SetListFocus();
+    virtual void SetSelectState(qint64 nState);
+    virtual qint64 GetSelectState();
+    virtual void SetTag(qint64 nTag);
+
+    void SetParentHandle(void* hParent) override;
+    void MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam) override;
+
+public slots:
+    virtual void Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+
+public:
+    virtual void LoadConversationPage();
+    virtual void SetAllChecked(bool bChecked);
+    virtual void OnSearchDone(qint64 nSearchNumber);
+    virtual void SetItemsEnabled(bool bEnabled);
+
+public slots:
+    virtual void Slot_SerachInput(QString strSerach);
+    virtual void Slot_TableWidgetClick(int nCheckRow, int nCheckColumn);
+    virtual void Slot_SubSelected(bool bState, int nNumber);
+    virtual void Slot_SliderChanged(int nRow, int nColumn);
+    virtual void Slot_SliderList(int nRow);
+
+public:
+    virtual void BuildWeChatMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
+    virtual void BuildWhatsAppMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
+    virtual void BuildKikMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
+    virtual void BuildViberMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
+    virtual void BuildLineMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
+    virtual void BuildMessageMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
+
+signals:
+    void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    // Declared for the viewers' common interface; selection travels by messages.
+    void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    IDataConversation* ConversationAt(qint64 nIndex);
+    CMessageListItem* RowOf(IDataConversation* pConversation);
+    void StopSearches();
+    VLMessageControl* AddBubble(SE_ApplicationType eType, IDataMessage* pMessage);
+    VLRedPacket* AddRedPacket(IDataMessage* pMessage);
+
+    Ui_CThirdAppWinFrame ui;
+    int m_nAccountNum = 0;
+    QVector<VLRedPacket*> m_vecRedPackets;
+    QVector<VLMessageControl*> m_vecMessageItems;
+    int m_nCurrentRow = 0;
+    IDataConversation* m_pCurrentConversation = nullptr;
+    int m_nCreatedRows = 0;
+    IDataApplication* m_pApp = nullptr;
+    bool m_bClickFirst = true;
+    bool m_bHideCheck = false;
+    qint64 m_nLoadedMessages = 0;
+    void* m_hParent = nullptr;
+    qint64 m_nTag = 0;
+    qint64 m_nSelectState = 0;
+    std::unique_ptr<SearchMatchFlag[]> m_pMatchFlags;
+    quint64 m_nRecordCount = 0;
+    QList<CApplicationSearchThread*> m_listSearchThreads;
+    qint64 m_nSearchNumber = 0;
+    QVector<CMessageListItem*> m_vecListItems;
+};
+
+#endif // CTHIRDAPPWINFRAME_H

@@ -1,0 +1,766 @@
+#include "VLMessageControl.h"
+
+#include <QFontMetrics>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSpacerItem>
+
+#include "CSkin.h"
+#include "IDataAttachment.h"
+#include "IDataMessage.h"
+#include "SE_MediaKind.h"
+#include "SE_MessageType.h"
+
+namespace {
+
+const char* const WeChatOwnStyle =
+    "QLabel{background-color: #a0e75a; color:#666666;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const WeChatReceivedStyle =
+    "QLabel{background-color: #e6e6e6; color:#666666;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const WeChatEmojiOwnStyle =
+    "QLabel{background-color:#a0e75a;color:#666666;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const LineOwnStyle =
+    "QLabel{background-color:#b4eb89; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const KikOwnStyle =
+    "QLabel{background-color:#9bde6d; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const ViberOwnStyle =
+    "QLabel{background-color:#c9eaf6; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const OtherReceivedStyle =
+    "QLabel{background-color:#e6e6e6; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const WhatsAppOwnStyle =
+    "QLabel{ background-color: #dbf7c7; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const WhatsAppReceivedStyle =
+    "QLabel{ background-color: #e6e6e6; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const MessageOwnStyle =
+    "QLabel{background-color:#2f78fa; color:rgb(255, 255, 255); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const MessageReceivedStyle =
+    "QLabel{background-color:#e6e6e6; color:rgb(102, 102, 102); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+const char* const SystemTipStyle =
+    "QLabel{background-color:#d5d5d5;color: #ffffff;padding-left:4px;padding-top:6px;padding-right:4px;padding-bottom:6px;border-radius:4px;}";
+const char* const RedPacketTipStyle = "QLabel{color: #ffffff;padding-left:4px;padding-right:4px;;border-radius:4px;}";
+const char* const NoteBlockStyle = "background-color: rgb(255, 255, 255); border-radius:2px;";
+const char* const DateOwnStyle = "QLabel{ color: #666666; padding-right: 6px;text-align: center;}";
+const char* const DateReceivedStyle = "QLabel{ color: #666666; padding-left: 6px;text-align: center;}";
+
+// The marker of a system tip that tells of a red packet.
+const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon.png";
+
+const int TextBubbleWidth = 210;
+const int SystemTipWidth = 260;
+const int MessageWrapWidth = 260;
+const int NoteWrapWidth = 420;
+
+const QSize PhotoPortrait(90, 120);
+const QSize PhotoLandscape(120, 90);
+const QSize VideoPortrait(120, 150);
+const QSize VideoLandscape(150, 120);
+const QSize PhotoFallbackBox(128, 128);
+const QSize VideoFallbackBox(130, 122);
+
+const char* const FailedPicture = "/Application/openimgfailed.png";
+
+QFont CharWidthFont()
+{
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSize(14);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+// Length in UTF-16 units of the character starting at pos.
+int CharLength(const QString& text, int pos)
+{
+    return pos + 1 < text.size() && text.at(pos).isHighSurrogate() && text.at(pos + 1).isLowSurrogate() ? 2 : 1;
+}
+
+} // namespace
+
+VLMessageControl::VLMessageControl(SE_ApplicationType eType, IDataMessage* pMessage, QWidget* parent)
+    : QWidget(parent)
+    , m_pMessage(pMessage)
+{
+    ui.setupUi(this);
+    if (!m_pMessage)
+        return;
+    switch (eType) {
+    case APP_TYPE_LINE: InitLine(); break;
+    case APP_TYPE_WECHAT: InitWeChat(); break;
+    case APP_TYPE_WHATSAPP: InitWhatsApp(); break;
+    case APP_TYPE_MESSAGE:
+    case APP_TYPE_VIBER: InitMessageFrame(); break;
+    case APP_TYPE_KIK: InitKik(); break;
+    case APP_TYPE_NOTE: InitNote(); break;
+    default: break;
+    }
+}
+
+VLMessageControl::VLMessageControl(QWidget* parent)
+    : QWidget(parent)
+{
+    ui.setupUi(this);
+}
+
+VLMessageControl::~VLMessageControl() = default;
+
+// ---- initialisers -------------------------------------------------------
+
+void VLMessageControl::StartStep(int nDateFont)
+{
+    ui.label_getRedPacketIcon->hide();
+    m_strImagePath = g_skin.GetImagePath();
+    ui.label_date->setFont(g_skin.GetFontStyle(static_cast<CSkin::FontStyle>(nDateFont)));
+    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+}
+
+void VLMessageControl::SideStep(TailRule rule)
+{
+    if (IsOwn()) {
+        ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+        ui.label_date->setAlignment(Qt::AlignRight);
+        Collapse(ui.horizontalSpacer_right);
+        if (rule == WeChatTails) {
+            ui.label_rightSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/SelfSend.png"))));
+            ui.label_leftSend->hide();
+        }
+    } else {
+        ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
+        ui.label_date->setAlignment(Qt::AlignLeft);
+        Collapse(ui.horizontalSpacer_left);
+        if (rule == WeChatTails) {
+            ui.label_leftSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/OtherSend.png"))));
+            ui.label_rightSend->hide();
+        }
+    }
+    if (rule == NoTails)
+        HideTails();
+    HideDeleteMarks();
+}
+
+void VLMessageControl::HideDeleteMarks()
+{
+    ui.label_leftDeleteMark->hide();
+    ui.label_rightDeleteMark->hide();
+}
+
+void VLMessageControl::HideTails()
+{
+    ui.label_leftSend->hide();
+    ui.label_rightSend->hide();
+}
+
+void VLMessageControl::InitWeChat()
+{
+    StartStep(CSkin::Font_Small11);
+    const bool own = IsOwn();
+    switch (m_pMessage->GetTypeCode()) {
+    case MESSAGE_TYPE_TEXT:
+    case MESSAGE_TYPE_APP_LINK:
+    case MESSAGE_TYPE_APP_TEXT:
+        ui.label_content->setStyleSheet(QLatin1String(own ? WeChatOwnStyle : WeChatReceivedStyle));
+        SetTextBubbleSize();
+        break;
+    case MESSAGE_TYPE_SYSTEM_TIP:
+        if (m_pMessage->GetContent().contains(QLatin1String(RedPacketTipMarker)))
+            ShowRedPacketTip();
+        else
+            ShowSystemTip();
+        return;
+    case MESSAGE_TYPE_RED_PACKET_TIP:
+        ShowRedPacketTip();
+        return;
+    case MESSAGE_TYPE_EMOJI:
+        HideTails();
+        if (!m_pMessage->GetEmojiPath().isEmpty()) {
+            LoadEmoji();
+        } else {
+            ui.label_content->setStyleSheet(QLatin1String(own ? WeChatEmojiOwnStyle : WeChatReceivedStyle));
+            SetTextBubbleSize();
+        }
+        break;
+    default:
+        ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
+        HideTails();
+        switch (m_pMessage->GetTypeCode()) {
+        case MESSAGE_TYPE_IMAGE: LoadImage(); break;
+        case MESSAGE_TYPE_VIDEO:
+        case MESSAGE_TYPE_SHORT_VIDEO: LoadVideo(); break;
+        case MESSAGE_TYPE_VOICE: LoadAudio(); break;
+        case MESSAGE_TYPE_CONTACT_CARD: LoadContactCard(); break;
+        case MESSAGE_TYPE_LOCATION: LoadLocation(); break;
+        case MESSAGE_TYPE_VOICE_CALL_1:
+        case MESSAGE_TYPE_VOICE_CALL_2:
+        case MESSAGE_TYPE_VOICE_CALL_3: LoadVoiceCall(); break;
+        case MESSAGE_TYPE_VIDEO_CHAT_1:
+        case MESSAGE_TYPE_VIDEO_CHAT_2:
+        case MESSAGE_TYPE_VIDEO_CHAT_3: LoadVideoChat(); break;
+        default: break;
+        }
+        break;
+    }
+    SideStep(WeChatTails);
+}
+
+void VLMessageControl::InitLine()
+{
+    HideDeleteMarks();
+    StartStep(CSkin::Font_Body12);
+    switch (m_pMessage->GetTypeCode()) {
+    case MESSAGE_TYPE_LINE_AUDIO: LoadAudio(); break;
+    case MESSAGE_TYPE_VIDEO: LoadVideo(); break;
+    case MESSAGE_TYPE_CONTACT_CARD: SetMessageContactCard(); break;
+    case MESSAGE_TYPE_LOCATION: LoadLocation(); break;
+    case MESSAGE_TYPE_IMAGE: LoadImage(); break;
+    default:
+        ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? LineOwnStyle : OtherReceivedStyle));
+        SetTextBubbleSize();
+        break;
+    }
+    SideStep(NoTails);
+}
+
+void VLMessageControl::InitKik()
+{
+    HideDeleteMarks();
+    StartStep(CSkin::Font_Small11);
+    switch (m_pMessage->GetMediaKind()) {
+    case MEDIA_KIND_IMAGE: LoadImage(); break;
+    case MEDIA_KIND_VIDEO: LoadVideo(); break;
+    default:
+        ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? KikOwnStyle : OtherReceivedStyle));
+        SetTextBubbleSize();
+        break;
+    }
+    SideStep(NoTails);
+}
+
+void VLMessageControl::InitWhatsApp()
+{
+    StartStep(CSkin::Font_Small11);
+    if (!m_pMessage->GetContent().isEmpty()) {
+        // A text wins over any media the message also has.
+        ShowWhatsAppText();
+    } else {
+        HideTails();
+        if (m_pMessage->GetTypeCode() == MESSAGE_TYPE_LOCATION)
+            LoadWhatsAppLocation();
+        switch (m_pMessage->GetMediaKind()) {
+        case MEDIA_KIND_IMAGE: LoadWhatsAppImage(); break;
+        case MEDIA_KIND_VIDEO: LoadWhatsAppVideo(); break;
+        case MEDIA_KIND_AUDIO: LoadWhatsAppAudio(); break;
+        case MEDIA_KIND_LOCATION: LoadWhatsAppLocation(); break;
+        case MEDIA_KIND_CONTACT_CARD: LoadWhatsAppContactCard(); break;
+        case MEDIA_KIND_OTHER:
+            if (!m_pMessage->GetMediaPath().isEmpty() || !m_pMessage->GetThumbnailPath().isEmpty())
+                LoadWhatsAppImage();
+            break;
+        default: break;
+        }
+    }
+    SideStep(KeepTails);
+}
+
+void VLMessageControl::InitMessageFrame()
+{
+    HideDeleteMarks();
+    StartStep(CSkin::Font_Body12);
+    SideStep(KeepTails);
+}
+
+void VLMessageControl::InitNote()
+{
+    setMinimumWidth(400);
+    setMaximumWidth(400);
+    ui.label_getRedPacketIcon->hide();
+    HideDeleteMarks();
+    ui.label_date->hide();
+    HideTails();
+    m_strImagePath = g_skin.GetImagePath();
+    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+}
+
+void VLMessageControl::SetTextBubbleSize()
+{
+    ui.label_content->setMaximumWidth(300);
+    ui.label_content->setMinimumWidth(40);
+    ui.label_content->setScaledContents(true);
+    ui.label_content->adjustSize();
+}
+
+void VLMessageControl::ShowSystemTip()
+{
+    ui.label_content->setStyleSheet(QLatin1String(SystemTipStyle));
+    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui.label_date->hide();
+    HideTails();
+    HideDeleteMarks();
+    Collapse(ui.verticalSpacer_leftDeleteMark);
+    Collapse(ui.verticalSpacer_leftSend);
+    Collapse(ui.verticalSpacer_rightSend);
+    Collapse(ui.verticalSpacer_rightDeleteMark);
+}
+
+void VLMessageControl::ShowRedPacketTip()
+{
+    ui.label_getRedPacketIcon->setAttribute(Qt::WA_TranslucentBackground);
+    ui.label_getRedPacketIcon->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/GetRedPacketIcon.png"))));
+    ui.label_getRedPacketIcon->show();
+    ui.gridLayout->setContentsMargins(6, 0, 0, 0);
+    ui.widget->SetBackground(Picture(QStringLiteral("/AppImages/SystemTipBackground.png")));
+    ui.label_content->setStyleSheet(QLatin1String(RedPacketTipStyle));
+    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui.label_content->setFixedHeight(20);
+    ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
+    ui.label_date->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui.label_date->hide();
+    HideTails();
+    HideDeleteMarks();
+    Collapse(ui.verticalSpacer_leftDeleteMark);
+    Collapse(ui.verticalSpacer_leftSend);
+    Collapse(ui.verticalSpacer_rightSend);
+    Collapse(ui.verticalSpacer_rightDeleteMark);
+}
+
+void VLMessageControl::ShowWhatsAppText()
+{
+    if (IsOwn()) {
+        ui.label_leftSend->hide();
+        ui.label_rightSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/WhatAppSelfSend.png"))));
+        ui.label_content->setStyleSheet(QLatin1String(WhatsAppOwnStyle));
+    } else {
+        ui.label_rightSend->hide();
+        ui.label_leftSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/OtherSend.png"))));
+        ui.label_content->setStyleSheet(QLatin1String(WhatsAppReceivedStyle));
+    }
+    ui.label_content->setFixedWidth(TextBubbleWidth);
+    ui.label_content->setScaledContents(true);
+    ui.label_content->adjustSize();
+}
+
+// ---- finishing operations -----------------------------------------------
+
+void VLMessageControl::SetDate(const QString& text)
+{
+    ui.label_date->setText(text);
+}
+
+void VLMessageControl::HideDate()
+{
+    ui.label_date->hide();
+}
+
+void VLMessageControl::SetText(const QString& text)
+{
+    ui.label_content->setWordWrap(true);
+    ui.label_content->setFixedWidth(TextBubbleWidth);
+    ui.label_content->setMargin(5);
+    ui.label_content->setText(text);
+}
+
+void VLMessageControl::SetSide()
+{
+    Expand(OtherSideSpacer());
+}
+
+void VLMessageControl::SetVoice()
+{
+    ui.label_content->setText(Content());
+    SetSide();
+}
+
+void VLMessageControl::SetAppText()
+{
+    ui.label_content->setFixedWidth(TextBubbleWidth);
+    QStringList titles;
+    if (m_pMessage) {
+        const qint64 count = static_cast<qint64>(m_pMessage->GetAttachmentCount());
+        for (qint64 i = 0; i < count; ++i) {
+            if (IDataAttachment* attachment = m_pMessage->GetAttachment(i))
+                titles << attachment->GetTitle();
+        }
+    }
+    ui.label_content->setText(titles.join(QLatin1Char('\n')));
+    ui.label_content->setWordWrap(true);
+    SetSide();
+}
+
+void VLMessageControl::SetEmoji()
+{
+    if (!m_pMessage || m_pMessage->GetEmojiPath().isEmpty())
+        ui.label_content->setText(tr("[Emoji]"));
+}
+
+void VLMessageControl::SetRedPacketTip()
+{
+    // The tip's own icon stands for the picture the core's text refers to
+    // by markup; the markup itself is not shown.
+    QString text = Content();
+    text.remove(QRegularExpression(QStringLiteral("<[^<>]*>")));
+    ui.label_content->setText(text.simplified());
+    Spread(ui.horizontalSpacer_left, 40);
+    Spread(ui.horizontalSpacer_right, 40);
+}
+
+void VLMessageControl::SetSystemTip()
+{
+    const QString text = Content();
+    ui.label_content->setText(text);
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPixelSize(10);
+    font.setWeight(QFont::Normal);
+    if (QFontMetrics(font).horizontalAdvance(text) >= SystemTipWidth) {
+        ui.label_content->setFixedWidth(SystemTipWidth);
+        ui.label_content->setWordWrap(true);
+    }
+    Spread(ui.horizontalSpacer_left, 30);
+    Spread(ui.horizontalSpacer_right, 30);
+}
+
+void VLMessageControl::SetWhatsAppText()
+{
+    ui.label_content->setWordWrap(true);
+    ui.label_content->setFixedWidth(TextBubbleWidth);
+    ui.label_content->setMargin(5);
+    if (m_pMessage && m_pMessage->IsGroupMessage() && !IsOwn())
+        ui.label_content->setText(m_pMessage->GetSenderName() + QStringLiteral(":\n") + Content());
+    else
+        ui.label_content->setText(Content());
+    SetSide();
+}
+
+void VLMessageControl::SetMessageText()
+{
+    ui.label_content->setFixedWidth(TextBubbleWidth);
+    ui.label_content->setMargin(5);
+    ui.label_content->setScaledContents(true);
+    ui.label_content->adjustSize();
+    m_nWrapWidth = MessageWrapWidth;
+    ui.label_content->setText(InsertLineBreaks(Content()));
+    ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? MessageOwnStyle : MessageReceivedStyle));
+    SetSide();
+}
+
+void VLMessageControl::SetViberStyle()
+{
+    ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? ViberOwnStyle : OtherReceivedStyle));
+    SetSide();
+}
+
+void VLMessageControl::SetNoteText(QString text)
+{
+    Collapse(ui.horizontalSpacer_left);
+    Collapse(ui.horizontalSpacer_right);
+    ui.label_content->setFixedWidth(NoteWrapWidth);
+    m_nWrapWidth = NoteWrapWidth;
+    ui.label_content->setWordWrap(true);
+    ui.label_content->setText(InsertLineBreaks(text));
+    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+}
+
+void VLMessageControl::SetWrapWidth(int nWidth)
+{
+    m_nWrapWidth = nWidth;
+}
+
+// ---- line breaks --------------------------------------------------------
+
+int VLMessageControl::GetCharWidth(QString text) const
+{
+    return QFontMetrics(CharWidthFont()).horizontalAdvance(text);
+}
+
+QString VLMessageControl::InsertLineBreaks(QString text) const
+{
+    // Each character is measured by itself, as GetCharWidth does, with one
+    // set of metrics for the whole text.
+    const QFontMetrics metrics(CharWidthFont());
+    const QString newline(QLatin1Char('\n'));
+    const QString carriage(QLatin1Char('\r'));
+    const QString blank(QLatin1Char(' '));
+    int i = 0;
+    int w = 0;
+    while (i < text.size()) {
+        const QString c = text.mid(i, CharLength(text, i));
+        const int next = i + c.size();
+        const QString d = next < text.size() ? text.mid(next, CharLength(text, next)) : QString();
+        w += metrics.horizontalAdvance(c);
+        const bool due = !d.isEmpty() && m_nWrapWidth - w <= metrics.horizontalAdvance(d);
+        if (d == newline || d == carriage)
+            w = 0;
+        if (due && d != newline && d != blank && d != carriage) {
+            text.insert(next, QLatin1Char('\n'));
+            w = 0;
+            i = next + 1;
+            continue;
+        }
+        i = next;
+    }
+    return text;
+}
+
+// ---- pictures -----------------------------------------------------------
+
+QString VLMessageControl::ThumbnailElseMedia() const
+{
+    if (!m_pMessage)
+        return QString();
+    if (!m_pMessage->GetThumbnailPath().isEmpty())
+        return m_pMessage->GetThumbnailPath();
+    return m_pMessage->GetMediaPath();
+}
+
+void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize landscape, const QString& fallback,
+                                  QSize fallbackBox)
+{
+    QPixmap picture;
+    if (!source.isEmpty())
+        picture.load(source);
+    int w = picture.width();
+    int h = picture.height();
+    const QSize& box = h > w ? portrait : landscape;
+    w = qMin(w, box.width());
+    h = qMin(h, box.height());
+    if (w == 0 && h == 0) {
+        picture.load(Picture(fallback));
+        w = fallbackBox.width();
+        h = fallbackBox.height();
+    }
+    // Pictures are only ever made smaller.
+    QPixmap shown = picture;
+    if (!picture.isNull() && (picture.width() > w || picture.height() > h))
+        shown = picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ui.label_content->setPixmap(shown);
+    ui.label_content->setMinimumSize(shown.size());
+    ui.label_content->setMaximumSize(shown.size());
+}
+
+void VLMessageControl::ShowFixed(const QString& ownName, const QString& receivedName)
+{
+    const QPixmap picture(Picture(IsOwn() ? ownName : receivedName));
+    ui.label_content->setPixmap(picture);
+    ui.label_content->setMinimumSize(picture.size());
+    ui.label_content->setMaximumSize(picture.size());
+}
+
+void VLMessageControl::ShowOnBackground(const QString& ownName, const QString& receivedName, int inset, QSize size)
+{
+    const bool own = IsOwn();
+    ui.widget->SetBackground(Picture(own ? ownName : receivedName));
+    ui.widget->setFixedSize(size);
+    ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
+    if (own) {
+        ui.label_content->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui.label_content->setStyleSheet(
+            QStringLiteral("QLabel{background-color:transparent;color: #666666;padding-right:%1px;}").arg(inset));
+    } else {
+        ui.label_content->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ui.label_content->setStyleSheet(
+            QStringLiteral("QLabel{background-color:transparent; color:#666666;padding-left:%1px;}").arg(inset));
+    }
+}
+
+void VLMessageControl::LoadImage()
+{
+    ShowFitted(ThumbnailElseMedia(), PhotoPortrait, PhotoLandscape, QLatin1String(FailedPicture), PhotoFallbackBox);
+}
+
+void VLMessageControl::LoadWhatsAppImage()
+{
+    LoadImage();
+}
+
+void VLMessageControl::LoadEmoji()
+{
+    if (!m_pMessage || m_pMessage->GetEmojiPath().isEmpty())
+        return;
+    ShowFitted(m_pMessage->GetEmojiPath(), PhotoPortrait, PhotoLandscape, QLatin1String(FailedPicture), PhotoFallbackBox);
+}
+
+void VLMessageControl::LoadVideo()
+{
+    ShowFitted(ThumbnailElseMedia(), VideoPortrait, VideoLandscape,
+               IsOwn() ? QStringLiteral("/AppImages/SelfSendVideo.png") : QStringLiteral("/AppImages/OtherSendVideo.png"),
+               VideoFallbackBox);
+}
+
+void VLMessageControl::LoadWhatsAppVideo()
+{
+    // WhatsApp thumbnails take the photo boxes.
+    ShowFitted(ThumbnailElseMedia(), PhotoPortrait, PhotoLandscape,
+               IsOwn() ? QStringLiteral("/AppImages/WhatsAppSelfSendVideo.png") : QStringLiteral("/AppImages/OtherSendVideo.png"),
+               VideoFallbackBox);
+}
+
+void VLMessageControl::LoadContactCard()
+{
+    ShowFixed(QStringLiteral("/AppImages/SelfSendContactCard.png"), QStringLiteral("/AppImages/OtherSendContactCard.png"));
+}
+
+void VLMessageControl::LoadLocation()
+{
+    ShowFixed(QStringLiteral("/AppImages/SelfSendLocation.png"), QStringLiteral("/AppImages/OtherSendLocation.png"));
+}
+
+void VLMessageControl::LoadWhatsAppLocation()
+{
+    LoadLocation();
+}
+
+void VLMessageControl::LoadWhatsAppContactCard()
+{
+    SetMessageContactCard();
+}
+
+void VLMessageControl::SetMessageContactCard()
+{
+    ShowFixed(QStringLiteral("/AppImages/WhatAppSelfSendContactCard.png"), QStringLiteral("/AppImages/OtherSendContactCard.png"));
+}
+
+void VLMessageControl::LoadWhatsAppAudio()
+{
+    SetMessageAudio();
+}
+
+void VLMessageControl::SetMessageAudio()
+{
+    ShowFixed(QStringLiteral("/AppImages/WhatAppSelfSendAudio.png"), QStringLiteral("/AppImages/WhatAppOtherSendAudio.png"));
+}
+
+void VLMessageControl::SetMessageLocation()
+{
+    const QString name = QStringLiteral("/AppImages/WeChatSendLocation.png");
+    ShowFixed(name, name);
+    SetSide();
+}
+
+void VLMessageControl::LoadAudio()
+{
+    ShowOnBackground(QStringLiteral("/AppImages/SelfSendAudio.png"), QStringLiteral("/AppImages/OtherSendAudio.png"), 40,
+                     QSize(131, 38));
+}
+
+void VLMessageControl::LoadVoiceCall()
+{
+    ShowOnBackground(QStringLiteral("/AppImages/SelfSendVoiceCall.png"), QStringLiteral("/AppImages/OtherSendVoiceCall.png"),
+                     50, QSize(202, 38));
+}
+
+void VLMessageControl::LoadVideoChat()
+{
+    ShowOnBackground(QStringLiteral("/AppImages/SelfSendVideoChat.png"), QStringLiteral("/AppImages/OtherSendVideoChat.png"),
+                     50, QSize(202, 38));
+}
+
+void VLMessageControl::MakeFiller(QLabel* label)
+{
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    label->setMinimumWidth(100);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
+    label->show();
+}
+
+void VLMessageControl::SetMessagePictureSides()
+{
+    // Received pictures keep the own date style too, aligned left.
+    ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+    if (IsOwn()) {
+        Expand(ui.horizontalSpacer_left);
+        ui.label_date->setAlignment(Qt::AlignRight);
+        MakeFiller(ui.label_leftSend);
+        ui.label_rightSend->hide();
+    } else {
+        Expand(ui.horizontalSpacer_right);
+        ui.label_date->setAlignment(Qt::AlignLeft);
+        MakeFiller(ui.label_rightSend);
+        ui.label_leftSend->hide();
+    }
+}
+
+void VLMessageControl::SetMessageImage(QString path)
+{
+    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    ShowFitted(path, PhotoPortrait, PhotoPortrait, QLatin1String(FailedPicture), PhotoFallbackBox);
+    SetMessagePictureSides();
+}
+
+void VLMessageControl::SetNoteImage(QString path)
+{
+    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    ShowFitted(path, PhotoPortrait, PhotoPortrait, QLatin1String(FailedPicture), PhotoPortrait);
+}
+
+void VLMessageControl::SetMessageVideo()
+{
+    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    const bool own = IsOwn();
+    const QString thumbnail = m_pMessage ? m_pMessage->GetThumbnailPath() : QString();
+    QPixmap picture;
+    if (!thumbnail.isEmpty() && picture.load(thumbnail)) {
+        const int w = qMin(picture.width(), PhotoPortrait.width());
+        const int h = qMin(picture.height(), PhotoPortrait.height());
+        ui.label_content->setPixmap(picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        SetSide();
+        return;
+    }
+    // No thumbnail, or one that cannot be read: the fixed video picture.
+    const QPixmap video(Picture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
+    ui.label_content->setPixmap(video);
+    ui.label_content->setFixedWidth(video.width());
+    if (own) {
+        Expand(ui.horizontalSpacer_left);
+        Collapse(ui.horizontalSpacer_right);
+        ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+        ui.label_date->setAlignment(Qt::AlignRight);
+        MakeFiller(ui.label_leftSend);
+        ui.label_rightSend->hide();
+    } else {
+        Expand(ui.horizontalSpacer_right);
+        Collapse(ui.horizontalSpacer_left);
+        ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
+        ui.label_date->setAlignment(Qt::AlignLeft);
+        MakeFiller(ui.label_rightSend);
+        ui.label_leftSend->hide();
+    }
+}
+
+// ---- helpers ------------------------------------------------------------
+
+bool VLMessageControl::IsOwn() const
+{
+    return m_pMessage && m_pMessage->IsSelfSend();
+}
+
+QString VLMessageControl::Content() const
+{
+    return m_pMessage ? m_pMessage->GetContent() : QString();
+}
+
+QSpacerItem* VLMessageControl::OtherSideSpacer() const
+{
+    return IsOwn() ? ui.horizontalSpacer_left : ui.horizontalSpacer_right;
+}
+
+void VLMessageControl::Collapse(QSpacerItem* spacer)
+{
+    spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    Relayout();
+}
+
+void VLMessageControl::Expand(QSpacerItem* spacer)
+{
+    spacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    Relayout();
+}
+
+void VLMessageControl::Spread(QSpacerItem* spacer, int width)
+{
+    spacer->changeSize(width, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    Relayout();
+}
+
+void VLMessageControl::Relayout()
+{
+    // A spacer's new size reaches only layouts that forget their cached hints.
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+}
