@@ -5,6 +5,7 @@
 #include "CContactWindow.h"
 #include "CNoteWindow.h"
 #include "CSkin.h"
+#include "CThirdAppWinFrame.h"
 #include "IDataApplication.h"
 #include "IDataMedia.h"
 #include "IDataScanResult.h"
@@ -544,15 +545,12 @@ void ScanResultView::ShowPreview(int nCategoryId)
         if (!m_accountViewers[nSlot]) {
             // The account number is the entry number, the same number the
             // page's commands carry and the viewer's reports bring back.
-            CThirdAppWinFrame* pViewer = NewChatViewer(m_weChatEntries[nSlot + 1], nSlot + 1, m_bRestore,
-                                                       m_ui.WidgetPreview);
+            auto* pViewer = new CThirdAppWinFrame(m_weChatEntries[nSlot + 1], nSlot + 1, m_bRestore,
+                                                  m_ui.WidgetPreview);
             m_accountViewers[nSlot] = pViewer;
-            if (pViewer) {
-                PlaceViewer(pViewer, pViewer);
-                pViewer->SetTag(APP_TYPE_WECHAT);
-                connect(pViewer, SIGNAL(Signal_AllSelect(SE_ApplicationType, int, int)), this,
-                        SLOT(slot_ChooseLeftCheckBox(SE_ApplicationType, int, int)));
-            }
+            PlaceViewer(pViewer, pViewer);
+            pViewer->SetTag(APP_TYPE_WECHAT);
+            connect(pViewer, &CThirdAppWinFrame::Signal_AllSelect, this, &ScanResultView::slot_ChooseLeftCheckBox);
         }
         showViewer(m_accountViewers[nSlot]);
         break;
@@ -623,9 +621,7 @@ void ScanResultView::ShowThirdAppWindow(CThirdAppWinFrame** ppWindow, SE_Applica
         IDataApplication* pApp = FirstEntryWithRecords(m_pScanResult, eType, false);
         if (!pApp)
             return;
-        pViewer = NewChatViewer(pApp, 0, m_bRestore, m_ui.WidgetPreview);
-        if (!pViewer)
-            return;
+        pViewer = new CThirdAppWinFrame(pApp, 0, m_bRestore, m_ui.WidgetPreview);
         m_ui.PreviewLayout->addWidget(pViewer);
         pViewer->SetParentHandle(GetHandle());
     }

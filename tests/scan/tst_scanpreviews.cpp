@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QListWidget>
+#include <QTableWidget>
 
 #include "RecordFakes.h"
 #include "RestoreType.h"
@@ -57,6 +58,7 @@ private slots:
     void folderWindowListsTheEntriesOfItsCreation();
     void boxesAndWindowsStayInStep();
     void viewersReportWithTheirCategoryTag();
+    void chatViewersTakeTheirOwnEntry();
 };
 
 void TestScanPreviews::oneWindowPerCategoryShownOneAtATime()
@@ -197,6 +199,40 @@ void TestScanPreviews::viewersReportWithTheirCategoryTag()
     ClickBox(page.CategoryBox(SCAN_CATEGORY_NOTE));
     QCOMPARE(page.CategoryBox(SCAN_CATEGORY_NOTE)->GetCheckState(), int(Qt::Checked));
     QVERIFY(notes.records[0]->checked && notes.records[1]->checked);
+}
+
+void TestScanPreviews::chatViewersTakeTheirOwnEntry()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
+    RecordScanResult result;
+    result.AddApplication(APP_TYPE_WHATSAPP, "Empty", 0);
+    result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 4, 1);
+    for (int records : { 2, 3, 5 })
+        result.AddApplication(APP_TYPE_WECHAT, QStringLiteral("W%1").arg(records), records, 1);
+    page.show();
+    EndScan(page, &result);
+    auto shownConversations = [&page] {
+        for (QWidget* window : PreviewWindows(page)) {
+            if (window->isVisible() && window->inherits("CThirdAppWinFrame"))
+                return window->findChild<QTableWidget*>("TableMessageList")->rowCount();
+        }
+        return -1;
+    };
+
+    // The first entry of the type with records, past the empty one.
+    QCOMPARE(shownConversations(), 4);
+    ClickRow(page, "WeChat-3");
+    QCOMPARE(shownConversations(), 5);
+    ClickRow(page, "WeChat");
+    QCOMPARE(shownConversations(), 2);
+    ClickRow(page, "WeChat-2");
+    QCOMPARE(shownConversations(), 3);
+    ClickRow(page, "WeChat-3");
+    QCOMPARE(shownConversations(), 5);
+    // Four viewers in the order of their first click: WhatsApp, WeChat-3
+    // (shown again), WeChat-1, WeChat-2.
+    QCOMPARE(Windows(page), QString("VLScanResultAnalyze CThirdAppWinFrame *CThirdAppWinFrame CThirdAppWinFrame "
+                                    "CThirdAppWinFrame"));
 }
 
 QTEST_MAIN(TestScanPreviews)

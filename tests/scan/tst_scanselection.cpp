@@ -145,7 +145,8 @@ void TestScanSelection::messagesAreTickedBeforeTheirConversation()
 {
     Fixture f;
     f.page.SlotCheckBoxChangeMessage(false);
-    QCOMPARE(f.result.log.lines, (QStringList{ "Message.r0.m0=0", "Message.r0.m1=0", "Message.r0=0",
+    // The page's own pass; the open chat viewer then unticks its rows.
+    QCOMPARE(f.result.log.lines.mid(0, 6), (QStringList{ "Message.r0.m0=0", "Message.r0.m1=0", "Message.r0=0",
                                                "Message.r1.m0=0", "Message.r1.m1=0", "Message.r1=0" }));
 }
 
