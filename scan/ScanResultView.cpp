@@ -1,11 +1,21 @@
 #include "ScanResultView.h"
 
 #include "BackAndNextWidget.h"
+#include "CCalendarWindow.h"
+#include "CContactWindow.h"
+#include "CNoteWindow.h"
 #include "CSkin.h"
+#include "CThirdAppWinFrame.h"
 #include "IDataApplication.h"
 #include "IDataMedia.h"
 #include "IDataScanResult.h"
+#include "IDataAttachment.h"
+#include "IDataMediaFile.h"
+#include "IDataMessage.h"
+#include "IDataRecord.h"
 #include "ModuleMessage.h"
+#include "PreviewViewers.h"
+#include "PrismWindow.h"
 #include "RestoreType.h"
 #include "SViberCallRecord.h"
 #include "ScanCategoryTable.h"
@@ -143,6 +153,12 @@ ScanResultView::~ScanResultView()
 {
     // No message may reach the page while it is being taken apart.
     UnregisterHandle();
+    for (IPrismWindow** ppWindow : { &m_pPhotoWindow, &m_pVideoWindow, &m_pVoiceMemoWindow }) {
+        if (*ppWindow) {
+            FreePrismWindow(*ppWindow);
+            *ppWindow = nullptr;
+        }
+    }
 }
 
 void ScanResultView::InitUi()
@@ -438,7 +454,262 @@ void ScanResultView::TreeItemClicked(QTreeWidgetItem* item, int column)
 
 void ScanResultView::ShowPreview(int nCategoryId)
 {
-    Q_UNUSED(nCategoryId);
+    HideAllViewers();
+
+    auto showChat = [this](CThirdAppWinFrame*& pViewer, SE_ApplicationType eType) {
+        ShowThirdAppWindow(&pViewer, eType);
+        if (pViewer)
+            pViewer->SetTag(eType);
+    };
+    auto showTable = [this](CCallHistoryWindow*& pViewer, SE_ApplicationType eType, qint64 nTag) {
+        ShowCallHistoryWindow(&pViewer, eType);
+        if (pViewer)
+            pViewer->SetTag(nTag);
+    };
+    auto showPrism = [this](IPrismWindow*& pWindow, int nKind) {
+        ShowPrismWindow(&pWindow, nKind);
+        if (pWindow)
+            pWindow->SetTag(nKind);
+    };
+    auto showFolder = [this](IMediaFolderWindow*& pWindow, int nKind, qint64 nTag) {
+        ShowMediaFolderWindow(&pWindow, nKind);
+        if (pWindow)
+            pWindow->SetTag(nTag);
+    };
+    // The calendar, contact, note and account viewers are made here; the
+    // rest by the creators.
+    auto showViewer = [this](auto* pViewer) {
+        if (pViewer) {
+            KVTSendMessage(pViewer->GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+            pViewer->SetListFocus();
+        }
+    };
+
+    switch (nCategoryId) {
+    case SCAN_CATEGORY_MESSAGE: showChat(m_pMessageWindow, APP_TYPE_MESSAGE); break;
+    case SCAN_CATEGORY_MESSAGE_ATTACHMENT: showFolder(m_pMessageAttachmentWindow, APP_TYPE_MESSAGE, APP_TYPE_MESSAGE_ATTACHMENT); break;
+    case SCAN_CATEGORY_PHOTO: showPrism(m_pPhotoWindow, APP_TYPE_PHOTO); break;
+    case SCAN_CATEGORY_CALL_HISTORY: showTable(m_pCallHistoryWindow, APP_TYPE_CALL_HISTORY, APP_TYPE_CALL_HISTORY); break;
+    case SCAN_CATEGORY_CALENDAR:
+        if (!m_pCalendarWindow) {
+            IDataApplication* pApp = FindApplication(APP_TYPE_CALENDAR);
+            if (!pApp || pApp->GetRecordCount() == 0)
+                return;
+            m_pCalendarWindow = new CCalendarWindow(pApp, m_ui.WidgetPreview);
+            PlaceViewer(m_pCalendarWindow, m_pCalendarWindow);
+            m_pCalendarWindow->SetTag(APP_TYPE_CALENDAR);
+        }
+        showViewer(m_pCalendarWindow);
+        break;
+    case SCAN_CATEGORY_CONTACT:
+        if (!m_pContactWindow) {
+            IDataApplication* pApp = FindApplication(APP_TYPE_CONTACT);
+            if (!pApp)
+                return;
+            m_pContactWindow = new CContactWindow(pApp, m_bRestore, m_ui.WidgetPreview);
+            PlaceViewer(m_pContactWindow, m_pContactWindow);
+            m_pContactWindow->SetTag(APP_TYPE_CONTACT);
+        }
+        showViewer(m_pContactWindow);
+        break;
+    case SCAN_CATEGORY_VIDEO: showPrism(m_pVideoWindow, APP_TYPE_VIDEO); break;
+    case SCAN_CATEGORY_WHATSAPP: showChat(m_pWhatsAppWindow, APP_TYPE_WHATSAPP); break;
+    case SCAN_CATEGORY_WHATSAPP_ATTACHMENT: showFolder(m_pWhatsAppAttachmentWindow, APP_TYPE_WHATSAPP, APP_TYPE_WHATSAPP_ATTACHMENT); break;
+    case SCAN_CATEGORY_NOTE:
+        if (!m_pNoteWindow) {
+            IDataApplication* pApp = FindApplication(APP_TYPE_NOTE);
+            if (!pApp)
+                return;
+            m_pNoteWindow = new CNoteWindow(pApp, m_ui.WidgetPreview);
+            PlaceViewer(m_pNoteWindow, m_pNoteWindow);
+            m_pNoteWindow->SetTag(APP_TYPE_NOTE);
+        }
+        showViewer(m_pNoteWindow);
+        break;
+    case SCAN_CATEGORY_BOOKMARK: showTable(m_pBookmarkWindow, APP_TYPE_BOOKMARK, APP_TYPE_BOOKMARK); break;
+    case SCAN_CATEGORY_REMINDER: showTable(m_pReminderWindow, APP_TYPE_REMINDER, APP_TYPE_REMINDER); break;
+    case SCAN_CATEGORY_SAFARI_HISTORY: showTable(m_pSafariHistoryWindow, APP_TYPE_SAFARI_HISTORY, APP_TYPE_SAFARI_HISTORY); break;
+    case SCAN_CATEGORY_VOICE_MEMO: showPrism(m_pVoiceMemoWindow, APP_TYPE_VOICE_MEMO); break;
+    case SCAN_CATEGORY_WECHAT: showChat(m_pWeChatWindow, APP_TYPE_WECHAT); break;
+    case SCAN_CATEGORY_WECHAT_ATTACHMENT: showFolder(m_pWeChatAttachmentWindow, APP_TYPE_WECHAT, APP_TYPE_WECHAT_ATTACHMENT); break;
+    case SCAN_CATEGORY_APP_PHOTO: showFolder(m_pAppPhotoWindow, APP_TYPE_APP_PHOTO, APP_TYPE_APP_PHOTO); break;
+    case SCAN_CATEGORY_APP_VIDEO: showFolder(m_pAppVideoWindow, APP_TYPE_APP_VIDEO, APP_TYPE_APP_VIDEO); break;
+    case SCAN_CATEGORY_KIK: showChat(m_pKikWindow, APP_TYPE_KIK); break;
+    case SCAN_CATEGORY_KIK_ATTACHMENT: showFolder(m_pKikAttachmentWindow, APP_TYPE_KIK, APP_TYPE_KIK_ATTACHMENT); break;
+    case SCAN_CATEGORY_WECHAT_ACCOUNT: {
+        const int nSlot = m_nCurrentWeChatAccount;
+        // Slot k belongs to entry k + 1; a key naming no built account
+        // shows nothing.
+        if (nSlot < 0 || nSlot >= m_accountViewers.size() || nSlot + 1 >= m_weChatEntries.size())
+            return;
+        if (!m_accountViewers[nSlot]) {
+            // The account number is the entry number, the same number the
+            // page's commands carry and the viewer's reports bring back.
+            auto* pViewer = new CThirdAppWinFrame(m_weChatEntries[nSlot + 1], nSlot + 1, m_bRestore,
+                                                  m_ui.WidgetPreview);
+            m_accountViewers[nSlot] = pViewer;
+            PlaceViewer(pViewer, pViewer);
+            pViewer->SetTag(APP_TYPE_WECHAT);
+            connect(pViewer, &CThirdAppWinFrame::Signal_AllSelect, this, &ScanResultView::slot_ChooseLeftCheckBox);
+        }
+        showViewer(m_accountViewers[nSlot]);
+        break;
+    }
+    case SCAN_CATEGORY_NOTE_ATTACHMENT: showFolder(m_pNoteAttachmentWindow, APP_TYPE_NOTE, APP_TYPE_NOTE_ATTACHMENT); break;
+    case SCAN_CATEGORY_VIBER: showChat(m_pViberWindow, APP_TYPE_VIBER); break;
+    case SCAN_CATEGORY_VIBER_CALL_HISTORY: showTable(m_pViberCallWindow, APP_TYPE_VIBER, APP_TYPE_VIBER_CALL_HISTORY); break;
+    case SCAN_CATEGORY_VIBER_ATTACHMENT: showFolder(m_pViberAttachmentWindow, APP_TYPE_VIBER, APP_TYPE_VIBER_ATTACHMENT); break;
+    case SCAN_CATEGORY_LINE: showChat(m_pLineWindow, APP_TYPE_LINE); break;
+    case SCAN_CATEGORY_LINE_ATTACHMENT: showFolder(m_pLineAttachmentWindow, APP_TYPE_LINE, APP_TYPE_LINE_ATTACHMENT); break;
+    default:
+        // Skype, Skype Attachment and the reserved ids show nothing.
+        break;
+    }
+}
+
+void ScanResultView::PlaceViewer(QWidget* pViewer, VelmoraWindow* pWindow)
+{
+    pViewer->setGeometry(m_ui.WidgetPreview->rect());
+    m_ui.PreviewLayout->addWidget(pViewer);
+    pWindow->SetParentHandle(GetHandle());
+}
+
+namespace {
+
+// The first entry of the type with something to show: chat records, table
+// records, or for the Viber call table the entry's calls.
+IDataApplication* FirstEntryWithRecords(IDataScanResult* pResult, int nType, bool bViberCalls)
+{
+    if (!pResult)
+        return nullptr;
+    for (quint64 i = 0; i < pResult->GetApplicationCount(); ++i) {
+        IDataApplication* pApp = pResult->GetApplication(i);
+        if (!pApp || pApp->GetType() != nType)
+            continue;
+        const quint64 nCount = bViberCalls ? ViberCallCount(pApp) : pApp->GetRecordCount();
+        if (nCount != 0)
+            return pApp;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ScanResultView::ShowCallHistoryWindow(CCallHistoryWindow** ppWindow, SE_ApplicationType eType)
+{
+    CCallHistoryWindow* pViewer = *ppWindow;
+    if (!pViewer) {
+        IDataApplication* pApp = FirstEntryWithRecords(m_pScanResult, eType, eType == APP_TYPE_VIBER);
+        if (!pApp)
+            return;
+        pViewer = NewTableViewer(eType, pApp, m_ui.WidgetPreview);
+        if (!pViewer)
+            return;
+        m_ui.PreviewLayout->addWidget(pViewer);
+        pViewer->SetParentHandle(GetHandle());
+    }
+    pViewer->setGeometry(m_ui.WidgetPreview->rect());
+    pViewer->SetListFocus();
+    KVTSendMessage(pViewer->GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+    *ppWindow = pViewer;
+}
+
+void ScanResultView::ShowThirdAppWindow(CThirdAppWinFrame** ppWindow, SE_ApplicationType eType)
+{
+    CThirdAppWinFrame* pViewer = *ppWindow;
+    if (!pViewer) {
+        IDataApplication* pApp = FirstEntryWithRecords(m_pScanResult, eType, false);
+        if (!pApp)
+            return;
+        pViewer = new CThirdAppWinFrame(pApp, 0, m_bRestore, m_ui.WidgetPreview);
+        m_ui.PreviewLayout->addWidget(pViewer);
+        pViewer->SetParentHandle(GetHandle());
+    }
+    pViewer->setGeometry(m_ui.WidgetPreview->rect());
+    pViewer->SetListFocus();
+    KVTSendMessage(pViewer->GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+    *ppWindow = pViewer;
+}
+
+void ScanResultView::ShowPrismWindow(IPrismWindow** ppWindow, int nKind)
+{
+    IPrismWindow* pWindow = *ppWindow;
+    if (!pWindow) {
+        pWindow = LoadPrismWindow(m_ui.WidgetPreview, g_skin.GetImagePath());
+        if (!pWindow)
+            return;
+        pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
+        m_ui.PreviewLayout->addWidget(pWindow->GetWidget());
+        pWindow->SetParentHandle(GetHandle());
+        pWindow->SetData(FindMedia(nKind));
+    }
+    pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
+    KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);
+    pWindow->SetViewFocus();
+    *ppWindow = pWindow;
+}
+
+void ScanResultView::ShowMediaFolderWindow(IMediaFolderWindow** ppWindow, int nKind)
+{
+    IMediaFolderWindow* pWindow = *ppWindow;
+    if (!pWindow) {
+        pWindow = LoadMediaFolderWindow(m_ui.WidgetPreview, g_skin.GetImagePath());
+        if (!pWindow)
+            return;
+        pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
+        m_ui.PreviewLayout->addWidget(pWindow->GetWidget());
+        pWindow->SetParentHandle(GetHandle());
+        pWindow->SetHost(m_ui.WidgetPreview, m_ui.PreviewLayout);
+        if (m_pScanResult) {
+            for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
+                IDataMedia* pMedia = m_pScanResult->GetMedia(i);
+                if (pMedia && pMedia->GetType() == nKind)
+                    pWindow->AddData(pMedia);
+            }
+        }
+    }
+    pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
+    KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);
+    KVTSendMessage(pWindow->GetHandle(), MSG_FOLDER_ITEMS_LOADED, 0, 0);
+    pWindow->SetViewFocus();
+    *ppWindow = pWindow;
+}
+
+void ScanResultView::HideAllViewers()
+{
+    auto hide = [](void* hWindow) { KVTSendMessage(hWindow, MSG_HIDE_WINDOW, 0, 0); };
+    auto hideViewer = [&hide](auto* pViewer) {
+        if (pViewer)
+            hide(pViewer->GetWindowHandle());
+    };
+    hideViewer(m_pWeChatWindow);
+    hideViewer(m_pWhatsAppWindow);
+    hideViewer(m_pViberWindow);
+    hideViewer(m_pKikWindow);
+    hideViewer(m_pContactWindow);
+    hideViewer(m_pViberCallWindow);
+    hideViewer(m_pMessageWindow);
+    hideViewer(m_pBookmarkWindow);
+    hideViewer(m_pReminderWindow);
+    hideViewer(m_pCalendarWindow);
+    hideViewer(m_pNoteWindow);
+    hideViewer(m_pSafariHistoryWindow);
+    hideViewer(m_pLineWindow);
+    hideViewer(m_pCallHistoryWindow);
+    for (IPrismWindow* pWindow : { m_pPhotoWindow, m_pVideoWindow, m_pVoiceMemoWindow }) {
+        if (pWindow)
+            hide(pWindow->GetHandle());
+    }
+    for (IMediaFolderWindow* pWindow : { m_pWeChatAttachmentWindow, m_pWhatsAppAttachmentWindow,
+                                         m_pViberAttachmentWindow, m_pMessageAttachmentWindow,
+                                         m_pKikAttachmentWindow, m_pSkypeAttachmentWindow,
+                                         m_pLineAttachmentWindow, m_pNoteAttachmentWindow, m_pAppPhotoWindow,
+                                         m_pAppVideoWindow }) {
+        if (pWindow)
+            hide(pWindow->GetHandle());
+    }
+    for (CThirdAppWinFrame* pViewer : qAsConst(m_accountViewers))
+        hideViewer(pViewer);
 }
 
 // ---- Lookups ----------------------------------------------------------------------
@@ -692,9 +963,79 @@ void ScanResultView::UpdateAttachmentRowCount(const QString& strKey, const QStri
 
 void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTreeWidgetItem* pWeChatRow)
 {
-    // Rows for further WeChat accounts come with the account support.
-    Q_UNUSED(pWeChatBox);
-    Q_UNUSED(pWeChatRow);
+    // Only the WeChat row itself turns into the first account's row; its
+    // attachment row shares the word but not the key.
+    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != QLatin1String("WeChat") || !m_pScanResult)
+        return;
+
+    m_weChatEntries.clear();
+    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
+        IDataApplication* pApp = m_pScanResult->GetApplication(i);
+        if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
+            m_weChatEntries.append(pApp);
+    }
+    const int nEntries = m_weChatEntries.size();
+    QTreeWidget* pTree = m_ui.treeWidget_third_app;
+    const int nIndex = pTree->indexOfTopLevelItem(pWeChatRow);
+    pTree->setFixedHeight((m_nGroupLines[SCAN_GROUP_IM] + nEntries) * kRowHeight - kRowHeight);
+
+    const QString strSkin = g_skin.GetImagePath();
+    // A row of an account with records: ticked on first sight, usable once
+    // the scan has ended. An empty account can be neither previewed nor
+    // ticked.
+    auto markAccount = [this](VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow, quint64 nCount) {
+        if (!pBox->IsCheckInitialized()) {
+            pBox->SetCheckState(nCount > 0 ? Qt::Checked : Qt::Unchecked);
+            pBox->SetCheckInitialized(true);
+        }
+        if (nCount > 0) {
+            pBox->setEnabled(m_bScanEnded);
+            if (m_bScanEnded)
+                ++m_nEnabledRows;
+        } else {
+            pRow->setDisabled(true);
+            pBox->SetAvailable(false);
+            pBox->setEnabled(false);
+        }
+    };
+
+    for (int j = 0; j < nEntries; ++j) {
+        const quint64 nCount = m_weChatEntries[j]->GetRecordCount();
+        if (j == 0) {
+            const QString strText = QStringLiteral("%1 (%2)").arg(tr("WeChat-1")).arg(nCount);
+            pWeChatRow->setText(COLUMN_NAME, strText);
+            pWeChatRow->setToolTip(COLUMN_NAME, strText);
+            pWeChatRow->setDisabled(false);
+            if (nCount > 0) {
+                pWeChatRow->setIcon(1, QIcon(strSkin + "/scanresult/WeChatChecked.png"));
+                if (!m_foundBoxes.contains(pWeChatBox))
+                    m_foundBoxes.append(pWeChatBox);
+            }
+            markAccount(pWeChatBox, pWeChatRow, nCount);
+            continue;
+        }
+
+        m_accountViewers.append(nullptr);
+        auto* pBox = new VLStyleCheckBoxJQ(pTree);
+        pBox->SetText(QString());
+        pBox->SetId(j, true);
+        connect(pBox, &VLStyleCheckBox::clickedId, this, &ScanResultView::SlotCheckBoxChangeWechatList);
+
+        auto* pRow = new QTreeWidgetItem(SCAN_CATEGORY_WECHAT_ACCOUNT);
+        const QString strText = tr("WeChat") + tr("-%1 (%2)").arg(j + 1).arg(nCount);
+        pRow->setText(COLUMN_NAME, strText);
+        pRow->setToolTip(COLUMN_NAME, strText);
+        pRow->setText(COLUMN_KEY, QStringLiteral("WeChat-%1").arg(j + 1));
+        pRow->setFont(COLUMN_NAME, SkinFont(30));
+        pRow->setIcon(1, QIcon(strSkin + "scanresult" + "/WeChatChecked.png"));
+        pTree->insertTopLevelItem(nIndex + j, pRow);
+        pTree->setItemWidget(pRow, COLUMN_BOX, pBox);
+
+        m_accountBoxes.append(pBox);
+        m_foundBoxes.append(pBox);
+        markAccount(pBox, pRow, nCount);
+    }
+    m_bWeChatAccountRowsBuilt = true;
 }
 
 // ---- End of the scan --------------------------------------------------------------
@@ -750,7 +1091,152 @@ void ScanResultView::EnableFoundBoxes(bool bEnable)
     }
 }
 
-// ---- Selection state --------------------------------------------------------------
+// ---- Category selection -----------------------------------------------------------
+
+namespace {
+
+// The category whose box a viewer's or media window's tag names; 0 for tags
+// without a box of their own (2 follows the WeChat rule).
+int CategoryOfTag(int nTag)
+{
+    switch (nTag) {
+    case APP_TYPE_LINE: return SCAN_CATEGORY_LINE;
+    case APP_TYPE_WHATSAPP: return SCAN_CATEGORY_WHATSAPP;
+    case APP_TYPE_MESSAGE: return SCAN_CATEGORY_MESSAGE;
+    case APP_TYPE_KIK: return SCAN_CATEGORY_KIK;
+    case APP_TYPE_NOTE: return SCAN_CATEGORY_NOTE;
+    case APP_TYPE_VIBER: return SCAN_CATEGORY_VIBER;
+    case APP_TYPE_SKYPE: return SCAN_CATEGORY_SKYPE;
+    case APP_TYPE_CONTACT: return SCAN_CATEGORY_CONTACT;
+    case APP_TYPE_CALL_HISTORY: return SCAN_CATEGORY_CALL_HISTORY;
+    case APP_TYPE_CALENDAR: return SCAN_CATEGORY_CALENDAR;
+    case APP_TYPE_BOOKMARK: return SCAN_CATEGORY_BOOKMARK;
+    case APP_TYPE_SAFARI_HISTORY: return SCAN_CATEGORY_SAFARI_HISTORY;
+    case APP_TYPE_REMINDER: return SCAN_CATEGORY_REMINDER;
+    case APP_TYPE_VIBER_CALL_HISTORY: return SCAN_CATEGORY_VIBER_CALL_HISTORY;
+    case APP_TYPE_VOICE_MEMO: return SCAN_CATEGORY_VOICE_MEMO;
+    case APP_TYPE_PHOTO: return SCAN_CATEGORY_PHOTO;
+    case APP_TYPE_VIDEO: return SCAN_CATEGORY_VIDEO;
+    case APP_TYPE_APP_PHOTO: return SCAN_CATEGORY_APP_PHOTO;
+    case APP_TYPE_APP_VIDEO: return SCAN_CATEGORY_APP_VIDEO;
+    case APP_TYPE_WECHAT_ATTACHMENT: return SCAN_CATEGORY_WECHAT_ATTACHMENT;
+    case APP_TYPE_WHATSAPP_ATTACHMENT: return SCAN_CATEGORY_WHATSAPP_ATTACHMENT;
+    case APP_TYPE_LINE_ATTACHMENT: return SCAN_CATEGORY_LINE_ATTACHMENT;
+    case APP_TYPE_MESSAGE_ATTACHMENT: return SCAN_CATEGORY_MESSAGE_ATTACHMENT;
+    case APP_TYPE_SKYPE_ATTACHMENT: return SCAN_CATEGORY_SKYPE_ATTACHMENT;
+    case APP_TYPE_NOTE_ATTACHMENT: return SCAN_CATEGORY_NOTE_ATTACHMENT;
+    case APP_TYPE_VIBER_ATTACHMENT: return SCAN_CATEGORY_VIBER_ATTACHMENT;
+    case APP_TYPE_KIK_ATTACHMENT: return SCAN_CATEGORY_KIK_ATTACHMENT;
+    default: return 0;
+    }
+}
+
+int BoxStateOfReport(quint64 nMessage)
+{
+    switch (nMessage) {
+    case MSG_SELECT_ALL: return Qt::Checked;
+    case MSG_SELECT_PARTIAL: return Qt::PartiallyChecked;
+    case MSG_SELECT_NONE: return Qt::Unchecked;
+    default: return -1;
+    }
+}
+
+quint64 SelectCommand(bool check)
+{
+    return check ? MSG_SELECT_ALL : MSG_SELECT_NONE;
+}
+
+} // namespace
+
+void ScanResultView::SetCategoryBoxChecked(VLStyleCheckBoxJQ* pBox, bool check)
+{
+    if (pBox && pBox->isEnabledTo(this))
+        pBox->SetCheckState(check ? Qt::Checked : Qt::Unchecked);
+    UpdateSelectAllState();
+}
+
+void ScanResultView::SelectApplication(IDataApplication* pApp, bool check)
+{
+    if (!pApp)
+        return;
+    const quint64 nRecords = pApp->GetRecordCount();
+    for (quint64 i = 0; i < nRecords; ++i) {
+        IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(i));
+        if (!pRecord)
+            continue;
+        const quint64 nMessages = pRecord->GetMessageCount();
+        for (quint64 j = 0; j < nMessages; ++j) {
+            if (IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(j)))
+                pMessage->SetChecked(check);
+        }
+        pRecord->SetChecked(check);
+    }
+}
+
+void ScanResultView::SelectMedia(int nMediaType, bool check)
+{
+    if (!m_pScanResult)
+        return;
+    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
+        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
+        if (!pMedia || pMedia->GetType() != nMediaType)
+            continue;
+        for (quint64 j = 0; j < pMedia->GetFileCount(); ++j) {
+            if (IDataMediaFile* pFile = pMedia->GetFile(j))
+                pFile->SetChecked(check);
+        }
+    }
+}
+
+void ScanResultView::SelectAllApplications(bool check)
+{
+    if (!m_pScanResult)
+        return;
+    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
+        IDataApplication* pApp = m_pScanResult->GetApplication(i);
+        if (!pApp)
+            continue;
+        for (quint64 r = 0; r < pApp->GetRecordCount(); ++r) {
+            IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(r));
+            if (!pRecord)
+                continue;
+            pRecord->SetChecked(check);
+            for (quint64 m = 0; m < pRecord->GetMessageCount(); ++m) {
+                IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(m));
+                if (!pMessage)
+                    continue;
+                pMessage->SetChecked(check);
+                for (quint64 a = 0; a < pMessage->GetAttachmentCount(); ++a) {
+                    if (IDataAttachment* pAttachment = pMessage->GetAttachment(static_cast<qint64>(a)))
+                        pAttachment->SetChecked(check);
+                }
+            }
+        }
+    }
+}
+
+void ScanResultView::SendViewerSelect(VelmoraWindow* pViewer, bool check)
+{
+    if (pViewer)
+        KVTSendMessage(pViewer->GetHandle(), SelectCommand(check), 0, LPARAM_SELECT_COMMAND);
+}
+
+void ScanResultView::SendWindowSelect(VelmoraWindow* pViewer, bool check)
+{
+    SendViewerSelect(pViewer, check);
+}
+
+void ScanResultView::SendPrismWindowSelect(IPrismWindow* pWindow, bool check)
+{
+    if (pWindow)
+        KVTSendMessage(pWindow->GetHandle(), SelectCommand(check), 0, LPARAM_SELECT_COMMAND);
+}
+
+void ScanResultView::SendFolderWindowSelect(IMediaFolderWindow* pWindow, bool check)
+{
+    if (pWindow)
+        KVTSendMessage(pWindow->GetHandle(), SelectCommand(check), 0, LPARAM_SELECT_COMMAND);
+}
 
 void ScanResultView::UpdateSelectAllState()
 {
@@ -802,62 +1288,422 @@ QVector<int> ScanResultView::GetCheckedAppTypes()
     return m_checkedAppTypes;
 }
 
-void ScanResultView::OnViewerSelectState(int nTag, quint64 nMessage, quint64 wParam)
+void ScanResultView::SetCategoryBoxesDisabled(bool bDisabled)
 {
-    // Viewer reports are applied to the boxes with category selection.
-    Q_UNUSED(nTag);
-    Q_UNUSED(nMessage);
-    Q_UNUSED(wParam);
+    QVector<int> ids = { SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_CONTACT, SCAN_CATEGORY_WHATSAPP, SCAN_CATEGORY_WECHAT };
+    if (m_nSourceKind != 0)
+        ids << SCAN_CATEGORY_PHOTO;
+    ids << SCAN_CATEGORY_VIDEO << SCAN_CATEGORY_APP_PHOTO << SCAN_CATEGORY_APP_VIDEO << SCAN_CATEGORY_CALL_HISTORY
+        << SCAN_CATEGORY_NOTE << SCAN_CATEGORY_BOOKMARK << SCAN_CATEGORY_CALENDAR << SCAN_CATEGORY_REMINDER
+        << SCAN_CATEGORY_SAFARI_HISTORY << SCAN_CATEGORY_VOICE_MEMO << SCAN_CATEGORY_SKYPE << SCAN_CATEGORY_KIK;
+    for (int nId : qAsConst(ids)) {
+        if (VLStyleCheckBoxJQ* pBox = CategoryBox(nId))
+            pBox->setDisabled(bDisabled);
+    }
 }
 
-// A click has already moved the box; until category selection ticks the
-// records, the select-all box and Restore follow the boxes.
-void ScanResultView::CategoryBoxClicked(int nCategoryId, bool check)
+// ---- Viewer reports ---------------------------------------------------------------
+
+void ScanResultView::OnViewerSelectState(int nTag, quint64 nMessage, quint64 wParam)
 {
-    Q_UNUSED(nCategoryId);
-    Q_UNUSED(check);
+    if (nTag == APP_TYPE_WECHAT) {
+        // wParam is the reporting chat viewer's account number.
+        if (wParam > static_cast<quint64>(INT_MAX))
+            return;
+        const int nPosition = MapWeChatAccountIndex(static_cast<int>(wParam));
+        if (!m_weChatEntries.isEmpty() && nPosition != 0) {
+            if (VLStyleCheckBoxJQ* pBox = WeChatBoxAt(nPosition))
+                ApplyAccountSelectState(pBox, nMessage, nPosition);
+        } else {
+            ApplyViewerSelectState(CategoryBox(SCAN_CATEGORY_WECHAT), nMessage);
+        }
+        return;
+    }
+    const int nCategoryId = CategoryOfTag(nTag);
+    if (nCategoryId == 0)
+        return;
+    if (VLStyleCheckBoxJQ* pBox = CategoryBox(nCategoryId))
+        ApplyViewerSelectState(pBox, nMessage);
+}
+
+void ScanResultView::ApplyViewerSelectState(VLStyleCheckBoxJQ* pBox, quint64 nMessage)
+{
+    if (!pBox)
+        return;
+    // A report sets the box even while it is disabled: the viewer knows
+    // what is ticked.
+    SetBoxState(BoxStateOfReport(nMessage), pBox);
     UpdateSelectAllState();
+}
+
+void ScanResultView::ApplyAccountSelectState(VLStyleCheckBoxJQ* pBox, quint64 nMessage, qint64 nPosition)
+{
+    Q_UNUSED(nPosition);
+    ApplyViewerSelectState(pBox, nMessage);
+}
+
+// ---- Category boxes ---------------------------------------------------------------
+
+void ScanResultView::SelectCategory(int nCategoryId, int nAppType, bool check)
+{
+    SelectApplication(FindApplication(nAppType), check);
+    SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
+}
+
+void ScanResultView::SelectMediaCategory(int nCategoryId, int nMediaType, bool check)
+{
+    SelectMedia(nMediaType, check);
+    SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
+}
+
+void ScanResultView::SelectChatCategory(int nCategoryId, int nAppType, CThirdAppWinFrame* pViewer, bool check)
+{
+    SelectCategory(nCategoryId, nAppType, check);
+    if (pViewer)
+        pViewer->SetAllChecked(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeMessage(bool check)
+{
+    SelectChatCategory(SCAN_CATEGORY_MESSAGE, APP_TYPE_MESSAGE, m_pMessageWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeContact(bool check)
+{
+    SelectApplication(FindApplication(APP_TYPE_CONTACT), check);
+    if (m_pContactWindow)
+        KVTSendMessage(m_pContactWindow->GetWindowHandle(), SelectCommand(check), 0, LPARAM_SELECT_COMMAND);
+    SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_CONTACT), check);
+}
+
+void ScanResultView::SlotCheckBoxChangeCallHistory(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_CALL_HISTORY, APP_TYPE_CALL_HISTORY, check);
+    if (m_pCallHistoryWindow)
+        m_pCallHistoryWindow->Slot_AllSelect(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeWhatsApp(bool check)
+{
+    SelectChatCategory(SCAN_CATEGORY_WHATSAPP, APP_TYPE_WHATSAPP, m_pWhatsAppWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeLine(bool check)
+{
+    SelectChatCategory(SCAN_CATEGORY_LINE, APP_TYPE_LINE, m_pLineWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeViber(bool check)
+{
+    SelectChatCategory(SCAN_CATEGORY_VIBER, APP_TYPE_VIBER, m_pViberWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeViberCallHistory(bool check)
+{
+    if (!m_pScanResult)
+        return;
+    // Every Viber entry's calls, not only the first entry's.
+    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
+        IDataApplication* pApp = m_pScanResult->GetApplication(i);
+        if (!pApp || pApp->GetType() != APP_TYPE_VIBER)
+            continue;
+        if (std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls()) {
+            for (SViberCallRecord& call : *pCalls)
+                call.m_bChecked = check;
+        }
+    }
+    SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_VIBER_CALL_HISTORY), check);
+    if (m_pViberCallWindow)
+        m_pViberCallWindow->Slot_AllSelect(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeSkype(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_SKYPE, APP_TYPE_SKYPE, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeKik(bool check)
+{
+    SelectChatCategory(SCAN_CATEGORY_KIK, APP_TYPE_KIK, m_pKikWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangePhoto(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_PHOTO, APP_TYPE_PHOTO, check);
+    SendPrismWindowSelect(m_pPhotoWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeVideo(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_VIDEO, APP_TYPE_VIDEO, check);
+    SendPrismWindowSelect(m_pVideoWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeVoiceMemo(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_VOICE_MEMO, APP_TYPE_VOICE_MEMO, check);
+    SendPrismWindowSelect(m_pVoiceMemoWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeAppPhoto(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_APP_PHOTO, APP_TYPE_APP_PHOTO, check);
+    SendFolderWindowSelect(m_pAppPhotoWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeAppVideo(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_APP_VIDEO, APP_TYPE_APP_VIDEO, check);
+    SendFolderWindowSelect(m_pAppVideoWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeNotes(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_NOTE, APP_TYPE_NOTE, check);
+    if (m_pNoteWindow)
+        m_pNoteWindow->Slot_AllSelect(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeCalendar(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_CALENDAR, APP_TYPE_CALENDAR, check);
+    if (m_pCalendarWindow)
+        m_pCalendarWindow->Slot_AllSelect(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeBookmark(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_BOOKMARK, APP_TYPE_BOOKMARK, check);
+    SendViewerSelect(m_pBookmarkWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeReminder(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_REMINDER, APP_TYPE_REMINDER, check);
+    if (m_pReminderWindow)
+        m_pReminderWindow->Slot_AllSelect(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeSafariHistory(bool check)
+{
+    SelectCategory(SCAN_CATEGORY_SAFARI_HISTORY, APP_TYPE_SAFARI_HISTORY, check);
+    if (m_pSafariHistoryWindow)
+        m_pSafariHistoryWindow->Slot_AllSelect(check);
+}
+
+void ScanResultView::SlotCheckBoxChangeWechatAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_WECHAT_ATTACHMENT, APP_TYPE_WECHAT, check);
+    SendFolderWindowSelect(m_pWeChatAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeWhatsappAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_WHATSAPP_ATTACHMENT, APP_TYPE_WHATSAPP, check);
+    SendFolderWindowSelect(m_pWhatsAppAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeLineAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_LINE_ATTACHMENT, APP_TYPE_LINE, check);
+    SendFolderWindowSelect(m_pLineAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeSmsAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_MESSAGE_ATTACHMENT, APP_TYPE_MESSAGE, check);
+    SendFolderWindowSelect(m_pMessageAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeSkypeAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_SKYPE_ATTACHMENT, APP_TYPE_SKYPE, check);
+    SendFolderWindowSelect(m_pSkypeAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeNoteAttachments(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_NOTE_ATTACHMENT, APP_TYPE_NOTE, check);
+    SendFolderWindowSelect(m_pNoteAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeViberAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_VIBER_ATTACHMENT, APP_TYPE_VIBER, check);
+    SendFolderWindowSelect(m_pViberAttachmentWindow, check);
+}
+
+void ScanResultView::SlotCheckBoxChangeKikAttachment(bool check)
+{
+    SelectMediaCategory(SCAN_CATEGORY_KIK_ATTACHMENT, APP_TYPE_KIK, check);
+    SendFolderWindowSelect(m_pKikAttachmentWindow, check);
+}
+
+// ---- Select all -------------------------------------------------------------------
+
+void ScanResultView::slot_CheckBoxClick(bool isSelect)
+{
+    if (!m_bScanEnded)
+        return;
+    m_ui.checkBox->setCheckState(isSelect ? Qt::Checked : Qt::Unchecked);
+
+    SlotCheckBoxChangeContact(isSelect);
+    SlotCheckBoxChangeWhatsApp(isSelect);
+    SlotCheckBoxChangeLine(isSelect);
+    SlotCheckBoxChangeViber(isSelect);
+    SlotCheckBoxChangeViberCallHistory(isSelect);
+    SlotCheckBoxChangeSkype(isSelect);
+    SlotCheckBoxChangeKik(isSelect);
+    SlotCheckBoxChangePhoto(isSelect);
+    SlotCheckBoxChangeVideo(isSelect);
+    SlotCheckBoxChangeBookmark(isSelect);
+    SlotCheckBoxChangeCallHistory(isSelect);
+    SlotCheckBoxChangeReminder(isSelect);
+    SlotCheckBoxChangeSafariHistory(isSelect);
+    SlotCheckBoxChangeCalendar(isSelect);
+    SlotCheckBoxChangeNotes(isSelect);
+    SlotCheckBoxChangeMessage(isSelect);
+    SlotCheckBoxChangeVoiceMemo(isSelect);
+    SlotCheckBoxChangeWechat(isSelect);
+    for (int k = 0; k < m_accountBoxes.size(); ++k) {
+        SetCategoryBoxChecked(m_accountBoxes[k], isSelect);
+        SelectApplication(m_weChatEntries.value(k + 1), isSelect);
+        SlotCheckBoxChangeWechatList(isSelect, k + 1);
+    }
+    SlotCheckBoxChangeWhatsappAttachment(isSelect);
+    SlotCheckBoxChangeLineAttachment(isSelect);
+    SlotCheckBoxChangeViberAttachment(isSelect);
+    SlotCheckBoxChangeSmsAttachment(isSelect);
+    SlotCheckBoxChangeSkypeAttachment(isSelect);
+    SlotCheckBoxChangeWechatAttachment(isSelect);
+    SlotCheckBoxChangeKikAttachment(isSelect);
+    SlotCheckBoxChangeNoteAttachments(isSelect);
+    SlotCheckBoxChangeAppPhoto(isSelect);
+    SlotCheckBoxChangeAppVideo(isSelect);
 }
 
 void ScanResultView::slot_AllCheck(int nStates)
 {
     // A check box never reports -1, the only state this acts on.
-    Q_UNUSED(nStates);
-}
-
-void ScanResultView::slot_CheckBoxClick(bool isSelect)
-{
-    Q_UNUSED(isSelect);
-    if (!m_bScanEnded)
+    if (nStates != -1)
         return;
-    UpdateSelectAllState();
+    for (VLStyleCheckBoxJQ* pBox : m_pCategoryBoxes) {
+        if (pBox && pBox->isEnabledTo(this))
+            pBox->SetChecked(true);
+    }
+    for (VLStyleCheckBoxJQ* pBox : qAsConst(m_accountBoxes)) {
+        if (pBox && pBox->isEnabledTo(this))
+            pBox->SetChecked(true);
+    }
+    for (CThirdAppWinFrame* pViewer : { m_pKikWindow, m_pViberWindow, m_pLineWindow }) {
+        if (pViewer)
+            pViewer->SetAllChecked(true);
+    }
+    if (!m_bRestore) {
+        for (CThirdAppWinFrame* pViewer : { m_pMessageWindow, m_pWhatsAppWindow, m_pWeChatWindow }) {
+            if (pViewer)
+                pViewer->SetAllChecked(true);
+        }
+        for (CThirdAppWinFrame* pViewer : qAsConst(m_accountViewers)) {
+            if (pViewer)
+                pViewer->SetAllChecked(true);
+        }
+        SendViewerSelect(m_pContactWindow, true);
+    }
+    for (CCallHistoryWindow* pViewer : { m_pCallHistoryWindow, m_pViberCallWindow, m_pReminderWindow,
+                                         m_pBookmarkWindow, m_pSafariHistoryWindow }) {
+        if (pViewer)
+            pViewer->Slot_AllSelect(true);
+    }
+    if (m_pCalendarWindow)
+        m_pCalendarWindow->Slot_AllSelect(true);
+    if (m_pNoteWindow)
+        m_pNoteWindow->Slot_AllSelect(true);
+    const bool bHasData = m_pScanResult && m_pScanResult->GetApplicationCount() > 0;
+    m_ui.widget_bottom_button->SetNextDisabled(!bHasData);
 }
 
-void ScanResultView::SlotCheckBoxChangeContact(bool check) { CategoryBoxClicked(SCAN_CATEGORY_CONTACT, check); }
-void ScanResultView::SlotCheckBoxChangeWhatsApp(bool check) { CategoryBoxClicked(SCAN_CATEGORY_WHATSAPP, check); }
-void ScanResultView::SlotCheckBoxChangeLine(bool check) { CategoryBoxClicked(SCAN_CATEGORY_LINE, check); }
-void ScanResultView::SlotCheckBoxChangeViber(bool check) { CategoryBoxClicked(SCAN_CATEGORY_VIBER, check); }
-void ScanResultView::SlotCheckBoxChangeViberCallHistory(bool check) { CategoryBoxClicked(SCAN_CATEGORY_VIBER_CALL_HISTORY, check); }
-void ScanResultView::SlotCheckBoxChangeSkype(bool check) { CategoryBoxClicked(SCAN_CATEGORY_SKYPE, check); }
-void ScanResultView::SlotCheckBoxChangeKik(bool check) { CategoryBoxClicked(SCAN_CATEGORY_KIK, check); }
-void ScanResultView::SlotCheckBoxChangePhoto(bool check) { CategoryBoxClicked(SCAN_CATEGORY_PHOTO, check); }
-void ScanResultView::SlotCheckBoxChangeVideo(bool check) { CategoryBoxClicked(SCAN_CATEGORY_VIDEO, check); }
-void ScanResultView::SlotCheckBoxChangeBookmark(bool check) { CategoryBoxClicked(SCAN_CATEGORY_BOOKMARK, check); }
-void ScanResultView::SlotCheckBoxChangeCallHistory(bool check) { CategoryBoxClicked(SCAN_CATEGORY_CALL_HISTORY, check); }
-void ScanResultView::SlotCheckBoxChangeReminder(bool check) { CategoryBoxClicked(SCAN_CATEGORY_REMINDER, check); }
-void ScanResultView::SlotCheckBoxChangeSafariHistory(bool check) { CategoryBoxClicked(SCAN_CATEGORY_SAFARI_HISTORY, check); }
-void ScanResultView::SlotCheckBoxChangeCalendar(bool check) { CategoryBoxClicked(SCAN_CATEGORY_CALENDAR, check); }
-void ScanResultView::SlotCheckBoxChangeNotes(bool check) { CategoryBoxClicked(SCAN_CATEGORY_NOTE, check); }
-void ScanResultView::SlotCheckBoxChangeMessage(bool check) { CategoryBoxClicked(SCAN_CATEGORY_MESSAGE, check); }
-void ScanResultView::SlotCheckBoxChangeVoiceMemo(bool check) { CategoryBoxClicked(SCAN_CATEGORY_VOICE_MEMO, check); }
-void ScanResultView::SlotCheckBoxChangeWechat(bool check) { CategoryBoxClicked(SCAN_CATEGORY_WECHAT, check); }
-void ScanResultView::SlotCheckBoxChangeWhatsappAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_WHATSAPP_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeLineAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_LINE_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeViberAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_VIBER_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeSmsAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_MESSAGE_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeSkypeAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_SKYPE_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeWechatAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_WECHAT_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeKikAttachment(bool check) { CategoryBoxClicked(SCAN_CATEGORY_KIK_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeNoteAttachments(bool check) { CategoryBoxClicked(SCAN_CATEGORY_NOTE_ATTACHMENT, check); }
-void ScanResultView::SlotCheckBoxChangeAppPhoto(bool check) { CategoryBoxClicked(SCAN_CATEGORY_APP_PHOTO, check); }
-void ScanResultView::SlotCheckBoxChangeAppVideo(bool check) { CategoryBoxClicked(SCAN_CATEGORY_APP_VIDEO, check); }
+// ---- WeChat boxes -----------------------------------------------------------------
+
+VLStyleCheckBoxJQ* ScanResultView::WeChatBoxAt(qint64 nPosition) const
+{
+    if (nPosition == 0)
+        return CategoryBox(SCAN_CATEGORY_WECHAT);
+    if (nPosition < 0 || nPosition > m_accountBoxes.size())
+        return nullptr;
+    return m_accountBoxes[static_cast<int>(nPosition - 1)];
+}
+
+// On the restore page WeChat is restored as one application, so every
+// enabled WeChat box follows a click on any of them.
+void ScanResultView::SetWeChatBoxes(bool check, bool bWithWeChatBox)
+{
+    const int nState = check ? Qt::Checked : Qt::Unchecked;
+    for (VLStyleCheckBoxJQ* pBox : qAsConst(m_accountBoxes)) {
+        if (pBox->isEnabledTo(this))
+            pBox->SetCheckState(nState);
+    }
+    VLStyleCheckBoxJQ* pWeChatBox = CategoryBox(SCAN_CATEGORY_WECHAT);
+    if (bWithWeChatBox && pWeChatBox && pWeChatBox->isEnabledTo(this))
+        pWeChatBox->SetCheckState(nState);
+}
+
+void ScanResultView::SlotCheckBoxChangeWechat(bool check)
+{
+    if (m_bRestore)
+        SetWeChatBoxes(check, false);
+    SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_WECHAT), check);
+    if (!m_bRestore) {
+        SelectApplication(FindApplication(APP_TYPE_WECHAT), check);
+        if (m_pWeChatWindow)
+            m_pWeChatWindow->SetAllChecked(check);
+    }
+}
+
+void ScanResultView::SlotCheckBoxChangeWechatList(bool check, int nIndex)
+{
+    if (m_bRestore) {
+        SetWeChatBoxes(check, true);
+        UpdateSelectAllState();
+        return;
+    }
+    UpdateSelectAllState();
+    IDataApplication* pApp = m_weChatEntries.value(nIndex);
+    if (!pApp)
+        return;
+    for (quint64 k = 0; k < pApp->GetRecordCount(); ++k) {
+        IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(k));
+        if (!pRecord)
+            continue;
+        pRecord->SetChecked(check);
+        for (quint64 m = 0; m < pRecord->GetMessageCount(); ++m) {
+            if (IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(m)))
+                pMessage->SetChecked(check);
+        }
+    }
+    if (CThirdAppWinFrame* pViewer = m_accountViewers.value(nIndex - 1))
+        KVTSendMessage(pViewer->GetWindowHandle(), SelectCommand(check), static_cast<quint64>(nIndex), 0);
+}
+
+int ScanResultView::MapWeChatAccountIndex(int n)
+{
+    // Chat viewers carry their entry number as account number (0 for the
+    // WeChat row's viewer), which is already the box position.
+    return n;
+}
+
+void ScanResultView::slot_ChooseLeftCheckBox(SE_ApplicationType eType, int nAccountNum, int nSelectStates)
+{
+    if (eType == APP_TYPE_WECHAT)
+        SetWeChatAccountBoxState(nSelectStates, nAccountNum);
+}
+
+void ScanResultView::SetWeChatAccountBoxState(int nState, int nAccount)
+{
+    if (m_weChatEntries.isEmpty()) {
+        SetBoxState(nState, CategoryBox(SCAN_CATEGORY_WECHAT));
+        return;
+    }
+    if (nAccount >= 0 && nAccount < m_weChatEntries.size())
+        SetBoxState(nState, WeChatBoxAt(MapWeChatAccountIndex(nAccount)));
+}

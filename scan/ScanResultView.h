@@ -11,9 +11,16 @@
 #include "VelmoraWindow.h"
 #include "ui_ScanResultView.h"
 
+class CCalendarWindow;
+class CCallHistoryWindow;
+class CContactWindow;
+class CNoteWindow;
+class CThirdAppWinFrame;
 class IDataApplication;
 class IDataMedia;
 class IDataScanResult;
+class IMediaFolderWindow;
+class IPrismWindow;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -48,6 +55,16 @@ public:
     void CreateScanAnimation();
 
     QVector<int> GetCheckedAppTypes();
+    void HideAllViewers();
+    // The box position of a WeChat account number: 0 the WeChat box, p
+    // account box p - 1.
+    int MapWeChatAccountIndex(int n);
+    void SetWeChatAccountBoxState(int nState, int nAccount);
+    void SetCategoryBoxesDisabled(bool bDisabled);
+    void SelectAllApplications(bool check);
+
+    VLStyleCheckBoxJQ* AccountBox(int nIndex) const { return m_accountBoxes.value(nIndex); }
+    int AccountBoxCount() const { return m_accountBoxes.size(); }
 
     // The box of a row kind; null when the request built no such row.
     VLStyleCheckBoxJQ* CategoryBox(int nCategoryId) const;
@@ -90,6 +107,7 @@ public slots:
     void SlotCheckBoxChangeMessage(bool check);
     void SlotCheckBoxChangeVoiceMemo(bool check);
     void SlotCheckBoxChangeWechat(bool check);
+    void SlotCheckBoxChangeWechatList(bool check, int nIndex);
     void SlotCheckBoxChangeWhatsappAttachment(bool check);
     void SlotCheckBoxChangeLineAttachment(bool check);
     void SlotCheckBoxChangeViberAttachment(bool check);
@@ -100,6 +118,7 @@ public slots:
     void SlotCheckBoxChangeNoteAttachments(bool check);
     void SlotCheckBoxChangeAppPhoto(bool check);
     void SlotCheckBoxChangeAppVideo(bool check);
+    void slot_ChooseLeftCheckBox(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
     void slot_AllCheck(int nStates);
     void slot_CheckBoxClick(bool isSelect);
     void slotBackRestore();
@@ -111,6 +130,12 @@ private slots:
 public:
     virtual IDataApplication* FindApplication(int nType);
     virtual IDataMedia* FindMedia(int nKind);
+    // The creators: each makes its window on the first call, shows it and
+    // leaves the pointer null when there is nothing to show.
+    virtual void ShowCallHistoryWindow(CCallHistoryWindow** ppWindow, SE_ApplicationType eType);
+    virtual void ShowThirdAppWindow(CThirdAppWinFrame** ppWindow, SE_ApplicationType eType);
+    virtual void ShowPrismWindow(IPrismWindow** ppWindow, int nKind);
+    virtual void ShowMediaFolderWindow(IMediaFolderWindow** ppWindow, int nKind);
     virtual void UpdateRowCount(const QString& strKey, const QString& strName, quint64 nCount,
                                 VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
     virtual void BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTreeWidgetItem* pWeChatRow);
@@ -118,12 +143,25 @@ public:
                                           VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
     // A stand-alone box for a category, kept in the created-box list; it
     // starts unchecked and disabled, as no category has a count of its own.
+    // Sets an enabled box, then recomputes the select-all box and Restore.
+    virtual void SetCategoryBoxChecked(VLStyleCheckBoxJQ* pBox, bool check);
+    virtual void SendFolderWindowSelect(IMediaFolderWindow* pWindow, bool check);
+    virtual void SendPrismWindowSelect(IPrismWindow* pWindow, bool check);
+    virtual void SendViewerSelect(VelmoraWindow* pViewer, bool check);
+    virtual void SendWindowSelect(VelmoraWindow* pViewer, bool check);
     virtual VLStyleCheckBoxJQ* CreateCategoryBox(int nId, QWidget* pParent);
     virtual VLStyleCheckBoxJQ* FindCategoryBox(int nId);
     virtual quint64 GetCategoryCount(int nId);
     virtual void InitTreeWidget(QTreeWidget* pTree);
     virtual void UpdateTreeHeights();
     virtual void OnViewerSelectState(int nTag, quint64 nMessage, quint64 wParam);
+    virtual void ApplyViewerSelectState(VLStyleCheckBoxJQ* pBox, quint64 nMessage);
+    virtual void ApplyAccountSelectState(VLStyleCheckBoxJQ* pBox, quint64 nMessage, qint64 nPosition);
+    // Ticks or unticks every record of the entry, each record's messages
+    // first.
+    virtual void SelectApplication(IDataApplication* pApp, bool check);
+    // Every file of every media entry of the kind.
+    virtual void SelectMedia(int nMediaType, bool check);
     virtual void UpdateSelectAllState();
     virtual void StartProgress(int nScanTime);
 
@@ -134,9 +172,16 @@ private:
     void InitUi();
     void BuildCategoryTree();
     void BuildCategoryRow(int nCategoryId, const QString& strIconFolder);
-    // Opens the preview of a category; previews arrive with the viewers.
     void ShowPreview(int nCategoryId);
-    void CategoryBoxClicked(int nCategoryId, bool check);
+    // Places a new viewer in the preview area and gives it the page's handle.
+    void PlaceViewer(QWidget* pViewer, VelmoraWindow* pWindow);
+    // A category box clicked: its records, its box, then its open viewer.
+    void SelectCategory(int nCategoryId, int nAppType, bool check);
+    void SelectMediaCategory(int nCategoryId, int nMediaType, bool check);
+    void SelectChatCategory(int nCategoryId, int nAppType, CThirdAppWinFrame* pViewer, bool check);
+    // The box at a WeChat position; null past the last account box.
+    VLStyleCheckBoxJQ* WeChatBoxAt(qint64 nPosition) const;
+    void SetWeChatBoxes(bool check, bool bWithWeChatBox);
     void UpdateAllRows();
     quint64 MediaFileTotal(int nKind);
     // A row with data: its found icon, its first tick, its box usable once
@@ -169,6 +214,39 @@ private:
     QList<VLStyleCheckBoxJQ*> m_accountBoxes;
     QVector<VLStyleCheckBoxJQ*> m_foundBoxes;
     QVector<int> m_checkedAppTypes;
+    // One chat viewer per further WeChat account, slot j - 1 for entry j.
+    QList<CThirdAppWinFrame*> m_accountViewers;
+    QVector<IDataApplication*> m_weChatEntries;
+
+    CThirdAppWinFrame* m_pWeChatWindow = nullptr;
+    CThirdAppWinFrame* m_pWhatsAppWindow = nullptr;
+    CThirdAppWinFrame* m_pKikWindow = nullptr;
+    CThirdAppWinFrame* m_pViberWindow = nullptr;
+    CThirdAppWinFrame* m_pLineWindow = nullptr;
+    CThirdAppWinFrame* m_pMessageWindow = nullptr;
+    CCallHistoryWindow* m_pViberCallWindow = nullptr;
+    CContactWindow* m_pContactWindow = nullptr;
+    CCallHistoryWindow* m_pCallHistoryWindow = nullptr;
+    CCallHistoryWindow* m_pReminderWindow = nullptr;
+    CCallHistoryWindow* m_pBookmarkWindow = nullptr;
+    CCalendarWindow* m_pCalendarWindow = nullptr;
+    CNoteWindow* m_pNoteWindow = nullptr;
+    CCallHistoryWindow* m_pSafariHistoryWindow = nullptr;
+
+    IPrismWindow* m_pPhotoWindow = nullptr;
+    IPrismWindow* m_pVideoWindow = nullptr;
+    IPrismWindow* m_pVoiceMemoWindow = nullptr;
+
+    IMediaFolderWindow* m_pWeChatAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pMessageAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pWhatsAppAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pViberAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pKikAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pSkypeAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pLineAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pNoteAttachmentWindow = nullptr;
+    IMediaFolderWindow* m_pAppPhotoWindow = nullptr;
+    IMediaFolderWindow* m_pAppVideoWindow = nullptr;
 };
 
 #endif // SCANRESULTVIEW_H

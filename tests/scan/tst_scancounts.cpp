@@ -7,22 +7,19 @@
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanFakes.h"
+#include "ScanPageDriver.h"
 #include "ScanResultView.h"
 #include "VLScanResultAnalyze.h"
 #include "VLStyleCheckBoxJQ.h"
+
+using ScanPageDriver::ClickBox;
+using ScanPageDriver::EndScan;
+using ScanPageDriver::Request;
 
 namespace {
 
 const char* const kTrees[] = { "treeWidget_Mess_Call", "treeWidget_third_app", "treeWidget_Photo_Video",
                                "treeWidget_Memos_Others" };
-
-SScanRequest Request(const QList<int>& ids)
-{
-    SScanRequest request;
-    for (int id : ids)
-        request.categories.append({ QString(), id });
-    return request;
-}
 
 QTreeWidgetItem* Row(const ScanResultView& page, int id)
 {
@@ -58,25 +55,9 @@ QString Looks(const ScanResultView& page, const QList<int>& ids)
     return looks.join(QStringLiteral("; "));
 }
 
-// The controller's end of a scan with a result.
-void EndScan(ScanResultView& page, IDataScanResult* result)
-{
-    page.SetScanEnded(true);
-    page.SetButtonsEnabled(true);
-    page.ShowFinalScanResult(result);
-    page.OnScanFinished();
-    page.UpdateSelectAllState();
-    page.slotScanFinished();
-}
-
 QWidget* NextButton(const ScanResultView& page)
 {
     return page.findChild<BackAndNextWidget*>()->findChild<QWidget*>("pushButton_next");
-}
-
-void ClickBox(VLStyleCheckBoxJQ* box)
-{
-    QTest::mouseClick(box->findChild<QWidget*>("widgetCheckBoxButton"), Qt::LeftButton);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "IDataMedia.h"
 #include "IDataMediaFile.h"
 #include "IDataScanResult.h"
+#include "RecordFakes.h"
 #include "SViberCallRecord.h"
 
 #include <memory>
@@ -18,7 +19,14 @@ public:
     FakeApplication(int nType, quint64 nCount) : m_nType(nType), m_nCount(nCount) {}
 
     quint64 GetRecordCount() override { return m_nCount; }
-    IDataRecord* GetRecord(qint64) override { return nullptr; }
+    // Blank records, made as the count grows, so a viewer opened on the
+    // entry has a record for every index.
+    IDataRecord* GetRecord(qint64 nIndex) override
+    {
+        while (m_records.size() < m_nCount)
+            m_records.push_back(std::make_unique<LoggedRecord>(m_log, QStringLiteral("r%1").arg(m_records.size()), 0));
+        return nIndex >= 0 && static_cast<quint64>(nIndex) < m_records.size() ? m_records[nIndex].get() : nullptr;
+    }
     int GetType() override { return m_nType; }
     void Reserved3() override {}
     void Reserved4() override {}
@@ -28,6 +36,8 @@ public:
     int m_nType;
     quint64 m_nCount;
     std::vector<SViberCallRecord> m_calls;
+    TickLog m_log;
+    std::vector<std::unique_ptr<LoggedRecord>> m_records;
 };
 
 class FakeMedia final : public IDataMedia

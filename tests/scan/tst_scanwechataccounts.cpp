@@ -1,0 +1,199 @@
+#include <QtTest>
+
+#include "RecordFakes.h"
+#include "RestoreType.h"
+#include "ScanCategoryId.h"
+#include "ScanPageDriver.h"
+
+using namespace ScanPageDriver;
+
+namespace {
+
+// The IM group as a user reads it: "text, row on/off, box state on/off".
+QString ImRows(const ScanResultView& page)
+{
+    auto* tree = page.findChild<QTreeWidget*>("treeWidget_third_app");
+    QStringList rows;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        auto* box = qobject_cast<VLStyleCheckBoxJQ*>(tree->itemWidget(row, ScanResultView::COLUMN_BOX));
+        rows << QStringLiteral("%1 [%2], row %3, box %4 %5")
+                    .arg(row->text(ScanResultView::COLUMN_NAME), row->text(ScanResultView::COLUMN_KEY))
+                    .arg(row->isDisabled() ? "off" : "on")
+                    .arg(box->GetCheckState())
+                    .arg(box->isEnabled() ? "on" : "off");
+    }
+    return rows.join(QStringLiteral("; "));
+}
+
+QString Ticks(RecordApplication& app)
+{
+    int ticked = 0;
+    for (const auto& record : app.records)
+        ticked += record->checked;
+    return QStringLiteral("%1/%2").arg(ticked).arg(app.records.size());
+}
+
+} // namespace
+
+class TestScanWeChatAccounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void furtherAccountsGetRowsOnce();
+    void twoAccountsEndUsable_data();
+    void twoAccountsEndUsable();
+    void restorePageTicksEveryWeChatBoxTogether();
+    void selectAllTicksTheFurtherAccountsRecords();
+    void reportsReachTheReportingAccountsBox();
+};
+
+void TestScanWeChatAccounts::furtherAccountsGetRowsOnce()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
+    auto* tree = page.findChild<QTreeWidget*>("treeWidget_third_app");
+    QCOMPARE(tree->height(), 64);
+    RecordScanResult result;
+    result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 3);
+    result.AddApplication(APP_TYPE_WECHAT, "W1", 10);
+    result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
+    result.AddApplication(APP_TYPE_WECHAT, "W3", 5);
+    Update(page, &result);
+
+    QCOMPARE(ImRows(page), QString("WhatsApp (3) [WhatsApp], row on, box 2 off; "
+                                   "WeChat-1 (10) [WeChat], row on, box 2 off; "
+                                   "WeChat-2 (0) [WeChat-2], row off, box 0 off; "
+                                   "WeChat-3 (5) [WeChat-3], row on, box 2 off"));
+    QCOMPARE(tree->height(), 64 + 64);
+
+    // An account the core reports later, and new counts, change nothing.
+    result.AddApplication(APP_TYPE_WECHAT, "W4", 7);
+    result.apps[3]->records.pop_back();
+    Update(page, &result);
+    EndScan(page, &result);
+    QCOMPARE(ImRows(page), QString("WhatsApp (3) [WhatsApp], row on, box 2 on; "
+                                   "WeChat-1 (10) [WeChat], row on, box 2 on; "
+                                   "WeChat-2 (0) [WeChat-2], row off, box 0 off; "
+                                   "WeChat-3 (5) [WeChat-3], row on, box 2 on"));
+    QCOMPARE(page.AccountBoxCount(), 2);
+    QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 2, 3, 2 }));
+}
+
+void TestScanWeChatAccounts::twoAccountsEndUsable_data()
+{
+    QTest::addColumn<bool>("updatedDuringScan");
+    QTest::newRow("rows built during the scan") << true;
+    QTest::newRow("rows built at the end") << false;
+}
+
+void TestScanWeChatAccounts::twoAccountsEndUsable()
+{
+    QFETCH(bool, updatedDuringScan);
+    ScanResultView page(RESTORE_WECHAT, 1, Request({ 20 }));
+    RecordScanResult result;
+    result.AddApplication(APP_TYPE_WECHAT, "W1", 4);
+    result.AddApplication(APP_TYPE_WECHAT, "W2", 6);
+    if (updatedDuringScan)
+        Update(page, &result);
+    EndScan(page, &result);
+    page.show();
+
+    QCOMPARE(ImRows(page), QString("WeChat-1 (4) [WeChat], row on, box 2 on; "
+                                   "WeChat-2 (6) [WeChat-2], row on, box 2 on"));
+    QVERIFY(RestoreEnabled(page));
+    QCOMPARE(SelectAllBox(page)->checkState(), Qt::Checked);
+    QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 2, 2 }));
+
+    ClickBox(page.AccountBox(0));
+    QCOMPARE(ImRows(page), QString("WeChat-1 (4) [WeChat], row on, box 0 on; "
+                                   "WeChat-2 (6) [WeChat-2], row on, box 0 on"));
+    QVERIFY(!RestoreEnabled(page));
+    QVERIFY(page.GetCheckedAppTypes().isEmpty());
+
+    ClickBox(page.AccountBox(0));
+    QVERIFY(RestoreEnabled(page));
+    QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 2, 2 }));
+}
+
+void TestScanWeChatAccounts::restorePageTicksEveryWeChatBoxTogether()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 8 }));
+    RecordScanResult result;
+    RecordApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 1);
+    RecordApplication& empty = result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
+    RecordApplication& third = result.AddApplication(APP_TYPE_WECHAT, "W3", 3, 1);
+    result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 1);
+    Q_UNUSED(empty);
+    Update(page, &result);
+    EndScan(page, &result);
+    page.show();
+    result.log.lines.clear();
+
+    ClickBox(page.CategoryBox(SCAN_CATEGORY_WECHAT));
+    QCOMPARE(ImRows(page), QString("WeChat-1 (2) [WeChat], row on, box 0 on; "
+                                   "WeChat-2 (0) [WeChat-2], row off, box 0 off; "
+                                   "WeChat-3 (3) [WeChat-3], row on, box 0 on; "
+                                   "WhatsApp (1) [WhatsApp], row on, box 2 on"));
+    QCOMPARE(page.GetCheckedAppTypes(), QVector<int>{ 3 });
+
+    ClickBox(page.AccountBox(1));
+    QCOMPARE(ImRows(page), QString("WeChat-1 (2) [WeChat], row on, box 2 on; "
+                                   "WeChat-2 (0) [WeChat-2], row off, box 0 off; "
+                                   "WeChat-3 (3) [WeChat-3], row on, box 2 on; "
+                                   "WhatsApp (1) [WhatsApp], row on, box 2 on"));
+    QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 2, 3, 2 }));
+    // WeChat is restored as one application: the boxes set no record.
+    QVERIFY(result.log.lines.isEmpty());
+    QCOMPARE(Ticks(first) + " " + Ticks(third), QString("2/2 3/3"));
+}
+
+void TestScanWeChatAccounts::selectAllTicksTheFurtherAccountsRecords()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
+    RecordScanResult result;
+    RecordApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2);
+    RecordApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3);
+    Update(page, &result);
+    EndScan(page, &result);
+    page.show();
+
+    QTest::mouseClick(SelectAllBox(page), Qt::LeftButton);
+    QCOMPARE(SelectAllBox(page)->checkState(), Qt::Unchecked);
+    QCOMPARE(Ticks(first) + " " + Ticks(second), QString("2/2 0/3"));
+    QVERIFY(page.GetCheckedAppTypes().isEmpty());
+
+    QTest::mouseClick(SelectAllBox(page), Qt::LeftButton);
+    QCOMPARE(Ticks(first) + " " + Ticks(second), QString("2/2 3/3"));
+    QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 2, 2 }));
+}
+
+void TestScanWeChatAccounts::reportsReachTheReportingAccountsBox()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
+    RecordScanResult result;
+    for (const char* name : { "W1", "W2", "W3" })
+        result.AddApplication(APP_TYPE_WECHAT, name, 2);
+    Update(page, &result);
+    EndScan(page, &result);
+    auto states = [&page] {
+        return QStringLiteral("%1 %2 %3")
+            .arg(page.CategoryBox(SCAN_CATEGORY_WECHAT)->GetCheckState())
+            .arg(page.AccountBox(0)->GetCheckState())
+            .arg(page.AccountBox(1)->GetCheckState());
+    };
+
+    // The chat viewers report with their entry's number as account number.
+    Report(page, MSG_SELECT_PARTIAL, APP_TYPE_WECHAT, 2);
+    QCOMPARE(states(), QString("2 2 1"));
+    Report(page, MSG_SELECT_NONE, APP_TYPE_WECHAT, 0);
+    QCOMPARE(states(), QString("0 2 1"));
+    Report(page, MSG_SELECT_NONE, APP_TYPE_WECHAT, 1);
+    QCOMPARE(states(), QString("0 0 1"));
+    Report(page, MSG_SELECT_NONE, APP_TYPE_WECHAT, 3);
+    QCOMPARE(states(), QString("0 0 1"));
+    QCOMPARE(SelectAllBox(page)->checkState(), Qt::PartiallyChecked);
+}
+
+QTEST_MAIN(TestScanWeChatAccounts)
+#include "tst_scanwechataccounts.moc"
