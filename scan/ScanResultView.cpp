@@ -14,7 +14,7 @@
 #include "IDataMessage.h"
 #include "IDataRecord.h"
 #include "ModuleMessage.h"
-#include "PreviewViewers.h"
+#include "CCallHistoryWindow.h"
 #include "PrismWindow.h"
 #include "RestoreType.h"
 #include "SViberCallRecord.h"
@@ -602,9 +602,7 @@ void ScanResultView::ShowCallHistoryWindow(CCallHistoryWindow** ppWindow, SE_App
         IDataApplication* pApp = FirstEntryWithRecords(m_pScanResult, eType, eType == APP_TYPE_VIBER);
         if (!pApp)
             return;
-        pViewer = NewTableViewer(eType, pApp, m_ui.WidgetPreview);
-        if (!pViewer)
-            return;
+        pViewer = new CCallHistoryWindow(eType, pApp, m_ui.WidgetPreview);
         m_ui.PreviewLayout->addWidget(pViewer);
         pViewer->SetParentHandle(GetHandle());
     }

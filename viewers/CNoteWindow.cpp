@@ -16,15 +16,11 @@
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
 
-#if __has_include("VLMessageControl.h")
 #include "VLMessageControl.h"
-#define SALVO_HAVE_MESSAGE_CONTROL 1
-#endif
 
 namespace {
 enum PieceKind { PIECE_TEXT = 1, PIECE_PICTURE = 2 };
 
-#ifdef SALVO_HAVE_MESSAGE_CONTROL
 QWidget* NewTextBlock(IDataMessage* pMessage, QWidget* parent, const QString& strText)
 {
     auto* pBlock = new VLMessageControl(APP_TYPE_NOTE, pMessage, parent);
@@ -38,41 +34,6 @@ QWidget* NewPictureBlock(IDataMessage* pMessage, QWidget* parent, const QString&
     pBlock->SetNoteImage(strPath);
     return pBlock;
 }
-#else
-// Plain blocks until the note form of the message bubble is in the module.
-QWidget* NewBlock(QWidget* parent, QLabel** ppLabel)
-{
-    auto* pBlock = new QWidget(parent);
-    auto* pLayout = new QVBoxLayout(pBlock);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    *ppLabel = new QLabel(pBlock);
-    (*ppLabel)->setTextFormat(Qt::PlainText);
-    pLayout->addWidget(*ppLabel);
-    return pBlock;
-}
-
-QWidget* NewTextBlock(IDataMessage*, QWidget* parent, const QString& strText)
-{
-    QLabel* pLabel = nullptr;
-    QWidget* pBlock = NewBlock(parent, &pLabel);
-    pLabel->setFixedWidth(420);
-    pLabel->setWordWrap(true);
-    pLabel->setText(strText);
-    return pBlock;
-}
-
-QWidget* NewPictureBlock(IDataMessage*, QWidget* parent, const QString& strPath)
-{
-    QLabel* pLabel = nullptr;
-    QWidget* pBlock = NewBlock(parent, &pLabel);
-    QPixmap picture(strPath);
-    if (picture.isNull())
-        picture.load(g_skin.GetImagePath() + QStringLiteral("/Application/openimgfailed.png"));
-    pLabel->setFixedSize(90, 120);
-    pLabel->setPixmap(picture.scaled(90, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    return pBlock;
-}
-#endif
 }
 
 CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
