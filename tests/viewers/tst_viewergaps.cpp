@@ -19,7 +19,7 @@ private:
     template <class Viewer>
     static void DriveAroundTheGap(Viewer& window)
     {
-        ReportSink sink;
+        MessageRecorder sink;
         window.SetParentHandle(sink.GetHandle());
         window.SetTag(42);
         window.show();
@@ -32,7 +32,7 @@ private:
         TickRow(list, 1);
         TickRow(list, 1);
         // The empty place is no record: the one real record decides.
-        QCOMPARE(sink.received, (QList<ReceivedMessage>{{MSG_SELECT_NONE, 0, 42}, {MSG_SELECT_ALL, 0, 42}}));
+        QCOMPARE(sink.Messages(), (QVector<SentMessage>{{MSG_SELECT_NONE, 0, 42}, {MSG_SELECT_ALL, 0, 42}}));
         KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
         QWidget* viewer = &window;
         auto* search = viewer->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
@@ -47,7 +47,7 @@ private slots:
         FakeRecordSet<FakeNote> notes(6);
         notes.records.push_back(nullptr);
         FakeNote& note = AddNote(notes, QStringLiteral("Trip"), QString(QChar(0xFFFC)) + QStringLiteral("text"));
-        note.carrier.pictures.push_back(nullptr);
+        note.carrier.attachments.push_back(nullptr);
         CNoteWindow window(&notes);
         DriveAroundTheGap(window);
         QCOMPARE(note.checked, false);
