@@ -12,7 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "IDataCalendarEvent.h"
+#include "IDataCallRecord.h"
+#include "IDataContact.h"
 #include "IDataConversation.h"
+#include "IDataNote.h"
+#include "SE_ApplicationType.h"
 #include "IDataMedia.h"
 #include "IDataScanResult.h"
 #include "RecordStubs.h"
@@ -25,18 +30,19 @@ public:
     QStringList lines;
 };
 
-// Any kind of record; the page reads only the tick and the messages.
-class LoggedRecord final : public StubRecord<IDataConversation>
+// A record of the given kind; the page reads only the tick and the messages.
+template <class Kind>
+class LoggedRecordOf final : public StubRecord<Kind>
 {
 public:
-    LoggedRecord(TickLog& log, const QString& recordName, int nMessages)
+    LoggedRecordOf(TickLog& log, const QString& recordName, int nMessages)
     {
-        name = recordName;
-        checked = true;
-        onChecked = [this, &log](bool b) { log.Add(name, b); };
+        this->name = recordName;
+        this->checked = true;
+        this->onChecked = [this, &log](bool b) { log.Add(this->name, b); };
         for (int i = 0; i < nMessages; ++i) {
-            const QString messageName = QStringLiteral("%1.m%2").arg(name).arg(i);
-            StubMessage& message = AddMessage(messageName);
+            const QString messageName = QStringLiteral("%1.m%2").arg(this->name).arg(i);
+            StubMessage& message = this->AddMessage(messageName);
             message.checked = true;
             message.time.clear();
             message.mediaKind = 0;
@@ -45,7 +51,29 @@ public:
     }
 };
 
-class RecordApplication final : public StubApplication<LoggedRecord>
+using LoggedRecord = LoggedRecordOf<IDataConversation>;
+
+// The record of the kind an application type selects.
+inline std::unique_ptr<StubRecordData> MakeLoggedRecord(int nAppType, TickLog& log, const QString& name, int nMessages)
+{
+    switch (nAppType) {
+    case APP_TYPE_NOTE:
+        return std::make_unique<LoggedRecordOf<IDataNote>>(log, name, nMessages);
+    case APP_TYPE_CONTACT:
+        return std::make_unique<LoggedRecordOf<IDataContact>>(log, name, nMessages);
+    case APP_TYPE_CALENDAR:
+        return std::make_unique<LoggedRecordOf<IDataCalendarEvent>>(log, name, nMessages);
+    case APP_TYPE_CALL_HISTORY:
+    case APP_TYPE_BOOKMARK:
+    case APP_TYPE_SAFARI_HISTORY:
+    case APP_TYPE_REMINDER:
+        return std::make_unique<LoggedRecordOf<IDataCallRecord>>(log, name, nMessages);
+    default:
+        return std::make_unique<LoggedRecordOf<IDataConversation>>(log, name, nMessages);
+    }
+}
+
+class RecordApplication final : public StubApplication<StubRecordData>
 {
 public:
     RecordApplication(TickLog& log, int nType, const QString& name, int nRecords, int nMessages)
@@ -53,7 +81,7 @@ public:
     {
         viberCalls = &calls;
         for (int i = 0; i < nRecords; ++i)
-            records.push_back(std::make_unique<LoggedRecord>(log, QStringLiteral("%1.r%2").arg(name).arg(i), nMessages));
+            records.push_back(MakeLoggedRecord(nType, log, QStringLiteral("%1.r%2").arg(name).arg(i), nMessages));
     }
 
     // "ticked/total" over the records and their messages.

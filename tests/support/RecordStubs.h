@@ -98,12 +98,45 @@ public:
     std::function<void(bool)> onChecked;
 };
 
-// Any kind of record (conversation, note, event, contact): they share the
-// slot layout.
-template <class Kind>
-class StubRecord : public Kind
+// What a test reads and sets on a stub record of any kind; owning records
+// through it lets one application hold records of the kind its type selects.
+class StubRecordData
 {
 public:
+    virtual ~StubRecordData() = default;
+    // The record as the core hands it out.
+    virtual IDataRecord* Record() = 0;
+
+    StubMessage& AddMessage(const QString& text, int nCode = 1)
+    {
+        messages.push_back(std::make_unique<StubMessage>());
+        messages.back()->content = text;
+        messages.back()->code = nCode;
+        return *messages.back();
+    }
+
+    std::vector<std::unique_ptr<StubMessage>> messages;
+    QString field[36];
+    QString name;
+    QString headImage;
+    bool checked = false;
+    bool hidden = false;
+    void* itemWidget = nullptr;
+    int nameWrites = 0;
+    std::vector<SContactEntry*> entries;
+    // Runs on whichever thread reads the name (the search reads it).
+    std::function<void()> onGetName;
+    std::function<void(bool)> onChecked;
+};
+
+// A record of one kind (conversation, note, event, contact, call): the
+// kinds share the slot layout, but a viewer casts to the kind its
+// application's type selects, so the object must really be of that kind.
+template <class Kind>
+class StubRecord : public Kind, public StubRecordData
+{
+public:
+    IDataRecord* Record() override { return this; }
     quint64 GetMessageCount() override { return messages.size(); }
     // Null past the count, as the core answers.
     IDataMessage* GetMessage(qint64 nIndex) override
@@ -145,30 +178,8 @@ public:
     void SetItemWidget(void* pWidget) override { itemWidget = pWidget; }
     void* GetItemWidget() override { return itemWidget; }
 
-    StubMessage& AddMessage(const QString& text, int nCode = 1)
-    {
-        messages.push_back(std::make_unique<StubMessage>());
-        messages.back()->content = text;
-        messages.back()->code = nCode;
-        return *messages.back();
-    }
-
-    std::vector<std::unique_ptr<StubMessage>> messages;
-    QString field[36];
-    QString name;
-    QString headImage;
-    bool checked = false;
-    bool hidden = false;
-    void* itemWidget = nullptr;
-    int nameWrites = 0;
-    std::vector<SContactEntry*> entries;
-    // Runs on whichever thread reads the name (the search reads it).
-    std::function<void()> onGetName;
-    std::function<void(bool)> onChecked;
-
 protected:
     StubRecord() = default;
-    ~StubRecord() = default;
 
     const QString& Field11() override { return field[11]; }
     const QString& Field15() override { return field[15]; }
@@ -198,7 +209,7 @@ public:
     IDataRecord* GetRecord(qint64 nIndex) override
     {
         ++recordReads;
-        return nIndex >= 0 && size_t(nIndex) < records.size() ? records[size_t(nIndex)].get() : nullptr;
+        return nIndex >= 0 && size_t(nIndex) < records.size() ? records[size_t(nIndex)]->Record() : nullptr;
     }
     int GetType() override { return type; }
     void Reserved3() override {}

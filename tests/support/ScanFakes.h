@@ -24,8 +24,8 @@ public:
     IDataRecord* GetRecord(qint64 nIndex) override
     {
         while (m_records.size() < m_nCount)
-            m_records.push_back(std::make_unique<LoggedRecord>(m_log, QStringLiteral("r%1").arg(m_records.size()), 0));
-        return nIndex >= 0 && static_cast<quint64>(nIndex) < m_records.size() ? m_records[nIndex].get() : nullptr;
+            m_records.push_back(MakeLoggedRecord(m_nType, m_log, QStringLiteral("r%1").arg(m_records.size()), 0));
+        return nIndex >= 0 && static_cast<quint64>(nIndex) < m_records.size() ? m_records[nIndex]->Record() : nullptr;
     }
     int GetType() override { return m_nType; }
     void Reserved3() override {}
@@ -37,7 +37,7 @@ public:
     quint64 m_nCount;
     std::vector<SViberCallRecord> m_calls;
     TickLog m_log;
-    std::vector<std::unique_ptr<LoggedRecord>> m_records;
+    std::vector<std::unique_ptr<StubRecordData>> m_records;
 };
 
 class FakeMedia final : public IDataMedia
