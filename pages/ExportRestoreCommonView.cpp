@@ -179,6 +179,15 @@ void ExportRestoreCommonView::SetProgressTexts(const QString& title, const QStri
     ui.widget_iPhone->ReplayMovie(ImagePath(QStringLiteral("GIF/restoreProcess.gif")));
 }
 
+void ExportRestoreCommonView::SetTitleAndHints(const QString& title, const QString& text1, const QString& text2,
+                                               const QString& text3)
+{
+    ui.label_title->setText(title);
+    ui.label_text1->setText(text1);
+    ui.label_text2->setText(text2);
+    ui.label_text3->setText(text3);
+}
+
 void ExportRestoreCommonView::ShowProgress(int value)
 {
     ui.progressBar->setValue(value);
@@ -302,11 +311,7 @@ void ExportRestoreCommonView::SetRestoreFailPage(RestoreType type, int eErrorTyp
 void ExportRestoreCommonView::SetFailTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& nextText)
 {
-    ui.label_title->setText(title);
-    ui.label_text1->setText(text1);
-    ui.label_text2->setText(text2);
-    ui.label_text3->setText(text3);
-    ui.widget_bottom->SetNextText(nextText);
+    SetHintTexts(title, text1, text2, text3, nextText);
     ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("Application/Faild.png")));
 }
 
@@ -607,10 +612,7 @@ void ExportRestoreCommonView::ShowNoteBlock()
 void ExportRestoreCommonView::SetNoteTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& link1)
 {
-    ui.label_title->setText(title);
-    ui.label_text1->setText(text1);
-    ui.label_text2->setText(text2);
-    ui.label_text3->setText(text3);
+    SetTitleAndHints(title, text1, text2, text3);
     ui.label_link1->setText(link1);
 }
 
@@ -646,20 +648,14 @@ void ExportRestoreCommonView::ShowHintBlock()
 void ExportRestoreCommonView::SetHintTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& nextText)
 {
-    ui.label_title->setText(title);
-    ui.label_text1->setText(text1);
-    ui.label_text2->setText(text2);
-    ui.label_text3->setText(text3);
+    SetTitleAndHints(title, text1, text2, text3);
     ui.widget_bottom->SetNextText(nextText);
 }
 
 void ExportRestoreCommonView::SetHomeTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& text4, const QString& linkText)
 {
-    ui.label_title->setText(title);
-    ui.label_text1->setText(text1);
-    ui.label_text2->setText(text2);
-    ui.label_text3->setText(text3);
+    SetTitleAndHints(title, text1, text2, text3);
     ui.label_text4->setText(text4);
     ui.pushButton_link->setText(linkText);
 }
@@ -676,10 +672,7 @@ void ExportRestoreCommonView::SetBackupHome(ViewType view, const QString& title,
                  ui.pushButton_Button2});
     ui.widget_bottom->ShowBackAndNext();
     ui.widget_bottom->SetNextText(tr("Back Up"));
-    ui.label_title->setText(title);
-    ui.label_text1->setText(hint1);
-    ui.label_text2->setText(hint2);
-    ui.label_text3->setText(hint3);
+    SetTitleAndHints(title, hint1, hint2, hint3);
     ui.pushButton_Button1->setText(button1);
     ui.pushButton_Button2->setText(button2);
     ui.widget_iPhone->SetImage(ImagePath(picture));

@@ -161,6 +161,7 @@ private:
     void SetFailTexts(const QString& title, const QString& text1, const QString& text2,
                       const QString& text3, const QString& nextText);
     void UpdateStageTitle();
+    void SetTitleAndHints(const QString& title, const QString& text1, const QString& text2, const QString& text3);
     void ShowProgress(int value);
     QString FailTitle(int eErrorType, RestoreType type) const;
     void FailRestore(int eErrorType);

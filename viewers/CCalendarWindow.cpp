@@ -184,6 +184,8 @@ void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
 {
     if (nNumber < 0 || nNumber >= m_vecEvents.size())
         return;
+    if (!m_vecEvents[nNumber])
+        return;
     m_vecEvents[nNumber]->SetChecked(bState);
     ReportSelection(m_hParent, m_nTag, m_vecEvents.size(), EventAt());
 }

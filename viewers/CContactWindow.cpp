@@ -146,7 +146,7 @@ bool CContactWindow::MatchContact(IDataContact* pContact, QString strFilter)
             return true;
     }
     for (const SContactEntry* pEntry : pContact->GetEntries()) {
-        if (pEntry->m_strValue.indexOf(strFilter, 0, Qt::CaseInsensitive) >= 0)
+        if (pEntry && pEntry->m_strValue.indexOf(strFilter, 0, Qt::CaseInsensitive) >= 0)
             return true;
     }
     return false;
@@ -168,6 +168,8 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
     bool bHasEmail = false;
     int nPhones = 0;
     for (const SContactEntry* pEntry : pContact->GetEntries()) {
+        if (!pEntry)
+            continue;
         if (pEntry->m_nType == SContactEntry::KIND_PHONE && nPhones < kMaxPhones) {
             strPhones += pEntry->m_strValue + QLatin1Char('\n');
             ++nPhones;
@@ -240,6 +242,8 @@ void CContactWindow::Slot_TableWidgetClick(int nRow, int)
 void CContactWindow::Slot_SubSelected(bool bState, int nNumber)
 {
     if (nNumber < 0 || nNumber >= m_vecContacts.size())
+        return;
+    if (!m_vecContacts[nNumber])
         return;
     m_vecContacts[nNumber]->SetChecked(bState);
     ReportSelection(m_hParent, m_nTag, m_vecContacts.size(), ContactAt());

@@ -174,7 +174,8 @@ void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
     const QString strFailed = tr("Failed to load image due to network error.");
     qint64 nPicture = 0;
     const auto addPicture = [&]() {
-        const QString strPath = nPicture < nPictures ? pMessage->GetAttachment(nPicture)->GetLocalPath() : QString();
+        IDataAttachment* pPicture = nPicture < nPictures ? pMessage->GetAttachment(nPicture) : nullptr;
+        const QString strPath = pPicture ? pPicture->GetLocalPath() : QString();
         AddBlock(strPath.isEmpty() ? NewTextBlock(pMessage, this, strFailed) : NewPictureBlock(pMessage, this, strPath));
         ++nPicture;
     };
@@ -275,7 +276,10 @@ void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
     const int nCount = NoteCount();
     if (nNumber < 0 || nNumber >= nCount)
         return;
-    NoteAt()(nNumber)->SetChecked(bState);
+    IDataNote* pNote = NoteAt()(nNumber);
+    if (!pNote)
+        return;
+    pNote->SetChecked(bState);
     ReportSelection(m_hParent, m_nTag, nCount, NoteAt());
 }
 

@@ -43,14 +43,20 @@ void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool
 // Sends the selection report for nChecked of nTotal to hParent (wParam 0).
 void SendSelectionReport(void* hParent, qint64 nTag, qint64 nChecked, qint64 nTotal);
 
-// Counts the ticked records of the whole set and reports it.
+// Counts the ticked records of the whole set and reports it. A null
+// place in the core's list is no record and counts neither way.
 template <typename RecordAt>
 void ReportSelection(void* hParent, qint64 nTag, int nCount, RecordAt recordAt)
 {
     qint64 nChecked = 0;
-    for (int i = 0; i < nCount; ++i)
-        nChecked += recordAt(i)->IsChecked() ? 1 : 0;
-    SendSelectionReport(hParent, nTag, nChecked, nCount);
+    qint64 nTotal = 0;
+    for (int i = 0; i < nCount; ++i) {
+        if (auto* record = recordAt(i)) {
+            ++nTotal;
+            nChecked += record->IsChecked() ? 1 : 0;
+        }
+    }
+    SendSelectionReport(hParent, nTag, nChecked, nTotal);
 }
 
 // Ticks or unticks every record and the row it has.
@@ -59,6 +65,8 @@ void SetAllRecordsChecked(int nCount, RecordAt recordAt, bool bChecked)
 {
     for (int i = 0; i < nCount; ++i) {
         auto* record = recordAt(i);
+        if (!record)
+            continue;
         record->SetChecked(bChecked);
         if (Row* row = static_cast<Row*>(record->GetItemWidget()))
             row->SetChecked(bChecked);
@@ -74,10 +82,13 @@ auto MoveRowHighlight(int nRow, int& nCurrentRow, int nCount, RecordAt recordAt)
     if (nRow < 0 || nRow >= nCount)
         return nullptr;
     if (nCurrentRow >= 0 && nCurrentRow < nCount) {
-        if (Row* old = static_cast<Row*>(recordAt(nCurrentRow)->GetItemWidget()))
+        auto* current = recordAt(nCurrentRow);
+        if (Row* old = current ? static_cast<Row*>(current->GetItemWidget()) : nullptr)
             old->SetHighlight(false);
     }
     auto* record = recordAt(nRow);
+    if (!record)
+        return nullptr;
     Row* row = static_cast<Row*>(record->GetItemWidget());
     if (!row)
         return nullptr;
@@ -111,6 +122,11 @@ bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCrea
         if (nCreatedNow >= MAX_ROWS_PER_FILL)
             break;
         auto* record = recordAt(row);
+        if (!record) {
+            // A place the core left empty: nothing to show or tick.
+            list->setRowHidden(row, true);
+            continue;
+        }
         if (!record->GetItemWidget()) {
             makeRow(record, row);
             ++nCreatedNow;

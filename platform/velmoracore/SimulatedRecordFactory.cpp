@@ -439,6 +439,12 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
             f.strSenderName = PersonName(md >> 12);
         std::vector<SimulatedAttachment::Fields> attachments;
         const QString picture = Picture(md >> 20);
+        // A picture or video message: the picture stands in for the text.
+        auto showPicture = [&f, &picture] {
+            f.strContent.clear();
+            f.strThumbnailPath = picture;
+            f.strMediaPath = picture;
+        };
         switch (m_nType) {
         case kWeChat:
             f.nTypeCode = WeChatCode(md >> 28);
@@ -446,9 +452,7 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
             case MESSAGE_TYPE_IMAGE:
             case MESSAGE_TYPE_VIDEO:
             case MESSAGE_TYPE_SHORT_VIDEO:
-                f.strContent.clear();
-                f.strThumbnailPath = picture;
-                f.strMediaPath = picture;
+                showPicture();
                 break;
             case MESSAGE_TYPE_EMOJI:
                 f.strContent.clear();
@@ -511,9 +515,7 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
         case kLine:
             f.nTypeCode = LineCode(md >> 28);
             if (f.nTypeCode == MESSAGE_TYPE_IMAGE || f.nTypeCode == MESSAGE_TYPE_VIDEO) {
-                f.strContent.clear();
-                f.strThumbnailPath = picture;
-                f.strMediaPath = picture;
+                showPicture();
             } else if (f.nTypeCode == MESSAGE_TYPE_LOCATION) {
                 f.strContent = Pick(kPlaces, md >> 8);
             } else if (f.nTypeCode == MESSAGE_TYPE_LINE_AUDIO) {
@@ -526,16 +528,12 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
             f.nTypeCode = 0;
             switch ((md >> 28) % 10) {
             case 0:
-                f.strContent.clear();
                 f.nMediaKind = MEDIA_KIND_IMAGE;
-                f.strThumbnailPath = picture;
-                f.strMediaPath = picture;
+                showPicture();
                 break;
             case 1:
-                f.strContent.clear();
                 f.nMediaKind = MEDIA_KIND_VIDEO;
-                f.strThumbnailPath = picture;
-                f.strMediaPath = picture;
+                showPicture();
                 break;
             case 2:
                 f.strContent.clear();

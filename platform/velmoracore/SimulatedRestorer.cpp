@@ -65,22 +65,13 @@ SimulatedRestorer::~SimulatedRestorer() = default;
 
 void SimulatedRestorer::SetType(int eAppType)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_types.contains(eAppType))
-        m_types.append(eAppType);
+    m_run.AddType(eAppType);
 }
 
 void SimulatedRestorer::Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCallBack)
 {
     QVector<int> types;
-    CancelToken token;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        types.swap(m_types);
-        if (m_token)
-            m_token->store(true);
-        m_token = token = NewCancelToken();
-    }
+    const CancelToken token = m_run.Begin(&types);
     SimulatedBackup* backup = m_resolver ? m_resolver(pBackup) : nullptr;
     const QString serial = m_device.GetSerialNumber();
 
@@ -145,16 +136,7 @@ void SimulatedRestorer::Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCall
 
 void SimulatedRestorer::Stop()
 {
-    bool wasRunning = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_types.clear();
-        if (m_token) {
-            wasRunning = !m_token->exchange(true);
-            m_token.reset();
-        }
-    }
-    if (wasRunning)
+    if (m_run.Stop())
         m_worker.Log(QStringLiteral("restore to %1 stopped").arg(m_device.GetSerialNumber()));
 }
 

@@ -1,6 +1,7 @@
 #ifndef SIMULATEDRESTORER_H
 #define SIMULATEDRESTORER_H
 
+#include "CoreRun.h"
 #include "CoreWorker.h"
 #include "ICoreDataRestorer.h"
 
@@ -8,7 +9,6 @@
 #include <QVector>
 
 #include <functional>
-#include <mutex>
 
 class SimulatedBackup;
 class SimulatedDevice;
@@ -40,9 +40,7 @@ private:
     SimulatedDevice& m_device;
     CoreWorker& m_worker;
     BackupResolver m_resolver;
-    std::mutex m_mutex;
-    QVector<int> m_types;
-    CancelToken m_token;
+    CoreRun m_run;
 };
 
 #endif // SIMULATEDRESTORER_H

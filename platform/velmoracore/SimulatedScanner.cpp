@@ -16,13 +16,7 @@ SimulatedScanner::~SimulatedScanner() = default;
 
 void SimulatedScanner::Start(ICallBackScan* pCallBack)
 {
-    CancelToken token;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_token)
-            m_token->store(true);
-        m_token = token = NewCancelToken();
-    }
+    const CancelToken token = m_run.Begin();
     SimulatedScanResult& result = m_backup.ScanResult();
     const quint64 generation = result.Restart();
     const std::vector<SimulatedApplication*> apps = m_backup.ScanApplications();

@@ -1,10 +1,10 @@
 #ifndef SIMULATEDSCANNER_H
 #define SIMULATEDSCANNER_H
 
+#include "CoreRun.h"
 #include "CoreWorker.h"
 #include "ICoreDataScanner.h"
 
-#include <mutex>
 
 class SimulatedBackup;
 
@@ -26,8 +26,7 @@ public:
 private:
     SimulatedBackup& m_backup;
     CoreWorker& m_worker;
-    std::mutex m_mutex;
-    CancelToken m_token;
+    CoreRun m_run;
 };
 
 #endif // SIMULATEDSCANNER_H

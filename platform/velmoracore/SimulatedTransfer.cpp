@@ -33,23 +33,14 @@ SimulatedTransfer::~SimulatedTransfer() = default;
 
 void SimulatedTransfer::AddAppType(int eAppType)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_types.append(eAppType);
+    m_run.AddType(eAppType);
 }
 
 void SimulatedTransfer::Start(ICallBackBackup* pCallBack, QString /*strReserved*/)
 {
-    QSet<int> types;
-    CancelToken token;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (int type : qAsConst(m_types))
-            types.insert(type);
-        m_types.clear();
-        if (m_token)
-            m_token->store(true);
-        m_token = token = NewCancelToken();
-    }
+    QVector<int> gathered;
+    const CancelToken token = m_run.Begin(&gathered);
+    const QSet<int> types(gathered.cbegin(), gathered.cend());
     Begin(types);
 
     const QString what = Activity();
@@ -84,16 +75,7 @@ void SimulatedTransfer::Start(ICallBackBackup* pCallBack, QString /*strReserved*
 
 void SimulatedTransfer::Stop()
 {
-    bool wasRunning = false;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_types.clear();
-        if (m_token) {
-            wasRunning = !m_token->exchange(true);
-            m_token.reset();
-        }
-    }
-    if (wasRunning)
+    if (m_run.Stop())
         m_worker.Log(QStringLiteral("%1 of \"%2\" stopped").arg(Activity(), m_backup.GetName()));
 }
 

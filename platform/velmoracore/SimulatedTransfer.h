@@ -1,13 +1,11 @@
 #ifndef SIMULATEDTRANSFER_H
 #define SIMULATEDTRANSFER_H
 
+#include "CoreRun.h"
 #include "CoreWorker.h"
 #include "ICoreDataExtractor.h"
 
 #include <QSet>
-#include <QVector>
-
-#include <mutex>
 
 class SimulatedBackup;
 
@@ -44,9 +42,7 @@ protected:
 private:
     SimulatedBackup& m_backup;
     CoreWorker& m_worker;
-    std::mutex m_mutex;
-    QVector<int> m_types;
-    CancelToken m_token;
+    CoreRun m_run;
 };
 
 #endif // SIMULATEDTRANSFER_H

@@ -153,6 +153,25 @@ const std::vector<Event>& events()
     return table;
 }
 
+// A module window on a fake core whose signals go to log, with its callbacks.
+struct BridgedWindow
+{
+    BridgedWindow() : record(host.moduleRecord(&core, nullptr))
+    {
+        window.InitModule(&record);
+        recordSignals(&window, &context, &log);
+        bridge = std::make_unique<Bridge>(&window);
+    }
+
+    FakeCore core;
+    FakeModuleHost host;
+    SModuleData record;
+    SalvoMainWindow window;
+    QObject context;
+    QStringList log;
+    std::unique_ptr<Bridge> bridge;
+};
+
 } // namespace
 
 class TestCallBackBridge : public QObject
@@ -173,15 +192,9 @@ private slots:
     {
         QFETCH(int, row);
         const Event& event = events()[size_t(row)];
-        FakeCore core;
-        FakeModuleHost host;
-        SModuleData record = host.moduleRecord(&core, nullptr);
-        SalvoMainWindow window;
-        window.InitModule(&record);
-        QObject context;
-        QStringList log;
-        recordSignals(&window, &context, &log);
-        Bridge bridge(&window);
+        BridgedWindow rig;
+        QStringList& log = rig.log;
+        Bridge& bridge = *rig.bridge;
 
         // From a worker thread: nothing happens before the GUI thread runs.
         FakeCore::runOnWorker([&] { bridge.fire(event.callBack, event.code, event.value); });
@@ -198,20 +211,14 @@ private slots:
 
         // Idle reports reach the host's main window.
         const int idles = int(event.expected.count("mainWindow(60)")) * 2;
-        QCOMPARE(host.mainWindow.messages(), QVector<quint64>(idles, MSG_MODULE_IDLE).toList());
+        QCOMPARE(rig.host.mainWindow.messages(), QVector<quint64>(idles, MSG_MODULE_IDLE).toList());
     }
 
     void severalThreadsAtOnceLoseNothingAndKeepTheirOrder()
     {
-        FakeCore core;
-        FakeModuleHost host;
-        SModuleData record = host.moduleRecord(&core, nullptr);
-        SalvoMainWindow window;
-        window.InitModule(&record);
-        QObject context;
-        QStringList log;
-        recordSignals(&window, &context, &log);
-        Bridge bridge(&window);
+        BridgedWindow rig;
+        QStringList& log = rig.log;
+        Bridge& bridge = *rig.bridge;
 
         const int threads = 6;
         const int rounds = 150;

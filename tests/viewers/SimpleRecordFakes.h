@@ -2,7 +2,7 @@
 #define SIMPLERECORDFAKES_H
 
 // Records of the notes, calendar and contacts viewers as the core hands
-// them over, and a window that keeps every message it receives.
+// them over, and driving a viewer's list.
 
 #include <QLabel>
 #include <QList>
@@ -15,122 +15,27 @@
 #include <memory>
 #include <vector>
 
-#include "IDataApplication.h"
-#include "IDataAttachment.h"
 #include "IDataCalendarEvent.h"
 #include "IDataContact.h"
-#include "IDataMessage.h"
 #include "IDataNote.h"
+#include "MessageRecorder.h"
+#include "RecordStubs.h"
 #include "SContactEntry.h"
-#include "SViberCallRecord.h"
-#include "VelmoraWindow.h"
 
-class FakePicture final : public IDataAttachment
-{
-public:
-    explicit FakePicture(QString path) : localPath(std::move(path)) {}
-    int GetType() override { return 0; }
-    void Reserved1() override {}
-    void SetChecked(bool) override {}
-    const QString& GetTitle() override { return none; }
-    int GetStatus() override { return 0; }
-    const QString& GetDescription() override { return none; }
-    void Reserved6() override {}
-    void Reserved7() override {}
-    void Reserved8() override {}
-    void Reserved9() override {}
-    const QString& GetFilePath() override { return none; }
-    void Reserved11() override {}
-    const QString& GetLocalPath() override { return localPath; }
-
-    QString localPath;
-    QString none;
-};
-
-// A note's message 0: the carrier of its pictures.
-class FakePictureCarrier final : public IDataMessage
-{
-public:
-    void SetChecked(bool) override {}
-    void Reserved1() override {}
-    quint64 GetAttachmentCount() override { return pictures.size(); }
-    IDataAttachment* GetAttachment(qint64 nIndex) override { return pictures.at(nIndex).get(); }
-    bool IsSelfSend() override { return false; }
-    void Reserved5() override {}
-    void Reserved6() override {}
-    int GetTypeCode() override { return 0; }
-    void Reserved8() override {}
-    const QString& GetContent() override { return none; }
-    const QString& GetTime() override { return none; }
-    const QString& GetSenderName() override { return none; }
-    const bool& IsGroupMessage() override { return group; }
-    const QString& GetMediaPath() override { return none; }
-    const QString& GetThumbnailPath() override { return none; }
-    int GetMediaKind() override { return 0; }
-    void Reserved16() override {}
-    void Reserved17() override {}
-    const QString& GetEmojiPath() override { return none; }
-
-    std::vector<std::unique_ptr<FakePicture>> pictures;
-    QString none;
-    bool group = false;
-};
-
-// Every record answers every slot; field[n] is the string at slot n.
+// Every record answers every slot; field[n] is the string at slot n. Its
+// message 0 carries a note's pictures.
 template <class Kind>
-class FakeRecord final : public Kind
+class FakeRecord final : public StubRecord<Kind>
 {
 public:
-    quint64 GetMessageCount() override { return 1; }
-    IDataMessage* GetMessage(qint64) override { return &carrier; }
-    void Reserved2() override {}
-    void Reserved3() override {}
-    bool IsChecked() override { return checked; }
-    void SetChecked(bool bChecked) override { checked = bChecked; }
-    void Reserved6() override {}
-    const QString& GetName() override { return name; }
-    void SetName(QString strName) override { name = strName; ++nameWrites; }
-    void Reserved9() override {}
-    void Reserved10() override {}
-    const QString& GetHeadImagePath() override { return headImage; }
-    void Reserved13() override {}
-    void Reserved14() override {}
-    const bool& IsHidden() override { return hidden; }
-    void Reserved20() override {}
-    void Reserved21() override {}
-    void Reserved24() override {}
-    void Reserved25() override {}
-    void Reserved29() override {}
-    void SetItemWidget(void* pWidget) override { itemWidget = pWidget; }
-    void* GetItemWidget() override { return itemWidget; }
+    FakeRecord() : carrier(this->AddMessage(QString(), 0))
+    {
+        this->checked = true;
+        carrier.time.clear();
+        carrier.mediaKind = 0;
+    }
 
-    QString field[36];
-    QString name;
-    QString headImage;
-    bool checked = true;
-    bool hidden = false;
-    void* itemWidget = nullptr;
-    int nameWrites = 0;
-    std::vector<SContactEntry*> entries;
-    FakePictureCarrier carrier;
-
-protected:
-    const QString& Field11() override { return field[11]; }
-    const QString& Field15() override { return field[15]; }
-    const QString& Field16() override { return field[16]; }
-    const QString& Field17() override { return field[17]; }
-    const QString& Field18() override { return field[18]; }
-    const QString& Field22() override { return field[22]; }
-    const QString& Field23() override { return field[23]; }
-    const QString& Field26() override { return field[26]; }
-    const std::vector<SContactEntry*>& Field27() override { return entries; }
-    const QString& Field28() override { return field[28]; }
-    const QString& Field30() override { return field[30]; }
-    const QString& Field31() override { return field[31]; }
-    const QString& Field32() override { return field[32]; }
-    const QString& Field33() override { return field[33]; }
-    const QString& Field34() override { return field[34]; }
-    const QString& Field35() override { return field[35]; }
+    StubMessage& carrier;
 };
 
 using FakeNote = FakeRecord<IDataNote>;
@@ -139,36 +44,23 @@ using FakeContact = FakeRecord<IDataContact>;
 
 // The record set of one category.
 template <class Record>
-class FakeRecordSet final : public IDataApplication
+class FakeRecordSet final : public StubApplication<Record>
 {
 public:
-    explicit FakeRecordSet(int nType) : type(nType) {}
+    explicit FakeRecordSet(int nType) : StubApplication<Record>(nType) {}
 
     Record& Add()
     {
-        records.push_back(std::make_unique<Record>());
-        return *records.back();
+        this->records.push_back(std::make_unique<Record>());
+        return *this->records.back();
     }
-    Record& at(int i) { return *records.at(i); }
     int checkedCount() const
     {
         int n = 0;
-        for (const auto& r : records)
+        for (const auto& r : this->records)
             n += r->checked ? 1 : 0;
         return n;
     }
-
-    quint64 GetRecordCount() override { return records.size(); }
-    IDataRecord* GetRecord(qint64 nIndex) override { ++recordReads; return records.at(nIndex).get(); }
-    int GetType() override { return type; }
-    void Reserved3() override {}
-    void Reserved4() override {}
-    void Reserved5() override {}
-    std::vector<SViberCallRecord>* GetViberCalls() override { return nullptr; }
-
-    std::vector<std::unique_ptr<Record>> records;
-    int type;
-    int recordReads = 0;
 };
 
 inline FakeNote& AddNote(FakeRecordSet<FakeNote>& set, const QString& title, const QString& body,
@@ -213,29 +105,6 @@ struct ContactBook
         }
         return contact;
     }
-};
-
-struct ReceivedMessage
-{
-    quint64 message;
-    quint64 wParam;
-    quint64 lParam;
-    bool operator==(const ReceivedMessage& o) const
-    {
-        return message == o.message && wParam == o.wParam && lParam == o.lParam;
-    }
-};
-
-// The scan page's side of the reports: keeps all three values.
-class ReportSink final : public VelmoraWindow
-{
-public:
-    ~ReportSink() override { UnregisterHandle(); }
-    void MessageCallBack(quint64 nMessage, quint64 wParam, quint64 lParam) override
-    {
-        received.append({nMessage, wParam, lParam});
-    }
-    QList<ReceivedMessage> received;
 };
 
 // Driving a viewer's list as a user does.

@@ -79,7 +79,7 @@ void TestCalendarWindow::reportsTheSelectionOfTheWholeSet()
     FakeRecordSet<FakeEvent> events(11);
     for (QChar tick : ticks)
         AddEvent(events, QStringLiteral("Event")).checked = tick == QLatin1Char('1');
-    ReportSink sink;
+    MessageRecorder sink;
     CCalendarWindow window(&events);
     window.SetParentHandle(sink.GetHandle());
     window.SetTag(APP_TYPE_CALENDAR);
@@ -87,7 +87,7 @@ void TestCalendarWindow::reportsTheSelectionOfTheWholeSet()
 
     TickRow(RecordList(&window), row);
     QCOMPARE(events.at(row).checked, ticks.at(row) != QLatin1Char('1'));
-    QCOMPARE(sink.received, (QList<ReceivedMessage>{{report, 0, APP_TYPE_CALENDAR}}));
+    QCOMPARE(sink.Messages(), (QVector<SentMessage>{{report, 0, APP_TYPE_CALENDAR}}));
 }
 
 void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
@@ -95,7 +95,7 @@ void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
     FakeRecordSet<FakeEvent> events(11);
     for (int i = 0; i < 25; ++i)
         AddEvent(events, QStringLiteral("Event %1").arg(i)).checked = i % 2;
-    ReportSink sink;
+    MessageRecorder sink;
     CCalendarWindow window(&events);
     window.SetParentHandle(sink.GetHandle());
 
@@ -109,13 +109,13 @@ void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
     QVERIFY(row22);
     TickRow(RecordList(&window), 22);
     QCOMPARE(events.at(22).checked, true);   // it showed unticked, so the tick ticks it
-    sink.received.clear();
+    sink.Take();
 
     KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND);
     QCOMPARE(events.checkedCount(), 25);
     TickRow(RecordList(&window), 0);
     QCOMPARE(events.at(0).checked, false);   // its row showed ticked
-    QCOMPARE(sink.received.size(), 1);       // the tick's report; none for the commands
+    QCOMPARE(sink.Messages().size(), 1);       // the tick's report; none for the commands
 
     // Nothing above the selection messages is handled.
     KVTSendMessage(window.GetWindowHandle(), MSG_SEARCH_DONE, 0, 0);
@@ -123,7 +123,7 @@ void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
     QCOMPARE(events.checkedCount(), 24);
     KVTSendMessage(window.GetWindowHandle(), MSG_HIDE_WINDOW, 0, 0);
     QVERIFY(!window.isVisible());
-    QCOMPARE(sink.received.size(), 1);
+    QCOMPARE(sink.Messages().size(), 1);
 }
 
 void TestCalendarWindow::searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch()

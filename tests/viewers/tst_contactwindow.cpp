@@ -153,7 +153,7 @@ void TestContactWindow::selectCommandsNeedTheCommandParameter()
     ContactBook book;
     for (int i = 0; i < 25; ++i)
         book.Add(QStringLiteral("C%1").arg(i), QString()).checked = false;
-    ReportSink sink;
+    MessageRecorder sink;
     CContactWindow window(&book.set, false);
     window.SetParentHandle(sink.GetHandle());
     window.SetTag(APP_TYPE_CONTACT);
@@ -167,13 +167,13 @@ void TestContactWindow::selectCommandsNeedTheCommandParameter()
     window.show();
     TickRow(RecordList(&window), 3);   // its row followed the command
     QCOMPARE(book.set.at(3).checked, false);
-    QCOMPARE(sink.received, (QList<ReceivedMessage>{{MSG_SELECT_PARTIAL, 0, APP_TYPE_CONTACT}}));
+    QCOMPARE(sink.Messages(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, APP_TYPE_CONTACT}}));
 
     KVTSendMessage(handle, MSG_SELECT_NONE, 0, 7);
     QCOMPARE(book.set.checkedCount(), 24);
     KVTSendMessage(handle, MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
     QCOMPARE(book.set.checkedCount(), 0);
-    QCOMPARE(sink.received.size(), 1);
+    QCOMPARE(sink.Messages().size(), 1);
 }
 
 void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
@@ -181,7 +181,7 @@ void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
     ContactBook book;
     book.Add(QStringLiteral("A"), QString());
     book.Add(QStringLiteral("B"), QString());
-    ReportSink sink;
+    MessageRecorder sink;
     CContactWindow restoreMode(&book.set, true);
     restoreMode.SetParentHandle(sink.GetHandle());
     restoreMode.SetTag(APP_TYPE_CONTACT);
@@ -192,7 +192,7 @@ void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
     QVERIFY(!tick->isVisible());
     KVTSendMessage(restoreMode.GetWindowHandle(), MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
     QCOMPARE(book.set.checkedCount(), 0);
-    QVERIFY(sink.received.isEmpty());
+    QVERIFY(sink.Messages().isEmpty());
 }
 
 void TestContactWindow::scrollingAfterEveryRowIsBuiltDoesNothing()

@@ -92,7 +92,7 @@ void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem()
     AddNote(notes, QStringLiteral("Other"), QStringLiteral("first note"));
     FakeNote& note = AddNote(notes, QStringLiteral("Trip"), body.replace(QLatin1Char('#'), QChar(0xFFFC)));
     for (QChar downloaded : pictures)
-        note.carrier.pictures.push_back(std::make_unique<FakePicture>(downloaded == QLatin1Char('1') ? m_picture : QString()));
+        note.carrier.AddAttachment(0).localPath = downloaded == QLatin1Char('1') ? m_picture : QString();
     CNoteWindow window(&notes);
     window.show();
 
@@ -192,7 +192,7 @@ void TestNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
     FakeRecordSet<FakeNote> notes(6);
     AddNote(notes, QStringLiteral("One"), QString());
     AddNote(notes, QStringLiteral("Two"), QString());
-    ReportSink sink;
+    MessageRecorder sink;
     CNoteWindow window(&notes);
     window.SetParentHandle(sink.GetHandle());
     window.SetTag(APP_TYPE_NOTE);
@@ -202,14 +202,14 @@ void TestNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
     TickRow(list, 0);
     TickRow(list, 1);
     TickRow(list, 1);
-    QCOMPARE(sink.received, (QList<ReceivedMessage>{{MSG_SELECT_PARTIAL, 0, APP_TYPE_NOTE},
+    QCOMPARE(sink.Messages(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, APP_TYPE_NOTE},
                                                     {MSG_SELECT_NONE, 0, APP_TYPE_NOTE},
                                                     {MSG_SELECT_PARTIAL, 0, APP_TYPE_NOTE}}));
     KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_ALL, 0, 0);
     QCOMPARE(notes.checkedCount(), 2);
     TickRow(list, 0);   // its row followed the command
     QCOMPARE(notes.at(0).checked, false);
-    QCOMPARE(sink.received.size(), 4);
+    QCOMPARE(sink.Messages().size(), 4);
 }
 
 QTEST_MAIN(TestNoteWindow)

@@ -8,8 +8,6 @@
 #include <QMutex>
 #include <QVector>
 
-namespace chatfakes {
-
 struct SentMessage
 {
     quint64 message;
@@ -31,6 +29,13 @@ public:
         QMutexLocker lock(&m_mutex);
         m_messages.append({nMessage, wParam, lParam});
     }
+    // What came so far, kept for the next look.
+    QVector<SentMessage> Messages() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_messages;
+    }
+    // What came so far, forgotten here.
     QVector<SentMessage> Take()
     {
         QMutexLocker lock(&m_mutex);
@@ -40,12 +45,10 @@ public:
     }
 
 private:
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QVector<SentMessage> m_messages;
 };
 
-} // namespace chatfakes
-
-Q_DECLARE_METATYPE(chatfakes::SentMessage)
+Q_DECLARE_METATYPE(SentMessage)
 
 #endif // MESSAGERECORDER_H
