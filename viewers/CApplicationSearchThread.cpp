@@ -26,12 +26,13 @@ void CApplicationSearchThread::SetSearchParams(IDataApplication* pApplication, Q
 
 void CApplicationSearchThread::SetRunning(bool bRunning)
 {
+    m_bStopRequested = !bRunning;
     m_bRunning = bRunning;
 }
 
 bool CApplicationSearchThread::IsRunning()
 {
-    return m_bRunning;
+    return m_bRunning && !m_bStopRequested;
 }
 
 void CApplicationSearchThread::run()
@@ -44,12 +45,12 @@ void CApplicationSearchThread::run()
     if (m_nCount < 0 || m_pApp->GetRecordCount() != quint64(m_nCount))
         return;
     for (qint64 i = 0; i < m_nCount; ++i) {
-        if (!m_bRunning)
+        if (!IsRunning())
             return;
         IDataConversation* conversation = static_cast<IDataConversation*>(m_pApp->GetRecord(i));
         m_pResults[i].store(MatchConversation(conversation) ? 1 : 0);
     }
-    if (m_bRunning)
+    if (IsRunning())
         KVTSendMessage(m_hWindow, MSG_SEARCH_DONE, quint64(m_nSearchNumber), 0);
 }
 

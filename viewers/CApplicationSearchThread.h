@@ -47,6 +47,9 @@ private:
     qint64 m_nCount = 0;
     qint64 m_nSearchNumber = 0;
     std::atomic<bool> m_bRunning{false};
+    // A stop that came before run() began: run() sets m_bRunning itself
+    // and must not undo it.
+    std::atomic<bool> m_bStopRequested{false};
     IDataApplication* m_pApp = nullptr;
     QString m_strSearch;
     void* m_hWindow = nullptr;

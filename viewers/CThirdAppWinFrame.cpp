@@ -493,8 +493,8 @@ void CThirdAppWinFrame::BuildWeChatMessages(qint64 nStart, qint64 nEnd, IDataCon
         if (code == MESSAGE_TYPE_RED_PACKET || code == MESSAGE_TYPE_TRANSFER) {
             VLRedPacket* packet = AddRedPacket(message);
             packet->SetTime(message->GetTime());
-            if (message->GetAttachmentCount() > 0) {
-                IDataAttachment* detail = message->GetAttachment(0);
+            IDataAttachment* detail = message->GetAttachmentCount() > 0 ? message->GetAttachment(0) : nullptr;
+            if (detail) {
                 if (code == MESSAGE_TYPE_RED_PACKET)
                     packet->SetWish(detail->GetTitle());
                 else

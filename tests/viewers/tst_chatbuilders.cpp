@@ -191,11 +191,14 @@ private slots:
         detail.description = QStringLiteral("20.00");
         Message& packet = c.AddMessage(QString(), MESSAGE_TYPE_RED_PACKET);
         packet.AddAttachment(0).title = QStringLiteral("best wishes");
+        // The core counts a detail it cannot give: the card shows without a wish.
+        for (int code : {MESSAGE_TYPE_RED_PACKET, MESSAGE_TYPE_TRANSFER})
+            c.AddMessage(QString(), code).attachments.push_back(nullptr);
 
         CThirdAppWinFrame window(&app, 0, false, nullptr);
-        window.BuildWeChatMessages(0, 5, &c);
+        window.BuildWeChatMessages(0, 7, &c);
         const QWidgetList bubbles = Bubbles(window);
-        QCOMPARE(bubbles.size(), 5);
+        QCOMPARE(bubbles.size(), 7);
         auto text = [&bubbles](int i, const char* label) {
             return bubbles[i]->findChild<QLabel*>(QLatin1String(label))->text();
         };
@@ -207,6 +210,8 @@ private slots:
         QCOMPARE(text(3, "label_wish"), QStringLiteral("lunch"));
         QCOMPARE(text(3, "label_getRed"), QStringLiteral("20.00"));
         QCOMPARE(text(4, "label_wish"), QStringLiteral("best wishes"));
+        QVERIFY(text(5, "label_wish").isEmpty());
+        QVERIFY(text(6, "label_wish").isEmpty());
 
         // Choosing another conversation clears both kinds of bubble.
         emit window.findChild<QTableWidget*>(QStringLiteral("TableMessageList"))->cellClicked(0, 0);

@@ -100,6 +100,18 @@ private slots:
         QCOMPARE(flags[2].load(), uchar(9));
         QCOMPARE(flags[3].load(), uchar(9));
         QVERIFY(window.Take().isEmpty());
+
+        // A stop that comes before the thread got going (the next keystroke
+        // right after start) holds too: the window's wait must not last a
+        // whole search.
+        CApplicationSearchThread early;
+        early.SetSearchParams(&app, QStringLiteral("chat"), flags.get(), 4, 4, window.GetHandle());
+        early.SetRunning(false);
+        early.start();
+        early.wait();
+        QCOMPARE(flags[2].load(), uchar(9));
+        QVERIFY(!early.IsRunning());
+        QVERIFY(window.Take().isEmpty());
     }
 
     void refusedOrStaleParametersEndWithoutFlagsOrReport()
