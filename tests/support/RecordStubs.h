@@ -209,7 +209,9 @@ public:
     IDataRecord* GetRecord(qint64 nIndex) override
     {
         ++recordReads;
-        return nIndex >= 0 && size_t(nIndex) < records.size() ? records[size_t(nIndex)]->Record() : nullptr;
+        if (nIndex < 0 || size_t(nIndex) >= records.size() || !records[size_t(nIndex)])
+            return nullptr;
+        return records[size_t(nIndex)]->Record();
     }
     int GetType() override { return type; }
     void Reserved3() override {}
