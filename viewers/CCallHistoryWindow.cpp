@@ -370,21 +370,19 @@ void CCallHistoryWindow::Slot_SubSelected(bool bState, int nNumber)
     const int nCount = RowCount();
     if (nNumber < 0 || nNumber >= nCount)
         return;
-    int nChecked = 0;
     if (m_eType == APP_TYPE_VIBER) {
         std::vector<SViberCallRecord>& calls = *ViberCalls();
         calls[nNumber].m_bChecked = bState;
+        int nChecked = 0;
         for (const SViberCallRecord& call : calls)
             nChecked += call.m_bChecked ? 1 : 0;
-    } else {
-        if (IDataCallRecord* record = RecordAt(nNumber))
-            record->SetChecked(bState);
-        for (int i = 0; i < nCount; ++i) {
-            IDataCallRecord* record = RecordAt(i);
-            nChecked += record && record->IsChecked() ? 1 : 0;
-        }
+        SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
+        return;
     }
-    SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
+    if (IDataCallRecord* record = RecordAt(nNumber))
+        record->SetChecked(bState);
+    // An empty place in the core's list counts neither way.
+    ReportSelection(m_hParent, m_nTag, nCount, [this](int i) { return RecordAt(i); });
 }
 
 void CCallHistoryWindow::Slot_AllSelect(bool bSelect)

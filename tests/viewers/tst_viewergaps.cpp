@@ -3,8 +3,10 @@
 #include <QTest>
 
 #include "CCalendarWindow.h"
+#include "CCallHistoryWindow.h"
 #include "CContactWindow.h"
 #include "CNoteWindow.h"
+#include "IDataCallRecord.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
@@ -66,6 +68,17 @@ private slots:
         CCalendarWindow window(&events);
         DriveAroundTheGap(window);
         QCOMPARE(event.checked, false);
+    }
+
+    void callHistorySkipsEmptyPlaces()
+    {
+        FakeRecordSet<FakeRecord<IDataCallRecord>> calls(APP_TYPE_CALL_HISTORY);
+        calls.records.push_back(nullptr);
+        auto& call = calls.Add();
+        call.name = QStringLiteral("Ann");
+        CCallHistoryWindow window(APP_TYPE_CALL_HISTORY, &calls, nullptr);
+        DriveAroundTheGap(window);
+        QCOMPARE(call.checked, false);
     }
 
     void contactsSkipEmptyPlacesAndEntries()
