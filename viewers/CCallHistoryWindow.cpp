@@ -278,8 +278,9 @@ void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& fil
 void CCallHistoryWindow::WalkRows(int nCount, const std::function<bool(int)>& hasRow,
                                   const std::function<void(int)>& makeRow, const std::function<bool(int)>& matches)
 {
-    WalkRecordRows(ui->TableMessageList, nCount, m_bClickFirst, m_nCreatedRows, hasRow, makeRow, matches,
-                   [this](int row) { Slot_TableWidgetClick(row, 0); });
+    WalkRecordRows(
+        ui->TableMessageList, nCount, m_bClickFirst, m_nCreatedRows, [](int row) { return row; }, hasRow,
+        [&makeRow](int row, int) { makeRow(row); }, matches, [this](int row) { Slot_TableWidgetClick(row, 0); });
 }
 
 CMessageCallHistoryBox* CCallHistoryWindow::NewRow()

@@ -107,24 +107,26 @@ QString ElideDefault(const QString& text, int width);
 // rich text.
 QString PlainToolTip(const QString& text);
 
-// The lazy walk over rows 0 .. count - 1 of list, by row number: a row
-// without its widget (hasRow false) gets one from makeRow(row), at most a
-// page of them per walk. Every visited row is shown or hidden by
-// matches(row); the first match clicks itself while bClickFirst is set
-// (clearing it). Returns whether any visited row matched.
-template <typename HasRow, typename MakeRow, typename Matches, typename Click>
+// The lazy walk over rows 0 .. count - 1 of list. itemAt(row) is read once
+// per visited row; an item without its row widget (hasRow false) gets one
+// from makeRow(item, row), at most a page of them per walk. Every visited
+// row is shown or hidden by matches(item); the first match clicks itself
+// while bClickFirst is set (clearing it). Returns whether any visited row
+// matched.
+template <typename ItemAt, typename HasRow, typename MakeRow, typename Matches, typename Click>
 bool WalkRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
-                    HasRow hasRow, MakeRow makeRow, Matches matches, Click click)
+                    ItemAt itemAt, HasRow hasRow, MakeRow makeRow, Matches matches, Click click)
 {
     int nCreatedNow = 0;
     bool bAnyMatch = false;
     for (int row = 0; row < count && nCreatedNow < MAX_ROWS_PER_FILL; ++row) {
-        if (!hasRow(row)) {
-            makeRow(row);
+        auto item = itemAt(row);
+        if (!hasRow(item)) {
+            makeRow(item, row);
             ++nCreatedNow;
             ++nCreatedRows;
         }
-        const bool bMatch = matches(row);
+        const bool bMatch = matches(item);
         list->setRowHidden(row, !bMatch);
         if (!bMatch)
             continue;
@@ -137,7 +139,7 @@ bool WalkRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCrea
     return bAnyMatch;
 }
 
-// The same walk over records: recordAt(row) gives the record; one without a
+// The walk over records: recordAt(row) gives the record; one without a
 // cached row widget gets one from makeRow(record, row), and matches(record)
 // decides its row. A place the core left empty has nothing to show or tick:
 // its row is hidden and gets no widget.
@@ -146,17 +148,9 @@ bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCrea
                     RecordAt recordAt, MakeRow makeRow, Matches matches, Click click)
 {
     return WalkRecordRows(
-        list, count, bClickFirst, nCreatedRows,
-        [&](int row) {
-            auto* record = recordAt(row);
-            return !record || record->GetItemWidget();
-        },
-        [&](int row) { makeRow(recordAt(row), row); },
-        [&](int row) {
-            auto* record = recordAt(row);
-            return record && matches(record);
-        },
-        click);
+        list, count, bClickFirst, nCreatedRows, recordAt,
+        [](auto* record) { return !record || record->GetItemWidget(); }, makeRow,
+        [&matches](auto* record) { return record && matches(record); }, click);
 }
 
 #endif // RECORDVIEWERSUPPORT_H
