@@ -33,11 +33,6 @@
 
 namespace {
 
-const char* const kProgressBarSheet =
-    "QProgressBar {color: transparent; border: 1px solid #2f78fa; border-radius: 0px; background-color: #FFFFFF;}"
-    "QProgressBar::chunk {background-color: #2f78fa; width: 20px;}"
-    "QProgressBar {border: 1px solid #2f78fa; border-radius: 0px; text-align: none;}";
-
 const char* const kGroupLabelSheet = "color: #666666; background-color: #ffffff; padding-left: 16px;";
 
 const char* const kTreeSheet =
@@ -182,7 +177,7 @@ void ScanResultView::InitUi()
     BuildCategoryTree();
 
     SetSlimScrollBarStyle(m_ui.scrollArea->verticalScrollBar());
-    m_ui.progressBar->setStyleSheet(kProgressBarSheet);
+    SetProgressBarStyle(m_ui.progressBar);
     m_ui.progressBar->setFixedHeight(8);
     m_ui.checkBox->setCheckState(Qt::Checked);
     for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup)
@@ -1668,7 +1663,17 @@ void ScanResultView::SlotCheckBoxChangeWechatList(bool check, int nIndex)
     IDataApplication* pApp = m_weChatEntries.value(nIndex);
     if (!pApp)
         return;
-    SelectApplication(pApp, check);
+    // Unlike SelectApplication, an account ticks each record before its messages.
+    for (quint64 k = 0; k < pApp->GetRecordCount(); ++k) {
+        IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(k));
+        if (!pRecord)
+            continue;
+        pRecord->SetChecked(check);
+        for (quint64 m = 0; m < pRecord->GetMessageCount(); ++m) {
+            if (IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(m)))
+                pMessage->SetChecked(check);
+        }
+    }
     if (CThirdAppWinFrame* pViewer = m_accountViewers.value(nIndex - 1))
         KVTSendMessage(pViewer->GetWindowHandle(), SelectCommand(check), static_cast<quint64>(nIndex), 0);
 }
