@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "CSkin.h"
+#include "VLStyleSheet.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ ExportRestoreCommonView::ExportRestoreCommonView(QWidget* parent)
 {
     Construct();
     ui.label_ProgressValue->show();
-    m_nPercent = 0;
 }
 
 ExportRestoreCommonView::ExportRestoreCommonView(bool restoreMode, RestoreType type, QWidget* parent)
@@ -47,11 +47,8 @@ ExportRestoreCommonView::ExportRestoreCommonView(bool restoreMode, RestoreType t
 {
     Construct();
     m_bRestoreMode = restoreMode;
-    m_bBackupExportMode = false;
-    m_bExportDataMode = false;
     ui.label_ProgressValue->hide();
     m_eRestoreType = type;
-    m_nPercent = 0;
     connect(ui.pushButton_link, &QPushButton::clicked, this,
             &ExportRestoreCommonView::slotRestoreSuccessContinuePreviewData);
 }
@@ -63,7 +60,6 @@ ExportRestoreCommonView::ExportRestoreCommonView(bool backupExportMode, ViewType
     ui.label_ProgressValue->show();
     m_bBackupExportMode = backupExportMode;
     m_eBackView = backView;
-    m_nPercent = 0;
 }
 
 ExportRestoreCommonView::ExportRestoreCommonView(bool exportDataMode, ExportDataType type, QWidget* parent)
@@ -73,7 +69,6 @@ ExportRestoreCommonView::ExportRestoreCommonView(bool exportDataMode, ExportData
     ui.label_ProgressValue->show();
     m_bExportDataMode = exportDataMode;
     m_eExportDataType = type;
-    m_nPercent = 0;
 }
 
 ExportRestoreCommonView::~ExportRestoreCommonView() = default;
@@ -94,10 +89,7 @@ QString ExportRestoreCommonView::ImagePath(const QString& name) const
 // Looks that never change; set once.
 void ExportRestoreCommonView::InitUi()
 {
-    ui.progressBar->setStyleSheet(QStringLiteral(
-        "QProgressBar {color: transparent; border: 1px solid #2f78fa; border-radius: 0px; background-color: #FFFFFF;}"
-        "QProgressBar::chunk {background-color: #2f78fa; width: 20px;}"
-        "QProgressBar {border: 1px solid #2f78fa; border-radius: 0px; text-align: none;}"));
+    SetProgressBarStyle(ui.progressBar);
     ui.progressBar->setMinimumHeight(8);
     ui.progressBar->setMaximumHeight(8);
 
@@ -155,8 +147,7 @@ void ExportRestoreCommonView::InitConnect()
 void ExportRestoreCommonView::SetRestoreProgressPage(RestoreType type)
 {
     // A copy phase left over from an earlier restore must not run on.
-    ReleaseCopyTimer();
-    m_nPercent = 0;
+    slotCloseTimer();
 
     ResetLayout();
     ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar, ui.label_ProgressValue});
@@ -197,7 +188,6 @@ void ExportRestoreCommonView::ShowProgress(int value)
 void ExportRestoreCommonView::SetRestoreSuccessPage(RestoreType type)
 {
     ResetLayout();
-    ui.widget_bottom->HideBack();
     ui.widget_bottom->ShowNext();
     ui.label_title->show();
     ui.label_subTitle->show();
@@ -285,7 +275,6 @@ QString ExportRestoreCommonView::FailTitle(int eErrorType, RestoreType type) con
 void ExportRestoreCommonView::SetRestoreFailPage(RestoreType type, int eErrorType)
 {
     ResetLayout();
-    ui.widget_bottom->HideBack();
     ui.widget_bottom->ShowNext();
     ui.label_title->show();
     ui.label_title->setWordWrap(true);
@@ -355,8 +344,7 @@ void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
         return;
     case 72:
         emit signalRestoreEnd(m_eRestoreType);
-        ReleaseCopyTimer();
-        m_nPercent = 0;
+        slotCloseTimer();
         return;
     case 73:
         FailRestore(nProgress);
@@ -433,11 +421,8 @@ void ExportRestoreCommonView::slotUpdateProgressBar()
 
 void ExportRestoreCommonView::StopCopyProgress()
 {
-    if (!m_pCopyTimer)
-        return;
-    m_pCopyTimer->stop();
-    m_nPercent = 0;
-    ReleaseCopyTimer();
+    if (m_pCopyTimer)
+        slotCloseTimer();
 }
 
 void ExportRestoreCommonView::ReleaseCopyTimer()

@@ -115,7 +115,6 @@ RestoreBackupListView::RestoreBackupListView(int mode, QWidget* parent)
 
     ui.tableWidget_BackupList->setMouseTracking(true);
     SetSlimScrollBarStyle(ui.tableWidget_BackupList->verticalScrollBar());
-    SetHeaderFont();
 }
 
 void RestoreBackupListView::InitStyle()
@@ -129,7 +128,6 @@ void RestoreBackupListView::InitStyle()
     ui.widget_bottom->HideBack();
     m_strImagePath = g_skin.GetImagePath();
     ui.label_iCloudPic->setPixmap(QPixmap(m_strImagePath + QStringLiteral("/Salvo/iCloudPicTest.png")));
-    m_pComboBox = nullptr;
     SetHeaderFont();
 }
 

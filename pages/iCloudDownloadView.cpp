@@ -5,13 +5,6 @@
 
 #include <QMovie>
 
-namespace {
-const char kProgressBarStyle[] =
-    "QProgressBar {color: transparent; border: 1px solid #2f78fa; border-radius: 0px; background-color: #FFFFFF;}"
-    "QProgressBar::chunk {background-color: #2f78fa; width: 20px;}"
-    "QProgressBar {border: 1px solid #2f78fa; border-radius: 0px; text-align: none;}";
-}
-
 iCloudDownloadView::iCloudDownloadView(int nId, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::iCloudDownloadView)
@@ -41,7 +34,6 @@ void iCloudDownloadView::Init()
     ui->pushButton_stop->SetImages(normal, folder + QStringLiteral("Application/Stop_Hover.png"), normal, normal);
 
     ui->progressBar->setValue(0);
-    ui->progressBar->setStyleSheet(QLatin1String(kProgressBarStyle));
     ui->progressBar->setFixedHeight(8);
     ui->label_gif->setFixedSize(222, 328);
     m_pMovie = new QMovie(folder + QStringLiteral("/GIF/iCloudDownload.gif"), QByteArray(), ui->label_gif);

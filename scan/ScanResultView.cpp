@@ -1369,8 +1369,7 @@ void ScanResultView::SlotCheckBoxChangeMessage(bool check)
 void ScanResultView::SlotCheckBoxChangeContact(bool check)
 {
     SelectApplication(FindApplication(APP_TYPE_CONTACT), check);
-    if (m_pContactWindow)
-        KVTSendMessage(m_pContactWindow->GetWindowHandle(), SelectCommand(check), 0, LPARAM_SELECT_COMMAND);
+    SendViewerSelect(m_pContactWindow, check);
     SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_CONTACT), check);
 }
 
@@ -1669,16 +1668,7 @@ void ScanResultView::SlotCheckBoxChangeWechatList(bool check, int nIndex)
     IDataApplication* pApp = m_weChatEntries.value(nIndex);
     if (!pApp)
         return;
-    for (quint64 k = 0; k < pApp->GetRecordCount(); ++k) {
-        IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(k));
-        if (!pRecord)
-            continue;
-        pRecord->SetChecked(check);
-        for (quint64 m = 0; m < pRecord->GetMessageCount(); ++m) {
-            if (IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(m)))
-                pMessage->SetChecked(check);
-        }
-    }
+    SelectApplication(pApp, check);
     if (CThirdAppWinFrame* pViewer = m_accountViewers.value(nIndex - 1))
         KVTSendMessage(pViewer->GetWindowHandle(), SelectCommand(check), static_cast<quint64>(nIndex), 0);
 }

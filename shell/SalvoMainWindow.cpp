@@ -441,28 +441,22 @@ void SalvoMainWindow::StartAppScan(RestoreType eType)
     {
         RestoreType eType;
         const char* name;   // plain app name, not translated
-        int nCategoryId;
         int nFileTypeId;
     };
     static const AppScan kAppScans[] = {
-        {RESTORE_MESSAGES, "Message", SCAN_CATEGORY_MESSAGE, FILE_TYPE_MESSAGE},
-        {RESTORE_WHATSAPP, "WhatsApp", SCAN_CATEGORY_WHATSAPP, FILE_TYPE_WHATSAPP},
-        {RESTORE_WECHAT, "WeChat", SCAN_CATEGORY_WECHAT, FILE_TYPE_WECHAT},
+        {RESTORE_MESSAGES, "Message", FILE_TYPE_MESSAGE},
+        {RESTORE_WHATSAPP, "WhatsApp", FILE_TYPE_WHATSAPP},
+        {RESTORE_WECHAT, "WeChat", FILE_TYPE_WECHAT},
     };
     for (const AppScan& scan : kAppScans) {
         if (scan.eType != eType)
             continue;
-        const QString name = QString::fromLatin1(scan.name);
-        m_scanRequest.categories.clear();
-        SScanCategory category;
-        category.strName = name;
-        category.nCategoryId = scan.nCategoryId;
-        m_scanRequest.categories.append(category);
         g_chosenFileTypes.clear();
         FileTypeItem item;
         item.m_nId = scan.nFileTypeId;
-        item.m_strName = name;
+        item.m_strName = QString::fromLatin1(scan.name);
         g_chosenFileTypes.append(item);
+        BuildScanRequest();
         slotScanResultShow(eType);
         StartScan();
         return;
@@ -1759,12 +1753,12 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
         AbortRestoreOnDisconnect();
         return;
     }
+    // Only the restore-mode page shows the device, so the full-restore guide
+    // needs nothing more.
     if (m_pRestoreGuideView != nullptr)
         RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
-    if (IsShown(m_pFullBackupGuideView)) {
-        RefreshDeviceInformation(RESTORE_FULL_BACKUP);
+    if (IsShown(m_pFullBackupGuideView))
         return;
-    }
     if (IsShown(m_pRestoreProcessView)) {
         SetPageDeviceInformation(m_pRestoreProcessView, m_pRestoreProcessView->GetRestoreType());
         slotRestoreFailedShow(m_pRestoreProcessView->GetRestoreType(), -10);

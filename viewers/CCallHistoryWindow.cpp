@@ -278,20 +278,9 @@ void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& fil
 void CCallHistoryWindow::WalkRows(int nCount, const std::function<bool(int)>& hasRow,
                                   const std::function<void(int)>& makeRow, const std::function<bool(int)>& matches)
 {
-    int nCreatedNow = 0;
-    for (int row = 0; row < nCount && nCreatedNow < MAX_ROWS_PER_FILL; ++row) {
-        if (!hasRow(row)) {
-            makeRow(row);
-            ++nCreatedNow;
-            ++m_nCreatedRows;
-        }
-        const bool bMatch = matches(row);
-        ui->TableMessageList->setRowHidden(row, !bMatch);
-        if (bMatch && m_bClickFirst) {
-            m_bClickFirst = false;
-            Slot_TableWidgetClick(row, 0);
-        }
-    }
+    WalkRecordRows(
+        ui->TableMessageList, nCount, m_bClickFirst, m_nCreatedRows, [](int row) { return row; }, hasRow,
+        [&makeRow](int row, int) { makeRow(row); }, matches, [this](int row) { Slot_TableWidgetClick(row, 0); });
 }
 
 CMessageCallHistoryBox* CCallHistoryWindow::NewRow()
@@ -397,15 +386,7 @@ void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
         }
         return;
     }
-    const int nCount = RowCount();
-    for (int i = 0; i < nCount; ++i) {
-        IDataCallRecord* record = RecordAt(i);
-        if (!record)
-            continue;
-        record->SetChecked(bSelect);
-        if (auto* row = static_cast<CMessageCallHistoryBox*>(record->GetItemWidget()))
-            row->SetChecked(bSelect);
-    }
+    SetAllRecordsChecked<CMessageCallHistoryBox>(RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
 }
 
 void CCallHistoryWindow::keyReleaseEvent(QKeyEvent* event)

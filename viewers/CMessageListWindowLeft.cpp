@@ -46,10 +46,9 @@ void CMessageListWindowLeft::SetTextCenter()
 void CMessageListWindowLeft::SetData(bool bChecked, QString strText, int nIndex)
 {
     m_nIndex = nIndex;
-    m_bChecked = bChecked;
     SetText(strText);
     ui.LabelMessage->setToolTip(PlainToolTip(strText));
-    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    SetChecked(bChecked);
 }
 
 void CMessageListWindowLeft::SetIndex(int nIndex)

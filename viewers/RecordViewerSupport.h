@@ -107,32 +107,26 @@ QString ElideDefault(const QString& text, int width);
 // rich text.
 QString PlainToolTip(const QString& text);
 
-// The lazy fill over rows 0 .. count - 1 of list. recordAt(row) gives the
-// record; a record without a cached row widget gets one from makeRow(record,
-// row). Every visited row is shown or hidden by matches(record); the first
-// match clicks itself while bClickFirst is set (clearing it). Returns whether
-// any visited row matched.
-template <typename RecordAt, typename MakeRow, typename Matches, typename Click>
-bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
-                    RecordAt recordAt, MakeRow makeRow, Matches matches, Click click)
+// The lazy walk over rows 0 .. count - 1 of list. itemAt(row) is read once
+// per visited row; an item without its row widget (hasRow false) gets one
+// from makeRow(item, row), at most a page of them per walk. Every visited
+// row is shown or hidden by matches(item); the first match clicks itself
+// while bClickFirst is set (clearing it). Returns whether any visited row
+// matched.
+template <typename ItemAt, typename HasRow, typename MakeRow, typename Matches, typename Click>
+bool WalkRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
+                    ItemAt itemAt, HasRow hasRow, MakeRow makeRow, Matches matches, Click click)
 {
     int nCreatedNow = 0;
     bool bAnyMatch = false;
-    for (int row = 0; row < count; ++row) {
-        if (nCreatedNow >= MAX_ROWS_PER_FILL)
-            break;
-        auto* record = recordAt(row);
-        if (!record) {
-            // A place the core left empty: nothing to show or tick.
-            list->setRowHidden(row, true);
-            continue;
-        }
-        if (!record->GetItemWidget()) {
-            makeRow(record, row);
+    for (int row = 0; row < count && nCreatedNow < MAX_ROWS_PER_FILL; ++row) {
+        auto item = itemAt(row);
+        if (!hasRow(item)) {
+            makeRow(item, row);
             ++nCreatedNow;
             ++nCreatedRows;
         }
-        const bool bMatch = matches(record);
+        const bool bMatch = matches(item);
         list->setRowHidden(row, !bMatch);
         if (!bMatch)
             continue;
@@ -143,6 +137,20 @@ bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCrea
         }
     }
     return bAnyMatch;
+}
+
+// The walk over records: recordAt(row) gives the record; one without a
+// cached row widget gets one from makeRow(record, row), and matches(record)
+// decides its row. A place the core left empty has nothing to show or tick:
+// its row is hidden and gets no widget.
+template <typename RecordAt, typename MakeRow, typename Matches, typename Click>
+bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
+                    RecordAt recordAt, MakeRow makeRow, Matches matches, Click click)
+{
+    return WalkRecordRows(
+        list, count, bClickFirst, nCreatedRows, recordAt,
+        [](auto* record) { return !record || record->GetItemWidget(); }, makeRow,
+        [&matches](auto* record) { return record && matches(record); }, click);
 }
 
 #endif // RECORDVIEWERSUPPORT_H
