@@ -134,11 +134,6 @@ QWidget* HostWindow::ModuleWidget() const
     return item != nullptr ? item->widget() : nullptr;
 }
 
-QStringList HostWindow::LogLines() const
-{
-    return m_pLog->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 void HostWindow::Log(const QString& line)
 {
     m_pLog->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + line);

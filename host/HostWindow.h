@@ -42,9 +42,7 @@ public:
     int RestoreTabIndex() const { return m_nRestoreTab; }
     int BackupTabIndex() const { return m_nBackupTab; }
     QWidget* ModuleWidget() const;
-    BackupExportModule* BackupModule() const { return m_pBackupModule; }
     bool IsBusy() const { return m_bBusy; }
-    QStringList LogLines() const;
 
 public slots:
     void Log(const QString& line);

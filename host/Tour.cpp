@@ -82,6 +82,11 @@ QString TourContext::labelText(QWidget* parent, const QString& labelName)
     return QString();
 }
 
+QWidget* TourContext::child(QWidget* page, const char* name)
+{
+    return page == nullptr ? nullptr : page->findChild<QWidget*>(QLatin1String(name));
+}
+
 bool TourContext::click(QWidget* widget)
 {
     if (widget == nullptr || !widget->isVisible() || !widget->isEnabled())
@@ -193,6 +198,19 @@ bool TourContext::waitForModeConnected(int timeoutMs)
 QString TourContext::resultTitle() const
 {
     return labelText(page(QStringLiteral("ExportRestoreCommonView")), QStringLiteral("label_title"));
+}
+
+QWidget* TourContext::scanPage() const
+{
+    return page(QStringLiteral("ScanResultView"));
+}
+
+bool TourContext::waitForScanEnd(int timeoutMs)
+{
+    return waitFor([this] {
+        QWidget* next = child(scanPage(), "pushButton_next");
+        return next != nullptr && next->isVisible() && next->isEnabled() && !m_pHost->IsBusy();
+    }, timeoutMs);
 }
 
 bool TourContext::isPlugged(const QString& serial) const

@@ -46,6 +46,8 @@ public:
     // The text of the visible label of that name inside parent (pages share
     // their label names); empty when there is none.
     static QString labelText(QWidget* parent, const QString& labelName);
+    // The child of that object name inside page; null when either is missing.
+    static QWidget* child(QWidget* page, const char* name);
 
     // Clicks a button (or presses at the middle of any other widget).
     bool click(QWidget* widget);
@@ -75,6 +77,10 @@ public:
     bool waitForModeConnected(int timeoutMs = 8000);
     // The title of the progress or result page on show, or empty.
     QString resultTitle() const;
+    // The scan page on show, or null.
+    QWidget* scanPage() const;
+    // Waits until the scan page's scan has ended: Restore usable, host idle.
+    bool waitForScanEnd(int timeoutMs);
 
     // Whether the lab's device of that serial is plugged in.
     bool isPlugged(const QString& serial) const;

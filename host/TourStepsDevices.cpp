@@ -24,7 +24,7 @@ bool OpenFullRestore(TourContext& t, const QString& owner)
 
 QAbstractButton* ScanRestoreButton(TourContext& t)
 {
-    QWidget* scan = t.find<QWidget>(QStringLiteral("ScanResultView"));
+    QWidget* scan = t.scanPage();
     if (scan == nullptr)
         return nullptr;
     for (QAbstractButton* button : scan->findChildren<QAbstractButton*>())
@@ -87,7 +87,7 @@ void AddDeviceSteps(Tour& tour)
             return false;
         // Out of the scan page (its exit question answered) back to the list.
         t.settle();
-        QWidget* scan = t.page(QStringLiteral("ScanResultView"));
+        QWidget* scan = t.scanPage();
         t.answerNextModal(QStringLiteral("devices-scan-exit-question"), QStringLiteral("OK"));
         if (scan == nullptr || !t.click(scan->findChild<QWidget*>(QStringLiteral("pushButton_back"))))
             return false;

@@ -132,7 +132,7 @@ void addICloudSteps(Tour& tour)
     });
     tour.addStep(QStringLiteral("icloud-scan-after-download"), [](TourContext& t) {
         return clickNext(t) && t.waitFor([&] {
-            return t.find<QWidget>(QStringLiteral("ScanResultView")) != nullptr && !t.host()->IsBusy();
+            return t.scanPage() != nullptr && !t.host()->IsBusy();
         }, 15000);
     });
 }

@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QTreeWidget>
 
-#include "HostWindow.h"
 #include "SimulatedCore.h"
 #include "Tour.h"
 
@@ -29,34 +28,16 @@ const int kKeyColumn = 4;
 // records for; each must be there, usable, and show a preview.
 const char* const kExpectedKeys[] = {"Message", "WhatsApp", "WeChat", "WeChat-2"};
 
-QWidget* ScanPage(TourContext& t)
-{
-    return t.page(QStringLiteral("ScanResultView"));
-}
-
-QWidget* PageChild(QWidget* page, const char* name)
-{
-    return page == nullptr ? nullptr : page->findChild<QWidget*>(QLatin1String(name));
-}
-
 QWidget* TypesPage(TourContext& t)
 {
     return t.page(QStringLiteral("FileTypeSelectView"));
-}
-
-bool ScanEnded(TourContext& t, int timeoutMs)
-{
-    return t.waitFor([&] {
-        QWidget* next = PageChild(ScanPage(t), "pushButton_next");
-        return next != nullptr && next->isVisible() && next->isEnabled() && !t.host()->IsBusy();
-    }, timeoutMs);
 }
 
 // The one viewer on show in the preview area, or null while there is none
 // or more than one (the old one not yet hidden).
 QWidget* ShownPreview(QWidget* page)
 {
-    QWidget* area = PageChild(page, "WidgetPreview");
+    QWidget* area = TourContext::child(page, "WidgetPreview");
     if (area == nullptr)
         return nullptr;
     QWidget* shown = nullptr;
@@ -112,7 +93,7 @@ void ClickRow(QWidget* page, const CategoryRow& row)
 
 bool ShowEveryPreview(TourContext& t)
 {
-    QWidget* page = ScanPage(t);
+    QWidget* page = t.scanPage();
     const QList<CategoryRow> rows = CategoryRows(page);
     QSet<QString> usable;
     for (const CategoryRow& row : rows)
@@ -173,20 +154,20 @@ void AddPreviewSteps(Tour& tour)
             || !t.openRestoreMode(QStringLiteral("iTunes"), QStringLiteral("Anna's iPhone"),
                                   QStringLiteral("widget_partialRestore")))
             return false;
-        if (!t.click(PageChild(t.page(QStringLiteral("Full_ParticalRestoreView")), "btn_Preview_Restore"))
+        if (!t.click(TourContext::child(t.page(QStringLiteral("Full_ParticalRestoreView")), "btn_Preview_Restore"))
             || !t.waitFor([&] { return TypesPage(t) != nullptr; }))
             return false;
-        return t.click(PageChild(TypesPage(t), "pushButton_next")) && ScanEnded(t, 10000);
+        return t.click(TourContext::child(TypesPage(t), "pushButton_next")) && t.waitForScanEnd(10000);
     });
     tour.addStep(QStringLiteral("previews"), &ShowEveryPreview);
     tour.addStep(QStringLiteral("previews-leave"), [](TourContext& t) {
         t.answerNextModal(QString(), QStringLiteral("OK"));
-        if (!t.click(PageChild(ScanPage(t), "pushButton_back")))
+        if (!t.click(TourContext::child(t.scanPage(), "pushButton_back")))
             return false;
         // The scan page leads back to the data types, they to the mode page.
         QWidget* types = nullptr;
-        return t.waitFor([&] { return t.modalsAnswered() && !ScanPage(t) && (types = TypesPage(t)) != nullptr; })
-            && t.click(PageChild(types, "pushButton_back")) && t.waitForModeConnected() && t.backToList();
+        return t.waitFor([&] { return t.modalsAnswered() && !t.scanPage() && (types = TypesPage(t)) != nullptr; })
+            && t.click(TourContext::child(types, "pushButton_back")) && t.waitForModeConnected() && t.backToList();
     });
 }
 

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QTableWidget>
 
-#include "HostWindow.h"
 #include "SimulatedCore.h"
 #include "Tour.h"
 
@@ -29,11 +28,6 @@ int ShownProgress(QWidget* page)
     return -1;
 }
 
-QWidget* BarButton(QWidget* page, const char* name)
-{
-    return page == nullptr ? nullptr : page->findChild<QWidget*>(QLatin1String(name));
-}
-
 // The result page on show, whatever its role.
 QWidget* ResultPage(TourContext& t)
 {
@@ -45,25 +39,11 @@ bool ModePageOnward(TourContext& t)
 {
     QWidget* page = Page(t, "Full_ParticalRestoreView");
     for (const char* name : {"btn_Preview_Restore", "btn_DiretlyRestore"}) {
-        QWidget* button = BarButton(page, name);
+        QWidget* button = TourContext::child(page, name);
         if (button != nullptr && button->isVisible())
             return t.click(button);
     }
     return false;
-}
-
-QWidget* ScanPage(TourContext& t)
-{
-    return Page(t, "ScanResultView");
-}
-
-// The scan page once the scan has ended: Restore usable, progress gone.
-bool ScanEnded(TourContext& t, int timeoutMs)
-{
-    return t.waitFor([&] {
-        QWidget* next = BarButton(ScanPage(t), "pushButton_next");
-        return next != nullptr && next->isVisible() && next->isEnabled() && !t.host()->IsBusy();
-    }, timeoutMs);
 }
 
 // A restore on the scan page, paced so that its progress can be seen; the
@@ -71,7 +51,7 @@ bool ScanEnded(TourContext& t, int timeoutMs)
 bool RestoreFromScanPage(TourContext& t, const QString& stepName)
 {
     t.core()->SetPace(1.0);
-    if (!t.click(BarButton(ScanPage(t), "pushButton_next"))
+    if (!t.click(TourContext::child(t.scanPage(), "pushButton_next"))
         || !t.waitFor([&] { return ShownProgress(ResultPage(t)) >= 50; }, 15000))
         return false;
     t.snapshot(stepName);
@@ -97,15 +77,15 @@ void AddRestoreSteps(Tour& tour)
     tour.addStep(QStringLiteral("walk-scanning"), [](TourContext& t) {
         // Paced: the extraction and the first rows can be watched.
         t.core()->SetPace(1.0);
-        if (!t.click(BarButton(Page(t, "FileTypeSelectView"), "pushButton_next")))
+        if (!t.click(TourContext::child(Page(t, "FileTypeSelectView"), "pushButton_next")))
             return false;
-        if (!t.waitFor([&] { return ShownProgress(ScanPage(t)) >= 20; }, 10000))
+        if (!t.waitFor([&] { return ShownProgress(t.scanPage()) >= 20; }, 10000))
             return false;
         t.snapshot(QStringLiteral("walk-scanning"));
         return true;
     });
     tour.addStep(QStringLiteral("walk-scan-page"), [](TourContext& t) {
-        const bool ended = ScanEnded(t, 15000);
+        const bool ended = t.waitForScanEnd(15000);
         t.core()->SetPace(0.0);
         return ended;
     });
@@ -119,7 +99,7 @@ void AddRestoreSteps(Tour& tour)
         return done;
     });
     tour.addStep(QStringLiteral("walk-done"), [](TourContext& t) {
-        return t.clickButton(QStringLiteral("Done")) && t.waitFor([&] { return t.listShown() && !ScanPage(t); });
+        return t.clickButton(QStringLiteral("Done")) && t.waitFor([&] { return t.listShown() && !t.scanPage(); });
     });
 
     // The failure: Daniel's WhatsApp backup on a device without WhatsApp.
@@ -127,7 +107,7 @@ void AddRestoreSteps(Tour& tour)
         return t.openBackup(QStringLiteral("WhatsApp"), QStringLiteral("Daniel's iPhone")) && t.waitForModeConnected();
     });
     tour.addStep(QStringLiteral("walk-whatsapp-scan-page"), [](TourContext& t) {
-        return ModePageOnward(t) && ScanEnded(t, 10000);
+        return ModePageOnward(t) && t.waitForScanEnd(10000);
     });
     tour.addStep(QStringLiteral("walk-whatsapp-progress"), [](TourContext& t) {
         return RestoreFromScanPage(t, QStringLiteral("walk-whatsapp-progress"));
@@ -138,13 +118,13 @@ void AddRestoreSteps(Tour& tour)
         return failed;
     });
     tour.addStep(QStringLiteral("walk-try-again"), [](TourContext& t) {
-        return t.clickButton(QStringLiteral("Try Again")) && ScanEnded(t, 3000);
+        return t.clickButton(QStringLiteral("Try Again")) && t.waitForScanEnd(3000);
     });
     tour.addStep(QStringLiteral("walk-leave-preview"), [](TourContext& t) {
         t.answerNextModal(QStringLiteral("walk-exit-question"), QStringLiteral("OK"));
-        if (!t.click(BarButton(ScanPage(t), "pushButton_back")))
+        if (!t.click(TourContext::child(t.scanPage(), "pushButton_back")))
             return false;
-        return t.waitFor([&] { return t.modalsAnswered() && !ScanPage(t); }) && t.waitForModeConnected() && t.backToList();
+        return t.waitFor([&] { return t.modalsAnswered() && !t.scanPage(); }) && t.waitForModeConnected() && t.backToList();
     });
 }
 

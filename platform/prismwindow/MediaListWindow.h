@@ -33,7 +33,6 @@ public:
     void LoadItems();
     void FocusList();
 
-    int FileCount() const { return m_files.size(); }
     int CheckedCount() const;
 
 signals:

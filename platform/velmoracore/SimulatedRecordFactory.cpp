@@ -352,11 +352,6 @@ SimulatedRecordFactory::Kind SimulatedRecordFactory::KindOf(int nType)
     }
 }
 
-int SimulatedRecordFactory::SampleCount() const
-{
-    return m_samples.size();
-}
-
 bool SimulatedRecordFactory::CheckSamples(int nType, const QJsonArray& samples, QString* pWhere, QString* pMessage)
 {
     return CheckList(samples, KeysOf(KindOf(nType)), kMaxSamples, QString(), pWhere, pMessage);

@@ -32,7 +32,6 @@ public:
 
     static Kind KindOf(int nType);
     std::unique_ptr<SimulatedRecordData> Make(quint64 nIndex) const;
-    int SampleCount() const;
 
     // Checks a lab's samples for an entry of the type; on a fault names the
     // place below the list (such as "[2].messages[0].self") and the fault.
