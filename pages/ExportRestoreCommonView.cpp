@@ -1,12 +1,12 @@
 #include "ExportRestoreCommonView.h"
 
-#include <QDebug>
 #include <QTimer>
 
 #include <initializer_list>
 #include <limits>
 
 #include "CSkin.h"
+#include "SalvoLogging.h"
 #include "VLStyleSheet.h"
 
 namespace {
@@ -352,10 +352,10 @@ void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
     case 74:
         if (nProgress == 0) {
             StartCopyProgress();
-            qDebug() << "=============copyfile begin ================";
+            qCDebug(lcSalvoPages) << "=============copyfile begin ================";
         } else if (nProgress == 100) {
             StopCopyProgress();
-            qDebug() << "=============copyfile end ================";
+            qCDebug(lcSalvoPages) << "=============copyfile end ================";
         }
         return;
     case RESTORE_ERROR_FIND_MY_ON:
@@ -401,7 +401,7 @@ void ExportRestoreCommonView::slotUpdateProgressBar()
 {
     const int p = m_nPercent;
     ShowProgress(p);
-    qDebug() << "=============m_nPercent" << p << "=================";
+    qCDebug(lcSalvoPages) << "=============m_nPercent" << p << "=================";
     if (m_pCopyTimer) {
         int factor = 0;
         if (p >= 95)

@@ -1,18 +1,18 @@
 #include "RestoreBackupListView.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QMovie>
 #include <QScrollBar>
 #include <QStringList>
 
-#include "CSkin.h"
 #include "CDeviceTypeTable.h"
+#include "CSkin.h"
 #include "ICoreDataEntry.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
-#include "VLStyleSheet.h"
+#include "SalvoLogging.h"
 #include "VLStyleComboBox.h"
+#include "VLStyleSheet.h"
 
 namespace {
 
@@ -297,7 +297,7 @@ void RestoreBackupListView::AddLocalBackupRow(ICoreDataEntry* pEntry)
     const int type = pEntry->GetBackupType();
     item.strBackupTypeName = BackupTypeName(type);
     item.strIconPath = m_strImagePath + BackupTypeIcon(type, item.bEncrypted);
-    qDebug() << "iTunesDevice.strBackupTypeName" << item.strBackupTypeName;
+    qCDebug(lcSalvoPages) << "iTunesDevice.strBackupTypeName" << item.strBackupTypeName;
 
     m_iTunesBackupList.append(item);
     PrepareRow(m_nRowCount);
@@ -335,7 +335,7 @@ void RestoreBackupListView::ShowLocalListLoaded()
     if (!m_iTunesBackupList.isEmpty()) {
         sources << tr("Backups");
         for (const SBackupListItem& item : qAsConst(m_iTunesBackupList)) {
-            qDebug() << "m_iTunesBackupList.at(i).strBackupTypeName" << item.strBackupTypeName;
+            qCDebug(lcSalvoPages) << "m_iTunesBackupList.at(i).strBackupTypeName" << item.strBackupTypeName;
             QString source;
             if (item.strBackupTypeName == QLatin1String(kFullBackupName))
                 source = QString::fromLatin1(kVelmoraSource);

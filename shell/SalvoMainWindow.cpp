@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMessageBox>
 #include <algorithm>
 #include <utility>
@@ -25,10 +24,10 @@
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
 #include "Full_ParticalRestoreView.h"
-#include "ICoreDataPasswordSetter.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataExtractor.h"
 #include "ICoreDataManager.h"
+#include "ICoreDataPasswordSetter.h"
 #include "ICoreDataRestorer.h"
 #include "ICoreDataScanner.h"
 #include "IDataScanResult.h"
@@ -44,6 +43,7 @@
 #include "SE_BackupType.h"
 #include "SICloudAccount.h"
 #include "SMessageData.h"
+#include "SalvoLogging.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
@@ -221,7 +221,7 @@ int SalvoMainWindow::ProcessMessage(SMessageData* pData, SalvoMainWindow* window
     }
     switch (number) {
     case MSG_SHOW_WINDOW:
-        qDebug() << "SalvoMainWindow: show window";
+        qCDebug(lcSalvoShell) << "SalvoMainWindow: show window";
         window->slotRestoreBackupListShow(false);
         emit window->signalMainWindow(MSG_MODULE_BUSY);
         window->RequestBackupList();
@@ -576,7 +576,7 @@ void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
 
 void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress)
 {
-    qDebug() << "CallBackRestoreIPhone========eType====" << eType << " nProgress===" << nProgress;
+    qCDebug(lcSalvoShell) << "CallBackRestoreIPhone========eType====" << eType << " nProgress===" << nProgress;
 }
 
 void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress)
@@ -1503,7 +1503,7 @@ void SalvoMainWindow::slotScanResultNext(int nType)
             if (answer != VLMessageBox::Button_Ok || !IsStepCurrent(origin))
                 return;
         } else {
-            qDebug() << "check thrid app======";
+            qCDebug(lcSalvoShell) << "check thrid app======";
         }
     }
 

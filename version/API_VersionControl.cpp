@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstring>
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include "CIniProfile.h"
+#include "SalvoLogging.h"
 #include "VersionRecordCodec.h"
 #include "VersionText.h"
 
@@ -196,7 +196,7 @@ bool API_VersionControl::ReadInstallFile(char16_t* pszInstallFile)
         const char* candidate = window.constData() + (at - windowStart);
         if (!VersionRecordCodec::IsTrailer(candidate))
             continue;
-        qDebug("IVT:wcscmp() Done");
+        qCDebug(lcSalvoVersion, "IVT:wcscmp() Done");
         // A trailer without a whole menu table before it is a cut file:
         // keep what we hold rather than half a table.
         const int tableSize = qBound(0, m_nDataSize, MENU_TABLE_SIZE);
