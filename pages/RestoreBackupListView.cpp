@@ -1,9 +1,11 @@
 #include "RestoreBackupListView.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMovie>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 
 #include "CDeviceTypeTable.h"
 #include "CSkin.h"
@@ -100,6 +102,7 @@ QTableWidgetItem* MakeCell(const QString& text, Qt::Alignment alignment)
 RestoreBackupListView::RestoreBackupListView(int mode, QWidget* parent)
     : QWidget(parent)
     , m_nMode(mode)
+    , m_deviceTypes(QCoreApplication::applicationDirPath())
 {
     ui.setupUi(this);
     // A QWidget subclass paints its style-sheet background only when asked to.
@@ -269,7 +272,7 @@ void RestoreBackupListView::FillLocalRow(int nRow, const SBackupListItem& item, 
 {
     QTableWidget* table = ui.tableWidget_BackupList;
     QTableWidgetItem* typeCell = MakeCell(item.strBackupTypeName, Qt::AlignLeft | Qt::AlignVCenter);
-    typeCell->setIcon(QIcon(item.strIconPath));
+    typeCell->setIcon(TypeIcon(item.strIconPath));
     if (bToolTip)
         typeCell->setToolTip(item.strBackupTypeName);
     table->setItem(nRow, 0, typeCell);
@@ -299,6 +302,7 @@ void RestoreBackupListView::AddLocalBackupRow(ICoreDataEntry* pEntry)
     item.strIconPath = m_strImagePath + BackupTypeIcon(type, item.bEncrypted);
     qCDebug(lcSalvoPages) << "iTunesDevice.strBackupTypeName" << item.strBackupTypeName;
 
+    HoldUpdatesUntilIdle();
     m_iTunesBackupList.append(item);
     PrepareRow(m_nRowCount);
     FillLocalRow(m_nRowCount, item, false);
@@ -312,6 +316,7 @@ void RestoreBackupListView::AddICloudBackupRow(ICoreDataEntry* pEntry)
         return;
     SBackupListItem item = MakeItem(pEntry);
     item.strModelName = item.strProductType;
+    HoldUpdatesUntilIdle();
     m_iCloudBackupList.append(item);
     PrepareRow(m_nRowCount);
     FillDetailCells(m_nRowCount, 0, item);
@@ -417,9 +422,30 @@ bool RestoreBackupListView::IsBackupEncrypted(int nId) const
     return m_iTunesBackupList.at(nId).bEncrypted;
 }
 
-QString RestoreBackupListView::GetModelName(const QString& productType) const
+QString RestoreBackupListView::GetModelName(const QString& productType)
 {
-    return GetDeviceTypeName(productType);
+    return m_deviceTypes.Name(productType);
+}
+
+QIcon RestoreBackupListView::TypeIcon(const QString& path)
+{
+    auto known = m_typeIcons.constFind(path);
+    if (known != m_typeIcons.constEnd())
+        return known.value();
+    const QIcon icon{QPixmap(path)};
+    m_typeIcons.insert(path, icon);
+    return icon;
+}
+
+void RestoreBackupListView::HoldUpdatesUntilIdle()
+{
+    // The core may hand over thousands of entries in one go: the table is
+    // laid out and painted once when the burst is over, not once per row.
+    QTableWidget* table = ui.tableWidget_BackupList;
+    if (!table->updatesEnabled())
+        return;
+    table->setUpdatesEnabled(false);
+    QTimer::singleShot(0, table, [table] { table->setUpdatesEnabled(true); });
 }
 
 double RestoreBackupListView::ScaleSize(double value, int& nUnitIndex)

@@ -1,8 +1,12 @@
 #ifndef RESTOREBACKUPLISTVIEW_H
 #define RESTOREBACKUPLISTVIEW_H
 
+#include <QHash>
+#include <QIcon>
 #include <QVector>
 #include <QWidget>
+
+#include "CDeviceTypeTable.h"
 
 #include "RestoreType.h"
 #include "SBackupListItem.h"
@@ -55,7 +59,7 @@ private:
     void InitStyle();
     void SelectDefaultRow(int nRow);
     bool IsBackupEncrypted(int nId) const;
-    QString GetModelName(const QString& productType) const;
+    QString GetModelName(const QString& productType);
     static double ScaleSize(double value, int& nUnitIndex);
     static QString GetSizeUnit(int nUnitIndex);
     static QString SizeText(quint64 nBytes);
@@ -69,6 +73,8 @@ private:
     void RemoveAllRows();
     void ChooseRow(int nRow);
     void ChooseBackup(int nRow);
+    QIcon TypeIcon(const QString& path);
+    void HoldUpdatesUntilIdle();
 
     Ui_RestoreBackupListView ui;
     VLStyleComboBox* m_pComboBox = nullptr;
@@ -79,6 +85,9 @@ private:
     int m_nMode = 0;
     bool m_bLoaded = false;
     QString m_strImagePath;
+    CDeviceTypeTable m_deviceTypes;
+    // The few type icons, each decoded once.
+    QHash<QString, QIcon> m_typeIcons;
 };
 
 #endif // RESTOREBACKUPLISTVIEW_H

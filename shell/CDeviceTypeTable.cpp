@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -19,6 +20,11 @@ QString DefaultName()
 }
 
 } // namespace
+
+CDeviceTypeTable::CDeviceTypeTable(const QString& folder)
+    : m_folder(folder)
+{
+}
 
 QString CDeviceTypeTable::TableFile(const QString& folder)
 {
@@ -38,29 +44,86 @@ QString CDeviceTypeTable::LookUp(const QString& folder, const QString& productTy
 
 QString CDeviceTypeTable::LookUpXml(const QByteArray& xml, const QString& productType)
 {
-    QString result = DefaultName();
     // An empty product type is a substring of every entry; it names no model.
     if (productType.isEmpty())
-        return result;
+        return DefaultName();
+    return Match(Parse(xml), productType);
+}
 
+QVector<CDeviceTypeTable::Group> CDeviceTypeTable::Parse(const QByteArray& xml)
+{
+    QVector<Group> groups;
     QDomDocument doc;
     if (!CXmlFileReader::ParseDocument(xml, &doc))
-        return result;
+        return groups;
 
     for (QDomNode devices = doc.documentElement().firstChild(); !devices.isNull(); devices = devices.nextSibling()) {
         if (devices.toElement().tagName() != QLatin1String("devices") || !devices.hasChildNodes())
             continue;
+        Group group;
         for (QDomNode entry = devices.firstChild(); !entry.isNull(); entry = entry.nextSibling()) {
             if (entry.toElement().tagName() != QLatin1String("devieType"))
                 continue;
             const QDomNodeList parts = entry.childNodes();
-            if (parts.count() == 2 && NodeText(parts.at(1)).contains(productType)) {
-                result = NodeText(parts.at(0));
+            if (parts.count() == 2)
+                group.append(Entry{NodeText(parts.at(0)), NodeText(parts.at(1))});
+        }
+        groups.append(group);
+    }
+    return groups;
+}
+
+QString CDeviceTypeTable::Match(const QVector<Group>& groups, const QString& productType)
+{
+    // The first entry of a group that holds the type names it; a later group
+    // that holds it too has the last word.
+    QString result = DefaultName();
+    for (const Group& group : groups) {
+        for (const Entry& entry : group) {
+            if (entry.productTypes.contains(productType)) {
+                result = entry.name;
                 break;
             }
         }
     }
     return result;
+}
+
+void CDeviceTypeTable::Refresh()
+{
+    const QString file = TableFile(m_folder);
+    const QFileInfo info(file);
+    const bool bExists = info.exists();
+    const qint64 nSize = bExists ? info.size() : -1;
+    const QDateTime modified = bExists ? info.lastModified() : QDateTime();
+    if (m_bRead && file == m_file && bExists == m_bExists && nSize == m_nSize && modified == m_modified)
+        return;
+
+    m_groups.clear();
+    m_names.clear();
+    QByteArray data;
+    const CXmlFileReader::ReadResult read = CXmlFileReader::ReadFile(file, QIODevice::Text, &data);
+    if (read == CXmlFileReader::ReadOk)
+        m_groups = Parse(data);
+    // A table that is there but could not be opened is tried again next time.
+    m_bRead = read == CXmlFileReader::ReadOk || !bExists || read == CXmlFileReader::TooLarge;
+    m_file = file;
+    m_bExists = bExists;
+    m_nSize = nSize;
+    m_modified = modified;
+}
+
+QString CDeviceTypeTable::Name(const QString& productType)
+{
+    Refresh();
+    if (productType.isEmpty())
+        return DefaultName();
+    auto known = m_names.constFind(productType);
+    if (known != m_names.constEnd())
+        return known.value();
+    const QString name = Match(m_groups, productType);
+    m_names.insert(productType, name);
+    return name;
 }
 
 QString GetDeviceTypeName(const QString& productType)

@@ -1,24 +1,58 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 // The table of model names by product type that lies beside the executable.
+//
+// An instance answers for one folder and keeps the parsed table: it looks at
+// the file's size and modification time at every lookup and parses it again
+// only when they changed, so an edited table counts at once.
 class CDeviceTypeTable
 {
 public:
+    explicit CDeviceTypeTable(const QString& folder);
+
+    // The model name for productType, "iPhone" when the table gives none.
+    QString Name(const QString& productType);
+
     // The table file of a folder: "deviceType_config.xml", or
     // "deviceTypeConfig.xml" when the first does not exist.
     static QString TableFile(const QString& folder);
 
-    // The model name for productType from the table in folder, "iPhone" when
-    // the table gives none. The file is read again at every call.
+    // One lookup that reads the table file of folder afresh.
     static QString LookUp(const QString& folder, const QString& productType);
 
     // The same lookup on the bytes of a table.
     static QString LookUpXml(const QByteArray& xml, const QString& productType);
+
+private:
+    struct Entry
+    {
+        QString name;
+        QString productTypes;
+    };
+    // One "devices" element: its entries in document order.
+    using Group = QVector<Entry>;
+
+    static QVector<Group> Parse(const QByteArray& xml);
+    static QString Match(const QVector<Group>& groups, const QString& productType);
+    void Refresh();
+
+    QString m_folder;
+    // What the parsed table was read from; a change in any of them reads it again.
+    QString m_file;
+    bool m_bRead = false;
+    bool m_bExists = false;
+    qint64 m_nSize = -1;
+    QDateTime m_modified;
+    QVector<Group> m_groups;
+    QHash<QString, QString> m_names;
 };
 
 // The model name for a product type from the table beside the executable,
-// "iPhone" by default.
+// "iPhone" by default. The file is read again at every call.
 QString GetDeviceTypeName(const QString& productType);

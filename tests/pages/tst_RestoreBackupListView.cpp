@@ -132,6 +132,7 @@ private slots:
     void cellTexts_data();
     void cellTexts();
     void idsFollowRowOrderAndRestartOnReset();
+    void burstOfRowsIsShownWhenItIsOver();
     void loadingStateUntilComplete();
     void completionWithoutRows();
     void dropDownOffersSourcesFound_data();
@@ -274,6 +275,35 @@ void TestRestoreBackupListView::idsFollowRowOrderAndRestartOnReset()
     QCOMPARE(local.visibleRows(), (QList<int>{0, 1}));
     QCOMPARE(local.cell(1, 5), QString("1"));
     QCOMPARE(local.cell(1, 0), QString("iTunes"));
+}
+
+// Thousands of entries may arrive in one go; the table holds its painting
+// while they do and shows every row afterwards.
+void TestRestoreBackupListView::burstOfRowsIsShownWhenItIsOver()
+{
+    LocalPage local;
+    const QList<int> types{0, 1, 2, 3, 4, 7};
+    for (int i = 0; i < 600; ++i)
+        local.add(types.at(i % types.size()));
+    local.page.ShowLocalListLoaded();
+    QCOMPARE(local.table()->rowCount(), 600);
+    QTRY_VERIFY(local.table()->updatesEnabled());
+
+    for (int row : {0, 299, 599}) {
+        QCOMPARE(local.cell(row, 1), QStringLiteral("Device %1").arg(row));
+        QCOMPARE(local.cell(row, 5), QString::number(row));
+        QCOMPARE(local.table()->rowHeight(row), 40);
+    }
+    const QSize size = local.table()->iconSize();
+    QCOMPARE(local.table()->item(599, 0)->icon().pixmap(size).toImage(),
+             QIcon(g_skin.GetImagePath() + "/Application/iconiCloudBackupDownload.png").pixmap(size).toImage());
+    QCOMPARE(local.table()->currentRow(), 0);
+
+    // A second burst after the first has been shown holds painting again.
+    local.page.ResetLocalBackupPage();
+    local.add(0);
+    QVERIFY(!local.table()->updatesEnabled());
+    QTRY_VERIFY(local.table()->updatesEnabled());
 }
 
 void TestRestoreBackupListView::loadingStateUntilComplete()

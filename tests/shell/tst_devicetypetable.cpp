@@ -28,6 +28,7 @@ private slots:
     void lookUp();
     void chooseFile_data();
     void chooseFile();
+    void tableInstanceReadsAnEditedFileAtOnce();
     void shippedTableNamesEveryTypeItHolds();
     void getDeviceTypeNameReadsTheTableBesideTheExecutable();
 };
@@ -109,6 +110,54 @@ void TestDeviceTypeTable::chooseFile()
     QCOMPARE(CDeviceTypeTable::LookUp(folder.path(), "X1"), name);
 }
 
+// The table keeps what it parsed while the file's size and modification
+// time stay as they were, and reads it again as soon as either changes.
+void TestDeviceTypeTable::tableInstanceReadsAnEditedFileAtOnce()
+{
+    QTemporaryDir folder;
+    const QString preferred = folder.filePath("deviceType_config.xml");
+    const QString fallback = folder.filePath("deviceTypeConfig.xml");
+    CDeviceTypeTable table(folder.path());
+    QCOMPARE(table.Name("X1"), QString("iPhone"));
+
+    QVERIFY(TestFiles::Write(fallback, Table("<devices>" + Entry("fallback", "X1") + "</devices>")));
+    QCOMPARE(table.Name("X1"), QString("fallback"));
+
+    QVERIFY(TestFiles::Write(preferred, Table("<devices>" + Entry("first", "X1") + "</devices>")));
+    QCOMPARE(table.Name("X1"), QString("first"));
+    const QDateTime written = QFileInfo(preferred).lastModified();
+
+    // Same size, same time: the parsed table still answers.
+    QVERIFY(TestFiles::Write(preferred, Table("<devices>" + Entry("other", "X1") + "</devices>")));
+    QFile same(preferred);
+    QVERIFY(same.open(QIODevice::ReadWrite));
+    QVERIFY(same.setFileTime(written, QFileDevice::FileModificationTime));
+    same.close();
+    QCOMPARE(table.Name("X1"), QString("first"));
+
+    // Same size, another time.
+    QVERIFY(same.open(QIODevice::ReadWrite));
+    QVERIFY(same.setFileTime(written.addSecs(-60), QFileDevice::FileModificationTime));
+    same.close();
+    QCOMPARE(table.Name("X1"), QString("other"));
+    QCOMPARE(table.Name("X2"), QString("iPhone"));
+
+    // Another size, the time put back.
+    QVERIFY(TestFiles::Write(preferred, Table("<devices>" + Entry("longer name", "X1 X2") + "</devices>")));
+    QVERIFY(same.open(QIODevice::ReadWrite));
+    QVERIFY(same.setFileTime(written.addSecs(-60), QFileDevice::FileModificationTime));
+    same.close();
+    QCOMPARE(table.Name("X1"), QString("longer name"));
+    QCOMPARE(table.Name("X2"), QString("longer name"));
+
+    // A broken table names nothing; removed, the other file counts again.
+    QVERIFY(TestFiles::Write(preferred, "<config>"));
+    QCOMPARE(table.Name("X1"), QString("iPhone"));
+    QVERIFY(QFile::remove(preferred));
+    QCOMPARE(table.Name("X1"), QString("fallback"));
+    QCOMPARE(table.Name(""), QString("iPhone"));
+}
+
 // Lookups are substring searches, so an entry could shadow a later one whose
 // type begins with its own (iPad7,1 and iPad7,11): every type must find its
 // own entry.
@@ -145,6 +194,12 @@ void TestDeviceTypeTable::getDeviceTypeNameReadsTheTableBesideTheExecutable()
     QCOMPARE(GetDeviceTypeName("iPad7,11"), QString("iPad (7th generation)"));
     QCOMPARE(GetDeviceTypeName("iPod9,1"), QString("iPod touch (7th generation)"));
     QCOMPARE(GetDeviceTypeName("iPhone17,1"), QString("iPhone 16 Pro"));
+    QCOMPARE(GetDeviceTypeName("iPhone18,5"), QString("iPhone 17e"));
+    QCOMPARE(GetDeviceTypeName("iPad16,1"), QString("iPad mini (A17 Pro)"));
+    QCOMPARE(GetDeviceTypeName("iPad16,9"), QString("iPad Air 11-inch (M4)"));
+    QCOMPARE(GetDeviceTypeName("iPad16,10"), QString("iPad Air 13-inch (M4)"));
+    QCOMPARE(GetDeviceTypeName("iPad17,2"), QString("iPad Pro 11-inch (M5)"));
+    QCOMPARE(GetDeviceTypeName("iPad18,1"), QString("iPad Pro 13-inch (M5)"));
     QCOMPARE(GetDeviceTypeName("Watch6,1"), QString("iPhone"));
 }
 
