@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QFont>
+
 #include "SkinFolder.h"
 
 CSkin g_skin;
@@ -41,11 +43,26 @@ FontSpec FontSpecFor(int style)
     return {normal, 15};
 }
 
+// The skin's texts and fixed widths are laid out for "Segoe UI", which Linux
+// does not have; its own fallback is wider, so labels would elide early.
+// Lato (fonts-lato) comes within a fraction of a per cent of its average
+// advance width.
+void MapSkinFonts()
+{
+    static const bool mapped = [] {
+        QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Lato"));
+        QFont::insertSubstitution(QStringLiteral("Segoe UI Semilight"), QStringLiteral("Lato Light"));
+        return true;
+    }();
+    Q_UNUSED(mapped);
+}
+
 } // namespace
 
 CSkin::CSkin()
     : m_fontName(QStringLiteral("Segoe UI"))
 {
+    MapSkinFonts();
 }
 
 CSkin::CSkin(const CSkin& other) = default;

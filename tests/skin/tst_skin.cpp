@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QFontDatabase>
+#include <QFontInfo>
+
 #include "CSkin.h"
 #include "SkinFolder.h"
 
@@ -16,6 +19,8 @@ class TestSkin : public QObject
 private slots:
     void fontStyles_data();
     void fontStyles();
+    void segoeUiIsDrawnWithItsNearestFreeFont_data();
+    void segoeUiIsDrawnWithItsNearestFreeFont();
     void colours_data();
     void colours();
     void sizeReduction_data();
@@ -54,6 +59,30 @@ void TestSkin::fontStyles()
     QCOMPARE(font.pixelSize(), pixels);
     QVERIFY(!font.italic());
     QCOMPARE(font.styleStrategy() == QFont::PreferAntialias, style == 22);
+}
+
+void TestSkin::segoeUiIsDrawnWithItsNearestFreeFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("drawnWith");
+    QTest::newRow("Segoe UI") << "Segoe UI" << "Lato";
+    QTest::newRow("Segoe UI Semilight") << "Segoe UI Semilight" << "Lato Light";
+}
+
+// The mapping holds from the skin's construction on, for the skin's fonts and
+// for the forms that name the family themselves.
+void TestSkin::segoeUiIsDrawnWithItsNearestFreeFont()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, drawnWith);
+    QCOMPARE(QFont::substitute(family).toLower(), drawnWith.toLower());
+    if (!QFontDatabase().families().contains(drawnWith))
+        QSKIP("the font package of the mapping is not installed (scripts/setup-common.sh installs it)");
+    QFont font(family);
+    font.setPixelSize(12);
+    QCOMPARE(QFontInfo(font).family(), drawnWith);
+    if (family == QLatin1String("Segoe UI"))
+        QCOMPARE(QFontInfo(g_skin.GetFontStyle(CSkin::Font_Body12)).family(), drawnWith);
 }
 
 void TestSkin::colours_data()
