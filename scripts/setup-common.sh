@@ -2,8 +2,14 @@
 # build needs (only those missing) and builds the tree.
 
 SALVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-SALVO_PACKAGES=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libgif-dev libbenchmark-dev libgtest-dev fonts-dejavu-core)
+# The fonts: Lato draws "Segoe UI" (the skin maps it), WenQuanYi Micro Hei
+# the CJK texts and Noto Color Emoji the emoji that records hold.
+SALVO_PACKAGES=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libgif-dev libbenchmark-dev libgtest-dev
+    fonts-dejavu-core fonts-lato fonts-wqy-microhei fonts-noto-color-emoji)
 
+# Installs the missing packages: as root directly, else through sudo when
+# there is one; otherwise it says what to install and stops. With nothing
+# missing it needs neither root nor sudo.
 salvo_install_packages() {
     local missing=()
     for package in "${SALVO_PACKAGES[@]}"; do
@@ -14,15 +20,17 @@ salvo_install_packages() {
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
-    echo "Installing missing packages: ${missing[*]}"
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "Missing packages (${missing[*]}); run this script as root or install sudo." >&2
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing Debian packages: ${missing[*]}" >&2
+            echo "Install them as root, then run this again:" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
+    echo "Installing missing packages: ${missing[*]}"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
