@@ -5,7 +5,7 @@
 // table's at 10,000 backups; 2 or less is the goal.
 
 #include "CSkin.h"
-#include "ICoreDataEntry.h"
+#include "FakeCore.h"
 #include "RestoreBackupListView.h"
 #include "SE_BackupListMode.h"
 
@@ -25,46 +25,19 @@
 
 namespace {
 
-class BenchEntry : public ICoreDataEntry
-{
-public:
-    virtual ~BenchEntry() = default;
-    int backupType = 0;
-    QString path, serial, name, version, date, productType;
-    quint64 size = 0;
-
-    int GetKind() override { return 2; }
-    int GetState() override { return 0; }
-    int GetBackupType() override { return backupType; }
-    const QString& GetPath() override { return path; }
-    const QString& GetSerialNumber() override { return serial; }
-    const QString& GetName() override { return name; }
-    const QString& GetVersion() override { return version; }
-    const QString& GetDate() override { return date; }
-    bool IsEncrypted() override { return false; }
-    const QString& GetProductType() override { return productType; }
-    quint64 GetSize() override { return size; }
-    quint64 GetTotalCapacity() override { return 0; }
-    quint64 GetFreeCapacity() override { return 0; }
-    IDataScanResult* GetScanResult() override { return nullptr; }
-    ICoreDataScanner* GetScanner() override { return nullptr; }
-    void* GetExtractor() override { return nullptr; }
-    ICoreDataRestorer* GetRestorer() override { return nullptr; }
-};
-
 const char* const kProductTypes[] = {"iPhone10,3", "iPhone14,5", "iPad13,1", "iPhone18,1", "iPod9,1", "iPhone8,4"};
 const int kBackupTypes[] = {0, 1, 2, 3, 4, 7};
 const char* const kIcons[] = {"/Application/iconiTunesBackup.png",  "/Application/iconVelmoraBackup.png",
                               "/Application/iconWeChatBackup.png",  "/Application/iconWhatsAppBackup.png",
                               "/Application/iconMessageBackup.png", "/Application/iconiCloudBackupDownload.png"};
 
-const std::vector<std::unique_ptr<BenchEntry>>& Entries(int count)
+const std::vector<std::unique_ptr<FakeEntry>>& Entries(int count)
 {
-    static std::map<int, std::vector<std::unique_ptr<BenchEntry>>> cache;
+    static std::map<int, std::vector<std::unique_ptr<FakeEntry>>> cache;
     auto& entries = cache[count];
     if (entries.empty()) {
         for (int i = 0; i < count; ++i) {
-            auto entry = std::make_unique<BenchEntry>();
+            auto entry = std::make_unique<FakeEntry>();
             entry->backupType = kBackupTypes[i % 6];
             entry->path = QStringLiteral("/backups/%1").arg(i);
             entry->serial = QStringLiteral("SERIAL%1").arg(i);
@@ -113,7 +86,7 @@ void FillTable(int count)
     const QFont font = g_skin.GetFontStyle(CSkin::Font_Body12);
     const auto& entries = Entries(count);
     for (int row = 0; row < count; ++row) {
-        const BenchEntry& entry = *entries[row];
+        const FakeEntry& entry = *entries[row];
         table.insertRow(row);
         table.setRowHeight(row, 40);
         const QStringList texts{QStringLiteral("iTunes"), entry.name, entry.version + QStringLiteral("(iPhone X)"),
