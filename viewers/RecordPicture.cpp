@@ -1,7 +1,6 @@
 #include "RecordPicture.h"
 
 #include <QDebug>
-#include <QImageIOHandler>
 #include <QImageReader>
 
 #include "SalvoLogging.h"
@@ -51,7 +50,9 @@ QImage Read(const QString& path, const Fit& fit)
     const QSize shown = fit(stored);
     if (shown.isEmpty())
         return QImage();
-    const qint64 cost = ReadCost(stored, shown, reader.supportsOption(QImageIOHandler::ScaledSize));
+    // Other readers that take a scaled size still decode the whole picture first.
+    const bool bScalesWhileReading = reader.format() == "jpeg";
+    const qint64 cost = ReadCost(stored, shown, bScalesWhileReading);
     if (cost > MaxReadBytes) {
         qCDebug(lcSalvoViewers) << "picture not read, it would take" << cost << "bytes:" << path << stored;
         return QImage();

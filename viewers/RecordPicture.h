@@ -31,8 +31,8 @@ Fit Within(const QSize& box);
 Fit Exactly(const QSize& box);
 
 // Bytes a reader needs for a picture of the stored size shown at shown: the
-// whole picture unless the reader scales while reading (which still works
-// in steps of at most an eighth, see the JPEG reader).
+// whole picture unless the reader scales while decoding, as the JPEG reader
+// does in steps of at most an eighth.
 qint64 ReadCost(const QSize& stored, const QSize& shown, bool bScalesWhileReading);
 
 } // namespace RecordPicture
