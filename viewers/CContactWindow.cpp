@@ -21,6 +21,7 @@
 namespace {
 // The detail lists this many phone numbers at most.
 constexpr int kMaxPhones = 13;
+constexpr int kListMinWidth = 180;
 }
 
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
@@ -195,9 +196,19 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
     ui.horizontalLayout_2->setSizeConstraint(QLayout::SetFixedSize);
     ui.LabelEmailText->setWordWrap(false);
     ui.LabelEmailText->setText(InsertLineBreaks(strEmails));
+    FitListWidth(ui.scrollArea_Phone, ui.LabelPhoneText);
+    FitListWidth(ui.scrollArea_Email, ui.LabelEmailText);
     SetDetailVisible(true);
     ui.LabelEmail->setVisible(bHasEmail);
     ui.LabelEmailText->setVisible(bHasEmail);
+}
+
+void CContactWindow::FitListWidth(QScrollArea* pArea, QLabel* pText)
+{
+    // The lines are broken by a measure of their own, not the label's font:
+    // the area widens to its longest line, so none is cut at the right.
+    const int nBar = pArea->verticalScrollBar()->sizeHint().width();
+    pArea->setMinimumWidth(qMax(kListMinWidth, pText->sizeHint().width() + nBar));
 }
 
 void CContactWindow::SetDetailVisible(bool bVisible)

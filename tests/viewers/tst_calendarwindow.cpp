@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "BubbleFixture.h"
 #include "CCalendarWindow.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
@@ -241,7 +242,9 @@ void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
     QVERIFY(note->height() >= note->heightForWidth(note->width()));
     QVERIFY(area->mapTo(&window, QPoint(0, area->height())).y() <= window.height());
     QVERIFY(bar->maximum() > 0);
+    SaveGrab(&window, QStringLiteral("calendar-long-note"));
     bar->setValue(bar->maximum());
+    SaveGrab(&window, QStringLiteral("calendar-long-note-end"));
     const QPoint end = note->mapTo(area->viewport(), QPoint(0, note->heightForWidth(note->width())));
     QVERIFY2(end.y() <= area->viewport()->height(), "the last line stays out of sight");
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BubbleFixture.h"
 #include "CContactWindow.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
@@ -301,7 +302,7 @@ void TestContactWindow::everyListedNumberCanBeScrolledTo()
     for (int i = 1; i <= 13; ++i)
         entries << qMakePair(1, QStringLiteral("+1 555 01%1").arg(i, 2, 10, QLatin1Char('0')));
     for (int i = 1; i <= 9; ++i)
-        entries << qMakePair(2, QStringLiteral("address%1@example.org").arg(i));
+        entries << qMakePair(2, QStringLiteral("somebody.with.a.long.address%1@example.org").arg(i));
     ContactBook book;
     book.Add(QStringLiteral("Many"), QStringLiteral("Numbers"), entries);
     book.Add(QStringLiteral("One"), QStringLiteral("Number"), {{1, QStringLiteral("+1 555 0199")}});
@@ -309,18 +310,21 @@ void TestContactWindow::everyListedNumberCanBeScrolledTo()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
+    SaveGrab(&window, QStringLiteral("contact-many-entries"));
     // Each list is as tall as its text, and its area scrolls to the last line.
     for (const char* name : {"LabelPhoneText", "LabelEmailText"}) {
         QLabel* text = Detail(&window, name);
         auto* area = qobject_cast<QScrollArea*>(text->parentWidget()->parentWidget()->parentWidget());
         QVERIFY2(area, name);
         QVERIFY2(text->height() >= text->sizeHint().height(), name);
+        QVERIFY2(area->viewport()->width() >= text->sizeHint().width(), name);   // no line is cut at the right
         QScrollBar* bar = area->verticalScrollBar();
         QVERIFY2(bar->maximum() > 0, name);
         bar->setValue(bar->maximum());
         const QPoint end = text->mapTo(area->viewport(), QPoint(0, text->sizeHint().height()));
         QVERIFY2(end.y() <= area->viewport()->height(), name);
     }
+    SaveGrab(&window, QStringLiteral("contact-many-entries-end"));
     // The next contact starts at the top of its lists.
     ClickRow(RecordList(&window), 1);
     QCOMPARE(Shown(&window, "LabelPhoneText"), QStringLiteral("+1 555 0199\n"));

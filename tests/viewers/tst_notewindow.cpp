@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BubbleFixture.h"
 #include "CNoteWindow.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
@@ -102,6 +103,10 @@ void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem()
     ClickRow(RecordList(&window), 1);
     QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Trip"));
     QCOMPARE(Blocks(&window), blocks);
+    if (QByteArray(QTest::currentDataTag()) == "markup") {
+        QTest::qWait(50);
+        SaveGrab(&window, QStringLiteral("note-markup"));
+    }
     // Showing it again rebuilds the column from scratch.
     ClickRow(RecordList(&window), 1);
     QCOMPARE(Blocks(&window), blocks);
