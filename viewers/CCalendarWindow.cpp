@@ -135,8 +135,8 @@ void CCalendarWindow::ShowEventDetail(IDataCalendarEvent* pEvent)
     SetElidedText(ui.LabelFestival, RecordText::RowName(pEvent->GetTitle()), 200);
     ui.LabelStartTimeText->setText(pEvent->GetStartTime());
     ui.LabelEndTimeText->setText(pEvent->GetEndTime());
-    // A long note scrolls; each event starts at its top.
-    ui.WidgetMessageDetail->setText(pEvent->GetNote());
+    // A long note scrolls, and wraps inside its links; each event starts at its top.
+    ui.WidgetMessageDetail->setText(RecordText::BreakableWords(pEvent->GetNote()));
     ui.scrollArea_Note->verticalScrollBar()->setValue(0);
     SetDetailVisible(true);
 }

@@ -221,6 +221,35 @@ QString BreakLines(const QString& text, int nWrapWidth, const QFontMetrics& metr
     return broken;
 }
 
+QString BreakableWords(const QString& text, int nLongWord)
+{
+    const QVector<int> ends = CharacterEnds(text);
+    QString result;
+    result.reserve(text.size());
+    // Words are runs of characters that are not white space; firstChar is
+    // the index in ends of the word's first character.
+    int firstChar = 0;
+    const auto addWord = [&](int endChar) {
+        const bool bLong = endChar - firstChar > nLongWord;
+        for (int k = firstChar; k < endChar; ++k) {
+            const int start = k == 0 ? 0 : ends[k - 1];
+            result += text.midRef(start, ends[k] - start);
+            if (bLong && k + 1 < endChar)
+                result += QChar(0x200B);
+        }
+    };
+    for (int k = 0; k < ends.size(); ++k) {
+        const int start = k == 0 ? 0 : ends[k - 1];
+        if (!text.at(start).isSpace())
+            continue;
+        addWord(k);
+        result += text.midRef(start, ends[k] - start);
+        firstChar = k + 1;
+    }
+    addWord(ends.size());
+    return result;
+}
+
 QString NoteBodyText(const QString& body)
 {
     static const QRegularExpression markup(QStringLiteral("</?(div|br)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);

@@ -15,6 +15,11 @@ namespace RecordText {
 // or a letter with its combining marks, moves to the next line whole.
 QString BreakLines(const QString& text, int nWrapWidth, const QFontMetrics& metrics);
 
+// text with a break chance (U+200B, zero width) between the characters of
+// every word longer than nLongWord characters, so a label that wraps at
+// words can wrap an address or a link too instead of cutting it off.
+QString BreakableWords(const QString& text, int nLongWord = 20);
+
 // A note body as plain lines. A body that holds <div> or <br> markup has
 // its blocks and breaks turned into line breaks, its other tags dropped and
 // its entities decoded; picture marks stay where they are. Any other body

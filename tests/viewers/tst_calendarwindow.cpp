@@ -230,6 +230,8 @@ void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
     FakeRecordSet<FakeEvent> events(11);
     AddEvent(events, QStringLiteral("Offsite"), QString(), lines.join(QLatin1Char('\n')));
     AddEvent(events, QStringLiteral("  Short \n\t one  "), QString(), QStringLiteral("Bring slides"));
+    const QString link = QStringLiteral("https://example.com/") + QString(QLatin1Char('x')).repeated(300);
+    AddEvent(events, QStringLiteral("Link"), QString(), QStringLiteral("see ") + link + QStringLiteral(" there"));
     CCalendarWindow window(&events);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -256,6 +258,14 @@ void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
     auto* rowText = RecordList(&window)->cellWidget(1, 0)->findChild<QLabel*>(QStringLiteral("LabelMessage"));
     QCOMPARE(rowText->text(), QStringLiteral("Short one"));
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Short one"));
+
+    // A link longer than the column wraps instead of running off its edge.
+    ClickRow(RecordList(&window), 2);
+    QCOMPARE(note->text().remove(QChar(0x200B)), QStringLiteral("see ") + link + QStringLiteral(" there"));
+    QTRY_VERIFY(note->width() <= area->viewport()->width());
+    QTRY_VERIFY(note->height() >= note->heightForWidth(note->width()));
+    QVERIFY(note->heightForWidth(note->width()) > 3 * note->fontMetrics().height());
+    SaveGrab(&window, QStringLiteral("calendar-long-link"));
 }
 
 QTEST_MAIN(TestCalendarWindow)

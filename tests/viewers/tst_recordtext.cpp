@@ -14,6 +14,8 @@ private slots:
     void lineBreaksKeepCharactersWhole_data();
     void lineBreaksKeepCharactersWhole();
     void lineBreaksFollowTheWidthRule();
+    void longWordsGetBreakChances_data();
+    void longWordsGetBreakChances();
     void rowNamesSimplifyBeforeFallingBack_data();
     void rowNamesSimplifyBeforeFallingBack();
 };
@@ -126,6 +128,27 @@ void tst_RecordText::lineBreaksFollowTheWidthRule()
     QVERIFY(!spacedBroken.contains(QStringLiteral("\n\n")));
     QVERIFY(!spacedBroken.contains(QStringLiteral("\n\r")));
     QCOMPARE(RecordText::BreakLines(QStringLiteral("short\nlines"), width, metrics), QStringLiteral("short\nlines"));
+}
+
+void tst_RecordText::longWordsGetBreakChances_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("breakable");   // "|" stands for the break chance
+
+    QTest::newRow("short words stay") << "bring the slides\nand\tcoffee" << "bring the slides\nand\tcoffee";
+    QTest::newRow("a word at the limit stays") << "abcdefghij" << "abcdefghij";
+    QTest::newRow("a long word") << "see abcdefghijk now" << "see a|b|c|d|e|f|g|h|i|j|k now";
+    QTest::newRow("at the ends") << "abcdefghijk abcdefghijk" << "a|b|c|d|e|f|g|h|i|j|k a|b|c|d|e|f|g|h|i|j|k";
+    QTest::newRow("characters stay whole") << QString::fromUtf8("😀😃😄😁😆😅🤣😂🙂🙃😉 e\u0301e\u0301")
+                                           << QString::fromUtf8("😀|😃|😄|😁|😆|😅|🤣|😂|🙂|🙃|😉 e\u0301e\u0301");
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_RecordText::longWordsGetBreakChances()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, breakable);
+    QCOMPARE(RecordText::BreakableWords(text, 10), breakable.replace(QLatin1Char('|'), QChar(0x200B)));
 }
 
 void tst_RecordText::rowNamesSimplifyBeforeFallingBack_data()
