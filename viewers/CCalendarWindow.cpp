@@ -9,6 +9,7 @@
 #include "IDataApplication.h"
 #include "IDataCalendarEvent.h"
 #include "ModuleMessage.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
 
@@ -103,6 +104,7 @@ void CCalendarWindow::InitStyle()
     list->horizontalHeader()->setSectionsClickable(false);
     SetRecordTableStyle(list);
     SetSlimScrollBarStyle(list->verticalScrollBar());
+    SetNarrowScrollBarStyle(ui.scrollArea_Note->verticalScrollBar());
     SetBottomLineStyle(ui.FrameTitle);
     SetPlainLineEditStyle(ui.LineEditSearch);
     list->setRowCount(m_vecEvents.size());
@@ -130,10 +132,12 @@ void CCalendarWindow::ShowEventDetail(IDataCalendarEvent* pEvent)
         SetDetailVisible(false);
         return;
     }
-    SetElidedText(ui.LabelFestival, pEvent->GetTitle(), 200);
+    SetElidedText(ui.LabelFestival, RecordText::RowName(pEvent->GetTitle()), 200);
     ui.LabelStartTimeText->setText(pEvent->GetStartTime());
     ui.LabelEndTimeText->setText(pEvent->GetEndTime());
-    ui.WidgetMessageDetail->setText(pEvent->GetNote());
+    // A long note scrolls, and wraps inside its links; each event starts at its top.
+    ui.WidgetMessageDetail->setText(RecordText::BreakableWords(pEvent->GetNote()));
+    ui.scrollArea_Note->verticalScrollBar()->setValue(0);
     SetDetailVisible(true);
 }
 

@@ -12,6 +12,8 @@
 #include "IDataApplication.h"
 #include "IDataContact.h"
 #include "ModuleMessage.h"
+#include "RecordPicture.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "SContactEntry.h"
 #include "VLStyleSheet.h"
@@ -19,6 +21,7 @@
 namespace {
 // The detail lists this many phone numbers at most.
 constexpr int kMaxPhones = 13;
+constexpr int kListMinWidth = 180;
 }
 
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
@@ -158,9 +161,7 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
         SetDetailVisible(false);
         return;
     }
-    QString strName = pContact->GetNamePart1() + pContact->GetNamePart2();
-    if (strName.isEmpty())
-        strName = tr("Unknown");
+    const QString strName = RecordText::RowName(pContact->GetNamePart1() + pContact->GetNamePart2(), tr("Unknown"));
 
     // Phone numbers stop at the limit; addresses behind it are still listed.
     QString strPhones;
@@ -179,21 +180,35 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
         }
     }
 
-    QPixmap portrait(pContact->GetHeadImagePath());
+    // The round label draws its picture stretched over its 40 x 40.
+    QPixmap portrait = RecordPicture::Load(pContact->GetHeadImagePath(), RecordPicture::Exactly(QSize(40, 40)));
     if (portrait.isNull())
         portrait = QPixmap(m_strDefaultAvatar40).scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ui.LabelHeadPortrait->setPixmap(portrait);
     SetElidedText(ui.LabelName, strName, 140);
 
     m_nWrapWidth = 195;
+    // The lists grow with their text and scroll; each contact starts at the top.
+    ui.scrollArea_Phone->verticalScrollBar()->setValue(0);
+    ui.scrollArea_Email->verticalScrollBar()->setValue(0);
     ui.LabelPhoneText->setWordWrap(false);
     ui.LabelPhoneText->setText(InsertLineBreaks(strPhones));
     ui.horizontalLayout_2->setSizeConstraint(QLayout::SetFixedSize);
     ui.LabelEmailText->setWordWrap(false);
     ui.LabelEmailText->setText(InsertLineBreaks(strEmails));
+    FitListWidth(ui.scrollArea_Phone, ui.LabelPhoneText);
+    FitListWidth(ui.scrollArea_Email, ui.LabelEmailText);
     SetDetailVisible(true);
     ui.LabelEmail->setVisible(bHasEmail);
     ui.LabelEmailText->setVisible(bHasEmail);
+}
+
+void CContactWindow::FitListWidth(QScrollArea* pArea, QLabel* pText)
+{
+    // The lines are broken by a measure of their own, not the label's font:
+    // the area widens to its longest line, so none is cut at the right.
+    const int nBar = pArea->verticalScrollBar()->sizeHint().width();
+    pArea->setMinimumWidth(qMax(kListMinWidth, pText->sizeHint().width() + nBar));
 }
 
 void CContactWindow::SetDetailVisible(bool bVisible)
@@ -273,23 +288,8 @@ int CContactWindow::GetCharWidth(QString strText)
 
 QString CContactWindow::InsertLineBreaks(QString strText)
 {
-    int nRunning = 0;
-    for (int i = 0; i < strText.size(); ++i) {
-        nRunning += GetCharWidth(strText.mid(i, 1));
-        if (i + 1 >= strText.size())
-            continue;
-        const QChar next = strText.at(i + 1);
-        if (next == QLatin1Char('\n') || next == QLatin1Char('\r')) {
-            nRunning = 0;
-            continue;
-        }
-        if (next != QLatin1Char(' ') && m_nWrapWidth - nRunning <= GetCharWidth(QString(next))) {
-            strText.insert(i + 1, QLatin1Char('\n'));
-            ++i;
-            nRunning = 0;
-        }
-    }
-    return strText;
+    const QFontMetrics metrics(QFont(QStringLiteral("Segoe UI"), 13, 50, false));
+    return RecordText::BreakLines(strText, m_nWrapWidth, metrics);
 }
 
 void CContactWindow::keyReleaseEvent(QKeyEvent* event)

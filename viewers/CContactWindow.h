@@ -65,6 +65,7 @@ protected:
 
 private:
     void SetAllContactsChecked(bool bChecked);
+    static void FitListWidth(QScrollArea* pArea, QLabel* pText);
     std::function<IDataContact*(int)> ContactAt() const;
 
     Ui_CContactWindow ui;

@@ -5,6 +5,7 @@
 #include "IDataCallRecord.h"
 #include "SE_ApplicationType.h"
 #include "SViberCallRecord.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "ViewerContract.h"
 
@@ -58,7 +59,7 @@ void CMessageCallHistoryBox::SetElideWidth(int nWidth)
 
 void CMessageCallHistoryBox::ShowName(QString text)
 {
-    text = text.simplified();
+    text = RecordText::RowName(text);
     SetText(text);
     ui->LabelName->setToolTip(PlainToolTip(text));
 }
@@ -70,7 +71,8 @@ void CMessageCallHistoryBox::SetRecord(int eType, IDataCallRecord* pRecord, int 
     QString text;
     switch (eType) {
     case APP_TYPE_CALL_HISTORY:
-        text = pRecord->GetName().isEmpty() ? pRecord->GetPhoneNumber() : pRecord->GetName();
+        // A name of blanks is no name.
+        text = RecordText::RowName(pRecord->GetName(), pRecord->GetPhoneNumber());
         break;
     case APP_TYPE_BOOKMARK:
     case APP_TYPE_SAFARI_HISTORY:
@@ -92,7 +94,8 @@ void CMessageCallHistoryBox::SetViberCall(SViberCallRecord* pCall, int nIndex)
 {
     m_nIndex = nIndex;
     const bool bChecked = pCall->m_bChecked;
-    if (pCall->m_strName.isEmpty())
+    // A name of blanks is no name.
+    if (RecordText::RowName(pCall->m_strName).isEmpty())
         pCall->m_strName = tr("Unknown");
     ShowName(pCall->m_strName);
     SetChecked(bChecked);

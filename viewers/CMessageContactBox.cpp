@@ -4,6 +4,8 @@
 
 #include "CSkin.h"
 #include "IDataContact.h"
+#include "RecordPicture.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
 
@@ -47,19 +49,20 @@ void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)
     const QString strHead = pContact->GetHeadImagePath();
     const QString strAvatar = strHead.isEmpty() ? m_strDefaultAvatar : strHead;
 
-    QString strName = pContact->GetNamePart1() + pContact->GetNamePart2();
-    if (strName.isEmpty())
-        strName = pContact->GetName();
+    // A name of blanks is no name.
+    QString strName = RecordText::RowName(pContact->GetNamePart1() + pContact->GetNamePart2(),
+                                          RecordText::RowName(pContact->GetName()));
     if (strName.isEmpty()) {
         strName = tr("Unknown");
         pContact->SetName(strName);
     }
     SetElidedText(ui.LabelName, strName, 140);
 
-    QPixmap avatar(strAvatar);
+    const QSize avatarSize(30, 30);
+    QPixmap avatar = RecordPicture::Load(strAvatar, RecordPicture::Exactly(avatarSize));
     if (avatar.isNull())
-        avatar.load(m_strDefaultAvatar);
-    ui.LabelHeadPortrait->setPixmap(avatar.scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        avatar = QPixmap(m_strDefaultAvatar).scaled(avatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ui.LabelHeadPortrait->setPixmap(avatar);
     SetChecked(bChecked);
 }
 

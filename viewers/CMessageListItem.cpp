@@ -5,6 +5,8 @@
 #include "IDataConversation.h"
 #include "IDataMessage.h"
 #include "IDataNote.h"
+#include "RecordPicture.h"
+#include "RecordText.h"
 #include "SE_MessageType.h"
 #include "VLStyleSheet.h"
 
@@ -88,14 +90,14 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
             MessageSummary(message->GetTypeCode(), &text);
         }
     }
-    SetName(pConversation->GetName());
+    SetName(RecordText::RowName(pConversation->GetName()));
     SetMessage(text);
     SetTimeText(time);
 
-    QPixmap avatar(headImage);
+    QPixmap avatar = RecordPicture::Load(headImage, RecordPicture::Exactly(QSize(kAvatarSize, kAvatarSize)));
     if (avatar.isNull())
-        avatar = QPixmap(m_strDefaultAvatar);
-    ui.LabelHeadPortrait->SetPixmap(AvatarScaled(avatar));
+        avatar = AvatarScaled(QPixmap(m_strDefaultAvatar));
+    ui.LabelHeadPortrait->SetPixmap(avatar);
     SetChecked(checked);
 }
 
@@ -103,8 +105,8 @@ void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)
 {
     IDataNote* note = static_cast<IDataNote*>(pRecord);
     m_nIndex = nIndex;
-    SetName(note->GetTitle());
-    SetMessage(note->GetContent());
+    SetName(RecordText::RowName(note->GetTitle()));
+    SetMessage(RecordText::NoteBodyText(note->GetContent()));
     SetTimeText(note->GetCreateTime());
     ui.LabelHeadPortrait->SetPixmap(AvatarScaled(QPixmap(m_strDefaultAvatar)));
     ui.LabelHeadPortrait->hide();

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "CSkin.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 
 CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)
@@ -46,6 +47,7 @@ void CMessageListWindowLeft::SetTextCenter()
 void CMessageListWindowLeft::SetData(bool bChecked, QString strText, int nIndex)
 {
     m_nIndex = nIndex;
+    strText = RecordText::RowName(strText);
     SetText(strText);
     ui.LabelMessage->setToolTip(PlainToolTip(strText));
     SetChecked(bChecked);

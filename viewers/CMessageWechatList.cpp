@@ -4,6 +4,7 @@
 
 #include "CSkin.h"
 #include "IDataNote.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 
 CMessageWechatList::CMessageWechatList(QWidget* parent)
@@ -72,8 +73,9 @@ void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
 {
     m_nIndex = nRow;
     const bool bChecked = pNote->IsChecked();
-    SetName(pNote->GetTitle());
-    SetMessage(pNote->GetContent());
+    SetName(RecordText::RowName(pNote->GetTitle()));
+    // The summary is the first line of what the detail shows.
+    SetMessage(RecordText::NoteBodyText(pNote->GetContent()));
     const QString& strTime = pNote->GetCreateTime();
     const int nColon = strTime.lastIndexOf(QLatin1Char(':'));
     ui.LabelTime->setText(nColon >= 0 ? strTime.left(nColon) : strTime);

@@ -13,6 +13,7 @@
 #include "IDataMessage.h"
 #include "IDataNote.h"
 #include "ModuleMessage.h"
+#include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
 
@@ -164,11 +165,12 @@ void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
         return;
     }
     ClearDetail();
-    SetElidedText(ui.LabelTitle, pNote->GetTitle(), 260);
+    SetElidedText(ui.LabelTitle, RecordText::RowName(pNote->GetTitle()), 260);
     ui.LabelCreateTime->setText(pNote->GetCreateTime());
 
+    // Markup goes before the body is cut into blocks and broken into lines.
     QStringList listPieces;
-    SplitContent(pNote->GetContent(), listPieces);
+    SplitContent(RecordText::NoteBodyText(pNote->GetContent()), listPieces);
     IDataMessage* pMessage = pNote->GetMessage(0);
     const qint64 nPictures = pMessage ? static_cast<qint64>(pMessage->GetAttachmentCount()) : 0;
     const QString strFailed = tr("Failed to load image due to network error.");

@@ -8,6 +8,8 @@
 #include "CSkin.h"
 #include "IDataAttachment.h"
 #include "IDataMessage.h"
+#include "RecordPicture.h"
+#include "RecordText.h"
 #include "SE_MediaKind.h"
 #include "SE_MessageType.h"
 
@@ -67,12 +69,6 @@ QFont CharWidthFont()
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     return font;
-}
-
-// Length in UTF-16 units of the character starting at pos.
-int CharLength(const QString& text, int pos)
-{
-    return pos + 1 < text.size() && text.at(pos).isHighSurrogate() && text.at(pos + 1).isLowSurrogate() ? 2 : 1;
 }
 
 } // namespace
@@ -472,31 +468,7 @@ int VLMessageControl::GetCharWidth(QString text) const
 
 QString VLMessageControl::InsertLineBreaks(QString text) const
 {
-    // Each character is measured by itself, as GetCharWidth does, with one
-    // set of metrics for the whole text.
-    const QFontMetrics metrics(CharWidthFont());
-    const QString newline(QLatin1Char('\n'));
-    const QString carriage(QLatin1Char('\r'));
-    const QString blank(QLatin1Char(' '));
-    int i = 0;
-    int w = 0;
-    while (i < text.size()) {
-        const QString c = text.mid(i, CharLength(text, i));
-        const int next = i + c.size();
-        const QString d = next < text.size() ? text.mid(next, CharLength(text, next)) : QString();
-        w += metrics.horizontalAdvance(c);
-        const bool due = !d.isEmpty() && m_nWrapWidth - w <= metrics.horizontalAdvance(d);
-        if (d == newline || d == carriage)
-            w = 0;
-        if (due && d != newline && d != blank && d != carriage) {
-            text.insert(next, QLatin1Char('\n'));
-            w = 0;
-            i = next + 1;
-            continue;
-        }
-        i = next;
-    }
-    return text;
+    return RecordText::BreakLines(text, m_nWrapWidth, QFontMetrics(CharWidthFont()));
 }
 
 // ---- pictures -----------------------------------------------------------
@@ -513,23 +485,17 @@ QString VLMessageControl::ThumbnailElseMedia() const
 void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize landscape, const QString& fallback,
                                   QSize fallbackBox)
 {
-    QPixmap picture;
-    if (!source.isEmpty())
-        picture.load(source);
-    int w = picture.width();
-    int h = picture.height();
-    const QSize& box = h > w ? portrait : landscape;
-    w = qMin(w, box.width());
-    h = qMin(h, box.height());
-    if (w == 0 && h == 0) {
-        picture.load(Picture(fallback));
-        w = fallbackBox.width();
-        h = fallbackBox.height();
+    // Portrait pictures take the portrait box, squares the landscape one.
+    QPixmap shown = RecordPicture::Load(source, [&](const QSize& stored) {
+        return RecordPicture::Within(stored, stored.height() > stored.width() ? portrait : landscape);
+    });
+    if (shown.isNull()) {
+        const QPixmap picture(Picture(fallback));
+        shown = picture;
+        // Pictures are only ever made smaller.
+        if (!picture.isNull() && (picture.width() > fallbackBox.width() || picture.height() > fallbackBox.height()))
+            shown = picture.scaled(fallbackBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    // Pictures are only ever made smaller.
-    QPixmap shown = picture;
-    if (!picture.isNull() && (picture.width() > w || picture.height() > h))
-        shown = picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     ui.label_content->setPixmap(shown);
     ui.label_content->setMinimumSize(shown.size());
     ui.label_content->setMaximumSize(shown.size());
@@ -695,11 +661,9 @@ void VLMessageControl::SetMessageVideo()
     ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
     const bool own = IsOwn();
     const QString thumbnail = m_pMessage ? m_pMessage->GetThumbnailPath() : QString();
-    QPixmap picture;
-    if (!thumbnail.isEmpty() && picture.load(thumbnail)) {
-        const int w = qMin(picture.width(), PhotoPortrait.width());
-        const int h = qMin(picture.height(), PhotoPortrait.height());
-        ui.label_content->setPixmap(picture.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap picture = RecordPicture::Load(thumbnail, RecordPicture::Within(PhotoPortrait));
+    if (!picture.isNull()) {
+        ui.label_content->setPixmap(picture);
         SetSide();
         return;
     }

@@ -55,7 +55,7 @@ public:
     void SetWrapWidth(int nWidth);
     // A copy of text with "\n" put wherever the next character would reach
     // the wrap width; never before a blank or a line break, never inside a
-    // surrogate pair.
+    // character (RecordText::BreakLines).
     QString InsertLineBreaks(QString text) const;
 
 private:

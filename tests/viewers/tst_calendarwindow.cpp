@@ -1,7 +1,10 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
+#include "BubbleFixture.h"
 #include "CCalendarWindow.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
@@ -26,6 +29,7 @@ private slots:
     void scrollWalkClicksTheFirstMatchOfAnEarlierSearch();
     void upAndDownReleasesShowTheCurrentRow();
     void recordTextsStayPlainAndLongTitlesAreElided();
+    void aLongNoteScrollsToItsLastLine();
 };
 
 void TestCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
@@ -216,6 +220,52 @@ void TestCalendarWindow::recordTextsStayPlainAndLongTitlesAreElided()
     QCOMPARE(rowText->textFormat(), Qt::PlainText);
     QVERIFY(rowText->text().endsWith(QChar(0x2026)));
     QVERIFY(rowText->toolTip().contains(title.toHtmlEscaped()));
+}
+
+void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
+{
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("Line %1 of the agenda, with words enough to wrap inside the detail column").arg(i);
+    FakeRecordSet<FakeEvent> events(11);
+    AddEvent(events, QStringLiteral("Offsite"), QString(), lines.join(QLatin1Char('\n')));
+    AddEvent(events, QStringLiteral("  Short \n\t one  "), QString(), QStringLiteral("Bring slides"));
+    const QString link = QStringLiteral("https://example.com/") + QString(QLatin1Char('x')).repeated(300);
+    AddEvent(events, QStringLiteral("Link"), QString(), QStringLiteral("see ") + link + QStringLiteral(" there"));
+    CCalendarWindow window(&events);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* note = window.findChild<QLabel*>(QStringLiteral("WidgetMessageDetail"));
+    auto* area = window.findChild<QScrollArea*>(QStringLiteral("scrollArea_Note"));
+    QVERIFY(area && area->isAncestorOf(note));
+    QScrollBar* bar = area->verticalScrollBar();
+
+    // The whole text is laid out and the area ends inside the window.
+    QVERIFY(note->height() >= note->heightForWidth(note->width()));
+    QVERIFY(area->mapTo(&window, QPoint(0, area->height())).y() <= window.height());
+    QVERIFY(bar->maximum() > 0);
+    SaveGrab(&window, QStringLiteral("calendar-long-note"));
+    bar->setValue(bar->maximum());
+    SaveGrab(&window, QStringLiteral("calendar-long-note-end"));
+    const QPoint end = note->mapTo(area->viewport(), QPoint(0, note->heightForWidth(note->width())));
+    QVERIFY2(end.y() <= area->viewport()->height(), "the last line stays out of sight");
+
+    // The next event starts at its top, and a short note needs no scrolling.
+    ClickRow(RecordList(&window), 1);
+    QCOMPARE(note->text(), QStringLiteral("Bring slides"));
+    QCOMPARE(bar->value(), 0);
+    QTRY_COMPARE(bar->maximum(), 0);
+    auto* rowText = RecordList(&window)->cellWidget(1, 0)->findChild<QLabel*>(QStringLiteral("LabelMessage"));
+    QCOMPARE(rowText->text(), QStringLiteral("Short one"));
+    QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Short one"));
+
+    // A link longer than the column wraps instead of running off its edge.
+    ClickRow(RecordList(&window), 2);
+    QCOMPARE(note->text().remove(QChar(0x200B)), QStringLiteral("see ") + link + QStringLiteral(" there"));
+    QTRY_VERIFY(note->width() <= area->viewport()->width());
+    QTRY_VERIFY(note->height() >= note->heightForWidth(note->width()));
+    QVERIFY(note->heightForWidth(note->width()) > 3 * note->fontMetrics().height());
+    SaveGrab(&window, QStringLiteral("calendar-long-link"));
 }
 
 QTEST_MAIN(TestCalendarWindow)

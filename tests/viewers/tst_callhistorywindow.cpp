@@ -137,6 +137,8 @@ private slots:
     void search_data();
     void search();
     void namelessViberCallIsFoundAsUnknown();
+    void namesOfBlanksFallBack_data();
+    void namesOfBlanksFallBack();
     void ticksReportWithTheTag();
     void selectCommandsNeedTheCommandParameter();
     void clicksAndKeysMoveTheHighlight();
@@ -365,6 +367,42 @@ void tst_CallHistoryWindow::namelessViberCallIsFoundAsUnknown()
     // The call type is searched for Viber calls.
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(app->GetViberCalls()->at(2).m_strType);
     QVERIFY(VisibleRows(&window).contains(2));
+}
+
+void tst_CallHistoryWindow::namesOfBlanksFallBack_data()
+{
+    QTest::addColumn<SE_ApplicationType>("type");
+    QTest::addColumn<QString>("name");      // of the call, or the page or reminder title
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");    // a Viber call's name afterwards
+
+    QTest::newRow("call of blanks shows its number") << APP_TYPE_CALL_HISTORY << " \t\n " << "+1 555 0101" << "";
+    QTest::newRow("call name on one line") << APP_TYPE_CALL_HISTORY << " Ann\n  Smith " << "Ann Smith" << "";
+    QTest::newRow("viber call of blanks is Unknown") << APP_TYPE_VIBER << "   " << "Unknown" << "Unknown";
+    QTest::newRow("viber name kept as it stands") << APP_TYPE_VIBER << " Bo \n Li" << "Bo Li" << " Bo \n Li";
+    QTest::newRow("reminder title of blanks") << APP_TYPE_REMINDER << "\n  \n" << "" << "";
+}
+
+void tst_CallHistoryWindow::namesOfBlanksFallBack()
+{
+    QFETCH(SE_ApplicationType, type);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+
+    QJsonObject sample{{QStringLiteral("name"), name}, {QStringLiteral("title"), name},
+                       {QStringLiteral("phone"), QStringLiteral("+1 555 0101")}};
+    const QByteArray samples = QJsonDocument(QJsonArray{sample}).toJson();
+    auto app = type == APP_TYPE_VIBER ? App(APP_TYPE_VIBER, 1, "[]", 1) : App(type, 1, samples.constData());
+    if (type == APP_TYPE_VIBER)
+        app->GetViberCalls()->at(0).m_strName = name;
+    CCallHistoryWindow window(type, app.get(), nullptr);
+
+    QLabel* label = RowPart(&window, 0, "LabelName");
+    QCOMPARE(label->text(), QFontMetrics(QFont()).elidedText(shown, Qt::ElideRight, type == APP_TYPE_REMINDER ? 75 : 60));
+    QCOMPARE(label->toolTip(), shown);
+    if (type == APP_TYPE_VIBER)
+        QCOMPARE(app->GetViberCalls()->at(0).m_strName, stored);
 }
 
 void tst_CallHistoryWindow::ticksReportWithTheTag()

@@ -1,9 +1,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BubbleFixture.h"
 #include "CContactWindow.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
@@ -40,6 +43,7 @@ private slots:
     void longLinesBreakAtTheWrapWidth_data();
     void longLinesBreakAtTheWrapWidth();
     void portraitFallsBackToTheDefaultAvatar();
+    void everyListedNumberCanBeScrolledTo();
 };
 
 void TestContactWindow::detailListsPhonesAndAddressesInEntryOrder()
@@ -85,6 +89,11 @@ void TestContactWindow::namesJoinPartsAndFallBackToUnknown()
     book.Add(QString(), QString()).name = QStringLiteral("Kept Name");
     FakeContact& nameless = book.Add(QString(), QString());
     book.Add(QStringLiteral("<b>Bo</b>"), QString());
+    // Names of blanks are no names.
+    book.Add(QStringLiteral("  "), QStringLiteral("\t")).name = QStringLiteral(" Kept \n Too ");
+    FakeContact& blank = book.Add(QStringLiteral(" \n "), QString());
+    blank.name = QStringLiteral("   ");
+    book.Add(QStringLiteral(" Ann\n"), QStringLiteral(" Lee "));
     CContactWindow window(&book.set, false);
     window.show();
     QTableWidget* list = RecordList(&window);
@@ -102,6 +111,15 @@ void TestContactWindow::namesJoinPartsAndFallBackToUnknown()
     QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("<b>Bo</b>"));
     QCOMPARE(Detail(&window, "LabelName")->textFormat(), Qt::PlainText);
     QCOMPARE(list->cellWidget(3, 0)->findChild<QLabel*>(QStringLiteral("LabelName"))->textFormat(), Qt::PlainText);
+
+    QCOMPARE(RowName(list, 4), QStringLiteral("Kept Too"));
+    QCOMPARE(RowName(list, 5), QStringLiteral("Unknown"));
+    QCOMPARE(blank.name, QStringLiteral("Unknown"));
+    QCOMPARE(RowName(list, 6), QStringLiteral("Ann Lee"));
+    ClickRow(list, 4);
+    QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Unknown"));
+    ClickRow(list, 6);
+    QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Ann Lee"));
 }
 
 void TestContactWindow::searchReadsEveryEntryAndSearchText_data()
@@ -222,6 +240,8 @@ void TestContactWindow::longLinesBreakAtTheWrapWidth_data()
     QTest::newRow("long address") << "a.very.long.address.of.somebody.at.work@subdomain.example.org\n";
     QTest::newRow("two long lines") << "firstverylongaddressthatkeepsgoing@example.org\nsecondverylongaddressthatkeepsgoing@example.org\n";
     QTest::newRow("spaces") << "word word word word word word word word word word word word word word\n";
+    QTest::newRow("emoji address") << QString::fromUtf8("😀😃😄😁😆😅🤣😂🙂🙃😉😊😇🥰😍🤩😘😗@example.org\n");
+    QTest::newRow("combining marks") << QString::fromUtf8("Re\u0301sume\u0301 Cafe\u0301 Nai\u0308ve ").repeated(4) + "\n";
 }
 
 void TestContactWindow::longLinesBreakAtTheWrapWidth()
@@ -238,6 +258,10 @@ void TestContactWindow::longLinesBreakAtTheWrapWidth()
     for (const QString& line : lines) {
         QVERIFY2(window.GetCharWidth(line) < 195 + window.GetCharWidth(QStringLiteral(" ")), qPrintable(line));
         QVERIFY2(!line.startsWith(QLatin1Char(' ')), qPrintable(line));   // a full line keeps its trailing space
+        // No character is split between lines.
+        QVERIFY2(line.isEmpty() || (!line.at(0).isLowSurrogate() && line.at(0).category() != QChar::Mark_NonSpacing),
+                 qPrintable(line));
+        QVERIFY2(line.isEmpty() || !line.back().isHighSurrogate(), qPrintable(line));
     }
     const bool bLong = window.GetCharWidth(text.section(QLatin1Char('\n'), 0, 0)) > 195;
     QCOMPARE(lines.size() > text.count(QLatin1Char('\n')) + 1, bLong);
@@ -270,6 +294,41 @@ void TestContactWindow::portraitFallsBackToTheDefaultAvatar()
     QCOMPARE(fallback.size(), QSize(40, 40));
     auto* rowAvatar = RecordList(&window)->cellWidget(1, 0)->findChild<QLabel*>(QStringLiteral("LabelHeadPortrait"));
     QCOMPARE(rowAvatar->pixmap(Qt::ReturnByValue).size(), QSize(30, 30));
+}
+
+void TestContactWindow::everyListedNumberCanBeScrolledTo()
+{
+    QList<QPair<int, QString>> entries;
+    for (int i = 1; i <= 13; ++i)
+        entries << qMakePair(1, QStringLiteral("+1 555 01%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (int i = 1; i <= 9; ++i)
+        entries << qMakePair(2, QStringLiteral("somebody.with.a.long.address%1@example.org").arg(i));
+    ContactBook book;
+    book.Add(QStringLiteral("Many"), QStringLiteral("Numbers"), entries);
+    book.Add(QStringLiteral("One"), QStringLiteral("Number"), {{1, QStringLiteral("+1 555 0199")}});
+    CContactWindow window(&book.set, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    SaveGrab(&window, QStringLiteral("contact-many-entries"));
+    // Each list is as tall as its text, and its area scrolls to the last line.
+    for (const char* name : {"LabelPhoneText", "LabelEmailText"}) {
+        QLabel* text = Detail(&window, name);
+        auto* area = qobject_cast<QScrollArea*>(text->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY2(area, name);
+        QVERIFY2(text->height() >= text->sizeHint().height(), name);
+        QVERIFY2(area->viewport()->width() >= text->sizeHint().width(), name);   // no line is cut at the right
+        QScrollBar* bar = area->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, name);
+        bar->setValue(bar->maximum());
+        const QPoint end = text->mapTo(area->viewport(), QPoint(0, text->sizeHint().height()));
+        QVERIFY2(end.y() <= area->viewport()->height(), name);
+    }
+    SaveGrab(&window, QStringLiteral("contact-many-entries-end"));
+    // The next contact starts at the top of its lists.
+    ClickRow(RecordList(&window), 1);
+    QCOMPARE(Shown(&window, "LabelPhoneText"), QStringLiteral("+1 555 0199\n"));
+    QCOMPARE(window.findChild<QScrollArea*>(QStringLiteral("scrollArea_Phone"))->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(TestContactWindow)

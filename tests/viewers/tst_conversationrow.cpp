@@ -94,6 +94,12 @@ private slots:
         QVERIFY(Label(&row, "LabelNumber")->text().isEmpty());
         QVERIFY(Label(&row, "LabelName")->text().endsWith(QChar(0x2026)));
         QCOMPARE(Label(&row, "LabelName")->toolTip(), conversation.name);
+
+        // A name is shown on one line.
+        conversation.name = QStringLiteral("  Team\n  lunch ");
+        CMessageListItem simplified(false, nullptr);
+        simplified.SetConversation(&conversation, 1);
+        QCOMPARE(Label(&simplified, "LabelName")->text(), QStringLiteral("Team lunch"));
     }
 
     void tickFlipsAndReportsEachTime()

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BubbleFixture.h"
 #include "CNoteWindow.h"
 #include "ModuleMessage.h"
 #include "SimpleRecordFakes.h"
@@ -80,6 +81,9 @@ void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem_data()
     QTest::newRow("single line break") << "\n" << "1" << QStringList{"P"};
     QTest::newRow("line break between marks") << "A#\n#B" << "11" << QStringList{"A", "P", "P", "B"};
     QTest::newRow("line break after the last mark") << "A#\n" << "1" << QStringList{"A", "P"};
+    QTest::newRow("markup") << "<div>Trip</div><div>#</div><div>day &amp; <b>night</b></div><div><br></div>" << "1"
+                            << QStringList{"Trip", "P", "day & night"};
+    QTest::newRow("markup around marks") << "<div>#</div>\n<div>#</div>" << "11" << QStringList{"P", "P"};
 }
 
 void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem()
@@ -99,6 +103,10 @@ void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem()
     ClickRow(RecordList(&window), 1);
     QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Trip"));
     QCOMPARE(Blocks(&window), blocks);
+    if (QByteArray(QTest::currentDataTag()) == "markup") {
+        QTest::qWait(50);
+        SaveGrab(&window, QStringLiteral("note-markup"));
+    }
     // Showing it again rebuilds the column from scratch.
     ClickRow(RecordList(&window), 1);
     QCOMPARE(Blocks(&window), blocks);
@@ -114,8 +122,11 @@ void TestNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds_data()
     QTest::newRow("break before div") << "first\nsecond<div>x" << "2023-05-04 10:20:30" << "first" << "2023-05-04 10:20";
     QTest::newRow("div before break") << "x<div>y\nz" << "10:20" << "x" << "10";
     QTest::newRow("div without break") << "abc<div>def</div>" << "2023-05-04" << "abc" << "2023-05-04";
-    QTest::newRow("starts with div") << "<div>abc\n" << "" << "" << "";
+    QTest::newRow("starts with div") << "<div>abc\n" << "" << "abc" << "";
     QTest::newRow("one line") << "<b>one</b> line" << "a:b:c" << "<b>one</b> line" << "a:b";
+    // Markup is read before the first line is taken.
+    QTest::newRow("markup") << "<div>Tom &amp; Jerry</div><div>second</div>" << "" << "Tom & Jerry" << "";
+    QTest::newRow("markup starting with a blank line") << "<div><br></div><div>x</div>" << "" << "" << "";
 }
 
 void TestNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds()
