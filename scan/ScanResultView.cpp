@@ -46,64 +46,6 @@ QFont SkinFont(int nStyle)
     return g_skin.GetFontStyle(static_cast<CSkin::FontStyle>(nStyle));
 }
 
-using BoxSlot = void (ScanResultView::*)(bool);
-
-BoxSlot SlotOfRow(int nCategoryId)
-{
-    switch (nCategoryId) {
-    case SCAN_CATEGORY_MESSAGE: return &ScanResultView::SlotCheckBoxChangeMessage;
-    case SCAN_CATEGORY_MESSAGE_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeSmsAttachment;
-    case SCAN_CATEGORY_CALL_HISTORY: return &ScanResultView::SlotCheckBoxChangeCallHistory;
-    case SCAN_CATEGORY_CONTACT: return &ScanResultView::SlotCheckBoxChangeContact;
-    case SCAN_CATEGORY_WHATSAPP: return &ScanResultView::SlotCheckBoxChangeWhatsApp;
-    case SCAN_CATEGORY_WHATSAPP_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeWhatsappAttachment;
-    case SCAN_CATEGORY_LINE: return &ScanResultView::SlotCheckBoxChangeLine;
-    case SCAN_CATEGORY_LINE_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeLineAttachment;
-    case SCAN_CATEGORY_VIBER: return &ScanResultView::SlotCheckBoxChangeViber;
-    case SCAN_CATEGORY_VIBER_CALL_HISTORY: return &ScanResultView::SlotCheckBoxChangeViberCallHistory;
-    case SCAN_CATEGORY_VIBER_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeViberAttachment;
-    case SCAN_CATEGORY_SKYPE: return &ScanResultView::SlotCheckBoxChangeSkype;
-    case SCAN_CATEGORY_SKYPE_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeSkypeAttachment;
-    case SCAN_CATEGORY_KIK: return &ScanResultView::SlotCheckBoxChangeKik;
-    case SCAN_CATEGORY_KIK_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeKikAttachment;
-    case SCAN_CATEGORY_WECHAT: return &ScanResultView::SlotCheckBoxChangeWechat;
-    case SCAN_CATEGORY_WECHAT_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeWechatAttachment;
-    case SCAN_CATEGORY_PHOTO: return &ScanResultView::SlotCheckBoxChangePhoto;
-    case SCAN_CATEGORY_APP_PHOTO: return &ScanResultView::SlotCheckBoxChangeAppPhoto;
-    case SCAN_CATEGORY_VIDEO: return &ScanResultView::SlotCheckBoxChangeVideo;
-    case SCAN_CATEGORY_APP_VIDEO: return &ScanResultView::SlotCheckBoxChangeAppVideo;
-    case SCAN_CATEGORY_NOTE: return &ScanResultView::SlotCheckBoxChangeNotes;
-    case SCAN_CATEGORY_NOTE_ATTACHMENT: return &ScanResultView::SlotCheckBoxChangeNoteAttachments;
-    case SCAN_CATEGORY_VOICE_MEMO: return &ScanResultView::SlotCheckBoxChangeVoiceMemo;
-    case SCAN_CATEGORY_BOOKMARK: return &ScanResultView::SlotCheckBoxChangeBookmark;
-    case SCAN_CATEGORY_CALENDAR: return &ScanResultView::SlotCheckBoxChangeCalendar;
-    case SCAN_CATEGORY_REMINDER: return &ScanResultView::SlotCheckBoxChangeReminder;
-    case SCAN_CATEGORY_SAFARI_HISTORY: return &ScanResultView::SlotCheckBoxChangeSafariHistory;
-    default: return nullptr;
-    }
-}
-
-// The attachment row and its key for a media kind 1 to 8.
-struct AttachmentRow
-{
-    int nCategoryId;
-    const char* szName;
-};
-
-AttachmentRow AttachmentRowOfKind(int nKind)
-{
-    switch (nKind) {
-    case APP_TYPE_LINE: return { SCAN_CATEGORY_LINE_ATTACHMENT, "Line Attachment" };
-    case APP_TYPE_WECHAT: return { SCAN_CATEGORY_WECHAT_ATTACHMENT, "WeChat Attachment" };
-    case APP_TYPE_WHATSAPP: return { SCAN_CATEGORY_WHATSAPP_ATTACHMENT, "WhatsApp Attachment" };
-    case APP_TYPE_MESSAGE: return { SCAN_CATEGORY_MESSAGE_ATTACHMENT, "Message Attachment" };
-    case APP_TYPE_KIK: return { SCAN_CATEGORY_KIK_ATTACHMENT, "Kik Attachment" };
-    case APP_TYPE_NOTE: return { SCAN_CATEGORY_NOTE_ATTACHMENT, "Note Attachment" };
-    case APP_TYPE_VIBER: return { SCAN_CATEGORY_VIBER_ATTACHMENT, "Viber Attachment" };
-    default: return { SCAN_CATEGORY_SKYPE_ATTACHMENT, "Skype Attachment" };
-    }
-}
-
 quint64 ViberCallCount(IDataApplication* pApp)
 {
     const std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls();
@@ -307,8 +249,8 @@ void ScanResultView::BuildCategoryRow(int nCategoryId, const QString& strIconFol
     auto* pBox = new VLStyleCheckBoxJQ(pTree);
     m_pCategoryBoxes[nCategoryId] = pBox;
     pBox->SetText(QString());
-    if (BoxSlot slot = SlotOfRow(nCategoryId))
-        connect(pBox, qOverload<bool>(&VLStyleCheckBox::clicked), this, slot);
+    if (pKind->boxSlot)
+        connect(pBox, qOverload<bool>(&VLStyleCheckBox::clicked), this, pKind->boxSlot);
 
     const QString strText = tr(pKind->szKey) + tr(" (%1)").arg(0);
     auto* pRow = new QTreeWidgetItem(nCategoryId);
@@ -450,88 +392,91 @@ void ScanResultView::TreeItemClicked(QTreeWidgetItem* item, int column)
 void ScanResultView::ShowPreview(int nCategoryId)
 {
     HideAllViewers();
+    const ScanCategoryRow* pKind = ScanCategoryTable::FindCategory(nCategoryId);
+    if (!pKind)
+        return;
+    const ScanCategoryRow& row = *pKind;
+    const auto eType = static_cast<SE_ApplicationType>(row.nType);
 
-    auto showChat = [this](CThirdAppWinFrame*& pViewer, SE_ApplicationType eType) {
-        ShowThirdAppWindow(&pViewer, eType);
-        if (pViewer)
-            pViewer->SetTag(eType);
-    };
-    auto showTable = [this](CCallHistoryWindow*& pViewer, SE_ApplicationType eType, qint64 nTag) {
-        ShowCallHistoryWindow(&pViewer, eType);
-        if (pViewer)
-            pViewer->SetTag(nTag);
-    };
-    auto showPrism = [this](IPrismWindow*& pWindow, int nKind) {
-        ShowPrismWindow(&pWindow, nKind);
-        if (pWindow)
-            pWindow->SetTag(nKind);
-    };
-    auto showFolder = [this](IMediaFolderWindow*& pWindow, int nKind, qint64 nTag) {
-        ShowMediaFolderWindow(&pWindow, nKind);
-        if (pWindow)
-            pWindow->SetTag(nTag);
-    };
     // The calendar, contact, note and account viewers are made here; the
     // rest by the creators.
-    auto showViewer = [this](auto* pViewer) {
+    auto showViewer = [](auto* pViewer) {
         if (pViewer) {
             KVTSendMessage(pViewer->GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
             pViewer->SetListFocus();
         }
     };
+    auto placeViewer = [this, &row](auto* pViewer) {
+        PlaceViewer(pViewer, pViewer);
+        pViewer->SetTag(row.nTag);
+    };
 
-    switch (nCategoryId) {
-    case SCAN_CATEGORY_MESSAGE: showChat(m_pMessageWindow, APP_TYPE_MESSAGE); break;
-    case SCAN_CATEGORY_MESSAGE_ATTACHMENT: showFolder(m_pMessageAttachmentWindow, APP_TYPE_MESSAGE, APP_TYPE_MESSAGE_ATTACHMENT); break;
-    case SCAN_CATEGORY_PHOTO: showPrism(m_pPhotoWindow, APP_TYPE_PHOTO); break;
-    case SCAN_CATEGORY_CALL_HISTORY: showTable(m_pCallHistoryWindow, APP_TYPE_CALL_HISTORY, APP_TYPE_CALL_HISTORY); break;
-    case SCAN_CATEGORY_CALENDAR:
-        if (!m_pCalendarWindow) {
-            IDataApplication* pApp = FindApplication(APP_TYPE_CALENDAR);
+    switch (row.ePreview) {
+    case SCAN_PREVIEW_CHAT: {
+        CThirdAppWinFrame*& pViewer = this->*row.viewer.pChat;
+        ShowThirdAppWindow(&pViewer, eType);
+        if (pViewer)
+            pViewer->SetTag(row.nTag);
+        break;
+    }
+    case SCAN_PREVIEW_TABLE: {
+        CCallHistoryWindow*& pViewer = this->*row.viewer.pTable;
+        ShowCallHistoryWindow(&pViewer, eType);
+        if (pViewer)
+            pViewer->SetTag(row.nTag);
+        break;
+    }
+    case SCAN_PREVIEW_MEDIA: {
+        IPrismWindow*& pWindow = this->*row.viewer.pMedia;
+        ShowPrismWindow(&pWindow, row.nType);
+        if (pWindow)
+            pWindow->SetTag(row.nTag);
+        break;
+    }
+    case SCAN_PREVIEW_FOLDER: {
+        IMediaFolderWindow*& pWindow = this->*row.viewer.pFolder;
+        ShowMediaFolderWindow(&pWindow, row.nType);
+        if (pWindow)
+            pWindow->SetTag(row.nTag);
+        break;
+    }
+    case SCAN_PREVIEW_CALENDAR: {
+        CCalendarWindow*& pViewer = this->*row.viewer.pCalendar;
+        if (!pViewer) {
+            IDataApplication* pApp = FindApplication(row.nType);
             if (!pApp || pApp->GetRecordCount() == 0)
                 return;
-            m_pCalendarWindow = new CCalendarWindow(pApp, m_ui.WidgetPreview);
-            PlaceViewer(m_pCalendarWindow, m_pCalendarWindow);
-            m_pCalendarWindow->SetTag(APP_TYPE_CALENDAR);
+            pViewer = new CCalendarWindow(pApp, m_ui.WidgetPreview);
+            placeViewer(pViewer);
         }
-        showViewer(m_pCalendarWindow);
+        showViewer(pViewer);
         break;
-    case SCAN_CATEGORY_CONTACT:
-        if (!m_pContactWindow) {
-            IDataApplication* pApp = FindApplication(APP_TYPE_CONTACT);
+    }
+    case SCAN_PREVIEW_CONTACT: {
+        CContactWindow*& pViewer = this->*row.viewer.pContact;
+        if (!pViewer) {
+            IDataApplication* pApp = FindApplication(row.nType);
             if (!pApp)
                 return;
-            m_pContactWindow = new CContactWindow(pApp, m_bRestore, m_ui.WidgetPreview);
-            PlaceViewer(m_pContactWindow, m_pContactWindow);
-            m_pContactWindow->SetTag(APP_TYPE_CONTACT);
+            pViewer = new CContactWindow(pApp, m_bRestore, m_ui.WidgetPreview);
+            placeViewer(pViewer);
         }
-        showViewer(m_pContactWindow);
+        showViewer(pViewer);
         break;
-    case SCAN_CATEGORY_VIDEO: showPrism(m_pVideoWindow, APP_TYPE_VIDEO); break;
-    case SCAN_CATEGORY_WHATSAPP: showChat(m_pWhatsAppWindow, APP_TYPE_WHATSAPP); break;
-    case SCAN_CATEGORY_WHATSAPP_ATTACHMENT: showFolder(m_pWhatsAppAttachmentWindow, APP_TYPE_WHATSAPP, APP_TYPE_WHATSAPP_ATTACHMENT); break;
-    case SCAN_CATEGORY_NOTE:
-        if (!m_pNoteWindow) {
-            IDataApplication* pApp = FindApplication(APP_TYPE_NOTE);
+    }
+    case SCAN_PREVIEW_NOTE: {
+        CNoteWindow*& pViewer = this->*row.viewer.pNote;
+        if (!pViewer) {
+            IDataApplication* pApp = FindApplication(row.nType);
             if (!pApp)
                 return;
-            m_pNoteWindow = new CNoteWindow(pApp, m_ui.WidgetPreview);
-            PlaceViewer(m_pNoteWindow, m_pNoteWindow);
-            m_pNoteWindow->SetTag(APP_TYPE_NOTE);
+            pViewer = new CNoteWindow(pApp, m_ui.WidgetPreview);
+            placeViewer(pViewer);
         }
-        showViewer(m_pNoteWindow);
+        showViewer(pViewer);
         break;
-    case SCAN_CATEGORY_BOOKMARK: showTable(m_pBookmarkWindow, APP_TYPE_BOOKMARK, APP_TYPE_BOOKMARK); break;
-    case SCAN_CATEGORY_REMINDER: showTable(m_pReminderWindow, APP_TYPE_REMINDER, APP_TYPE_REMINDER); break;
-    case SCAN_CATEGORY_SAFARI_HISTORY: showTable(m_pSafariHistoryWindow, APP_TYPE_SAFARI_HISTORY, APP_TYPE_SAFARI_HISTORY); break;
-    case SCAN_CATEGORY_VOICE_MEMO: showPrism(m_pVoiceMemoWindow, APP_TYPE_VOICE_MEMO); break;
-    case SCAN_CATEGORY_WECHAT: showChat(m_pWeChatWindow, APP_TYPE_WECHAT); break;
-    case SCAN_CATEGORY_WECHAT_ATTACHMENT: showFolder(m_pWeChatAttachmentWindow, APP_TYPE_WECHAT, APP_TYPE_WECHAT_ATTACHMENT); break;
-    case SCAN_CATEGORY_APP_PHOTO: showFolder(m_pAppPhotoWindow, APP_TYPE_APP_PHOTO, APP_TYPE_APP_PHOTO); break;
-    case SCAN_CATEGORY_APP_VIDEO: showFolder(m_pAppVideoWindow, APP_TYPE_APP_VIDEO, APP_TYPE_APP_VIDEO); break;
-    case SCAN_CATEGORY_KIK: showChat(m_pKikWindow, APP_TYPE_KIK); break;
-    case SCAN_CATEGORY_KIK_ATTACHMENT: showFolder(m_pKikAttachmentWindow, APP_TYPE_KIK, APP_TYPE_KIK_ATTACHMENT); break;
-    case SCAN_CATEGORY_WECHAT_ACCOUNT: {
+    }
+    case SCAN_PREVIEW_ACCOUNT: {
         const int nSlot = m_nCurrentWeChatAccount;
         // Slot k belongs to entry k + 1; a key naming no built account
         // shows nothing.
@@ -543,20 +488,13 @@ void ScanResultView::ShowPreview(int nCategoryId)
             auto* pViewer = new CThirdAppWinFrame(m_weChatEntries[nSlot + 1], nSlot + 1, m_bRestore,
                                                   m_ui.WidgetPreview);
             m_accountViewers[nSlot] = pViewer;
-            PlaceViewer(pViewer, pViewer);
-            pViewer->SetTag(APP_TYPE_WECHAT);
+            placeViewer(pViewer);
             connect(pViewer, &CThirdAppWinFrame::Signal_AllSelect, this, &ScanResultView::slot_ChooseLeftCheckBox);
         }
         showViewer(m_accountViewers[nSlot]);
         break;
     }
-    case SCAN_CATEGORY_NOTE_ATTACHMENT: showFolder(m_pNoteAttachmentWindow, APP_TYPE_NOTE, APP_TYPE_NOTE_ATTACHMENT); break;
-    case SCAN_CATEGORY_VIBER: showChat(m_pViberWindow, APP_TYPE_VIBER); break;
-    case SCAN_CATEGORY_VIBER_CALL_HISTORY: showTable(m_pViberCallWindow, APP_TYPE_VIBER, APP_TYPE_VIBER_CALL_HISTORY); break;
-    case SCAN_CATEGORY_VIBER_ATTACHMENT: showFolder(m_pViberAttachmentWindow, APP_TYPE_VIBER, APP_TYPE_VIBER_ATTACHMENT); break;
-    case SCAN_CATEGORY_LINE: showChat(m_pLineWindow, APP_TYPE_LINE); break;
-    case SCAN_CATEGORY_LINE_ATTACHMENT: showFolder(m_pLineAttachmentWindow, APP_TYPE_LINE, APP_TYPE_LINE_ATTACHMENT); break;
-    default:
+    case SCAN_PREVIEW_NONE:
         // Skype, Skype Attachment and the reserved ids show nothing.
         break;
     }
@@ -668,41 +606,36 @@ void ScanResultView::ShowMediaFolderWindow(IMediaFolderWindow** ppWindow, int nK
     *ppWindow = pWindow;
 }
 
+void ScanResultView::HideViewer(const ScanCategoryRow& row)
+{
+    void* hWindow = nullptr;
+    const ScanViewerMember& member = row.viewer;
+    if (member.pChat && this->*member.pChat)
+        hWindow = (this->*member.pChat)->GetWindowHandle();
+    else if (member.pTable && this->*member.pTable)
+        hWindow = (this->*member.pTable)->GetWindowHandle();
+    else if (member.pCalendar && this->*member.pCalendar)
+        hWindow = (this->*member.pCalendar)->GetWindowHandle();
+    else if (member.pContact && this->*member.pContact)
+        hWindow = (this->*member.pContact)->GetWindowHandle();
+    else if (member.pNote && this->*member.pNote)
+        hWindow = (this->*member.pNote)->GetWindowHandle();
+    else if (member.pMedia && this->*member.pMedia)
+        hWindow = (this->*member.pMedia)->GetHandle();
+    else if (member.pFolder && this->*member.pFolder)
+        hWindow = (this->*member.pFolder)->GetHandle();
+    if (hWindow)
+        KVTSendMessage(hWindow, MSG_HIDE_WINDOW, 0, 0);
+}
+
 void ScanResultView::HideAllViewers()
 {
-    auto hide = [](void* hWindow) { KVTSendMessage(hWindow, MSG_HIDE_WINDOW, 0, 0); };
-    auto hideViewer = [&hide](auto* pViewer) {
+    for (const ScanCategoryRow* pRow : ScanCategoryTable::All())
+        HideViewer(*pRow);
+    for (CThirdAppWinFrame* pViewer : qAsConst(m_accountViewers)) {
         if (pViewer)
-            hide(pViewer->GetWindowHandle());
-    };
-    hideViewer(m_pWeChatWindow);
-    hideViewer(m_pWhatsAppWindow);
-    hideViewer(m_pViberWindow);
-    hideViewer(m_pKikWindow);
-    hideViewer(m_pContactWindow);
-    hideViewer(m_pViberCallWindow);
-    hideViewer(m_pMessageWindow);
-    hideViewer(m_pBookmarkWindow);
-    hideViewer(m_pReminderWindow);
-    hideViewer(m_pCalendarWindow);
-    hideViewer(m_pNoteWindow);
-    hideViewer(m_pSafariHistoryWindow);
-    hideViewer(m_pLineWindow);
-    hideViewer(m_pCallHistoryWindow);
-    for (IPrismWindow* pWindow : { m_pPhotoWindow, m_pVideoWindow, m_pVoiceMemoWindow }) {
-        if (pWindow)
-            hide(pWindow->GetHandle());
+            KVTSendMessage(pViewer->GetWindowHandle(), MSG_HIDE_WINDOW, 0, 0);
     }
-    for (IMediaFolderWindow* pWindow : { m_pWeChatAttachmentWindow, m_pWhatsAppAttachmentWindow,
-                                         m_pViberAttachmentWindow, m_pMessageAttachmentWindow,
-                                         m_pKikAttachmentWindow, m_pSkypeAttachmentWindow,
-                                         m_pLineAttachmentWindow, m_pNoteAttachmentWindow, m_pAppPhotoWindow,
-                                         m_pAppVideoWindow }) {
-        if (pWindow)
-            hide(pWindow->GetHandle());
-    }
-    for (CThirdAppWinFrame* pViewer : qAsConst(m_accountViewers))
-        hideViewer(pViewer);
 }
 
 // ---- Lookups ----------------------------------------------------------------------
@@ -849,70 +782,58 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
 {
     if (!m_pScanResult || !pRow)
         return;
+    // Account rows are filled once, when they are built.
+    const ScanCategoryRow* pKind = ScanCategoryTable::FindRow(pRow->type());
     const QString strKey = pRow->text(COLUMN_KEY);
+    if (!pKind || strKey != QLatin1String(pKind->szKey))
+        return;
+    VLStyleCheckBoxJQ* pBox = CategoryBox(pKind->nCategoryId);
 
-    int nWeChatEntries = 0;
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
-            ++nWeChatEntries;
+    switch (pKind->eData) {
+    case SCAN_DATA_RECORDS:
+    case SCAN_DATA_VIBER_CALLS: {
+        if (pKind->nType == APP_TYPE_WECHAT) {
+            int nWeChatEntries = 0;
+            for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
+                IDataApplication* pApp = m_pScanResult->GetApplication(i);
+                if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
+                    ++nWeChatEntries;
+            }
+            if (nWeChatEntries > 1) {
+                if (!m_bWeChatAccountRowsBuilt)
+                    BuildWeChatAccountRows(pBox, pRow);
+                return;
+            }
+        }
+        for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
+            IDataApplication* pApp = m_pScanResult->GetApplication(i);
+            if (!pApp || pApp->GetType() != pKind->nType)
+                continue;
+            const quint64 nCount = pKind->eData == SCAN_DATA_VIBER_CALLS ? ViberCallCount(pApp) : pApp->GetRecordCount();
+            UpdateRowCount(strKey, strKey, nCount, pBox, pRow);
+        }
+        break;
     }
-
-    auto update = [&](const char* szName, quint64 nCount, int nCategoryId) {
-        UpdateRowCount(strKey, QString::fromLatin1(szName), nCount, CategoryBox(nCategoryId), pRow);
-    };
-
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (!pApp)
-            continue;
-        switch (pApp->GetType()) {
-        case APP_TYPE_LINE: update("Line", pApp->GetRecordCount(), SCAN_CATEGORY_LINE); break;
-        case APP_TYPE_WECHAT:
-            if (nWeChatEntries == 1)
-                update("WeChat", pApp->GetRecordCount(), SCAN_CATEGORY_WECHAT);
-            else if (!m_bWeChatAccountRowsBuilt)
-                BuildWeChatAccountRows(CategoryBox(SCAN_CATEGORY_WECHAT), pRow);
-            break;
-        case APP_TYPE_WHATSAPP: update("WhatsApp", pApp->GetRecordCount(), SCAN_CATEGORY_WHATSAPP); break;
-        case APP_TYPE_MESSAGE: update("Message", pApp->GetRecordCount(), SCAN_CATEGORY_MESSAGE); break;
-        case APP_TYPE_KIK: update("Kik", pApp->GetRecordCount(), SCAN_CATEGORY_KIK); break;
-        case APP_TYPE_NOTE: update("Note", pApp->GetRecordCount(), SCAN_CATEGORY_NOTE); break;
-        case APP_TYPE_VIBER:
-            update("Viber", pApp->GetRecordCount(), SCAN_CATEGORY_VIBER);
-            update("Viber Call History", ViberCallCount(pApp), SCAN_CATEGORY_VIBER_CALL_HISTORY);
-            break;
-        case APP_TYPE_SKYPE: update("Skype", pApp->GetRecordCount(), SCAN_CATEGORY_SKYPE); break;
-        case APP_TYPE_CONTACT: update("Contact", pApp->GetRecordCount(), SCAN_CATEGORY_CONTACT); break;
-        case APP_TYPE_CALL_HISTORY: update("Call History", pApp->GetRecordCount(), SCAN_CATEGORY_CALL_HISTORY); break;
-        case APP_TYPE_CALENDAR: update("Calendar", pApp->GetRecordCount(), SCAN_CATEGORY_CALENDAR); break;
-        case APP_TYPE_BOOKMARK: update("Bookmark", pApp->GetRecordCount(), SCAN_CATEGORY_BOOKMARK); break;
-        case APP_TYPE_SAFARI_HISTORY: update("Safari History", pApp->GetRecordCount(), SCAN_CATEGORY_SAFARI_HISTORY); break;
-        case APP_TYPE_REMINDER: update("Reminder", pApp->GetRecordCount(), SCAN_CATEGORY_REMINDER); break;
-        default: break;
+    case SCAN_DATA_MEDIA:
+        for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
+            IDataMedia* pMedia = m_pScanResult->GetMedia(i);
+            if (!pMedia || pMedia->GetType() != pKind->nType)
+                continue;
+            if (ScanCategoryTable::FindAttachmentRow(pKind->nType)) {
+                // Attachments show their total, 0 included.
+                UpdateAttachmentRowCount(strKey, strKey, pKind->nType, pBox, pRow);
+                break;
+            }
+            if (pKind->ePreview == SCAN_PREVIEW_FOLDER) {
+                UpdateRowCount(strKey, strKey, MediaFileTotal(pKind->nType), pBox, pRow);
+                break;
+            }
+            UpdateRowCount(strKey, strKey, pMedia->GetFileCount(), pBox, pRow);
         }
-    }
-
-    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-        if (!pMedia)
-            continue;
-        const int nKind = pMedia->GetType();
-        switch (nKind) {
-        case APP_TYPE_LINE: case APP_TYPE_WECHAT: case APP_TYPE_WHATSAPP: case APP_TYPE_MESSAGE:
-        case APP_TYPE_KIK: case APP_TYPE_NOTE: case APP_TYPE_VIBER: case APP_TYPE_SKYPE: {
-            const AttachmentRow attachment = AttachmentRowOfKind(nKind);
-            UpdateAttachmentRowCount(strKey, QString::fromLatin1(attachment.szName), nKind,
-                                     CategoryBox(attachment.nCategoryId), pRow);
-            break;
-        }
-        case APP_TYPE_VOICE_MEMO: update("Voice Memo", pMedia->GetFileCount(), SCAN_CATEGORY_VOICE_MEMO); break;
-        case APP_TYPE_PHOTO: update("Photo", pMedia->GetFileCount(), SCAN_CATEGORY_PHOTO); break;
-        case APP_TYPE_VIDEO: update("Video", pMedia->GetFileCount(), SCAN_CATEGORY_VIDEO); break;
-        case APP_TYPE_APP_PHOTO: update("App Photo", MediaFileTotal(APP_TYPE_APP_PHOTO), SCAN_CATEGORY_APP_PHOTO); break;
-        case APP_TYPE_APP_VIDEO: update("App Video", MediaFileTotal(APP_TYPE_APP_VIDEO), SCAN_CATEGORY_APP_VIDEO); break;
-        default: break;
-        }
+        break;
+    case SCAN_DATA_NONE:
+    case SCAN_DATA_ACCOUNT:
+        break;
     }
 }
 
@@ -1087,42 +1008,6 @@ void ScanResultView::EnableFoundBoxes(bool bEnable)
 // ---- Category selection -----------------------------------------------------------
 
 namespace {
-
-// The category whose box a viewer's or media window's tag names; 0 for tags
-// without a box of their own (2 follows the WeChat rule).
-int CategoryOfTag(int nTag)
-{
-    switch (nTag) {
-    case APP_TYPE_LINE: return SCAN_CATEGORY_LINE;
-    case APP_TYPE_WHATSAPP: return SCAN_CATEGORY_WHATSAPP;
-    case APP_TYPE_MESSAGE: return SCAN_CATEGORY_MESSAGE;
-    case APP_TYPE_KIK: return SCAN_CATEGORY_KIK;
-    case APP_TYPE_NOTE: return SCAN_CATEGORY_NOTE;
-    case APP_TYPE_VIBER: return SCAN_CATEGORY_VIBER;
-    case APP_TYPE_SKYPE: return SCAN_CATEGORY_SKYPE;
-    case APP_TYPE_CONTACT: return SCAN_CATEGORY_CONTACT;
-    case APP_TYPE_CALL_HISTORY: return SCAN_CATEGORY_CALL_HISTORY;
-    case APP_TYPE_CALENDAR: return SCAN_CATEGORY_CALENDAR;
-    case APP_TYPE_BOOKMARK: return SCAN_CATEGORY_BOOKMARK;
-    case APP_TYPE_SAFARI_HISTORY: return SCAN_CATEGORY_SAFARI_HISTORY;
-    case APP_TYPE_REMINDER: return SCAN_CATEGORY_REMINDER;
-    case APP_TYPE_VIBER_CALL_HISTORY: return SCAN_CATEGORY_VIBER_CALL_HISTORY;
-    case APP_TYPE_VOICE_MEMO: return SCAN_CATEGORY_VOICE_MEMO;
-    case APP_TYPE_PHOTO: return SCAN_CATEGORY_PHOTO;
-    case APP_TYPE_VIDEO: return SCAN_CATEGORY_VIDEO;
-    case APP_TYPE_APP_PHOTO: return SCAN_CATEGORY_APP_PHOTO;
-    case APP_TYPE_APP_VIDEO: return SCAN_CATEGORY_APP_VIDEO;
-    case APP_TYPE_WECHAT_ATTACHMENT: return SCAN_CATEGORY_WECHAT_ATTACHMENT;
-    case APP_TYPE_WHATSAPP_ATTACHMENT: return SCAN_CATEGORY_WHATSAPP_ATTACHMENT;
-    case APP_TYPE_LINE_ATTACHMENT: return SCAN_CATEGORY_LINE_ATTACHMENT;
-    case APP_TYPE_MESSAGE_ATTACHMENT: return SCAN_CATEGORY_MESSAGE_ATTACHMENT;
-    case APP_TYPE_SKYPE_ATTACHMENT: return SCAN_CATEGORY_SKYPE_ATTACHMENT;
-    case APP_TYPE_NOTE_ATTACHMENT: return SCAN_CATEGORY_NOTE_ATTACHMENT;
-    case APP_TYPE_VIBER_ATTACHMENT: return SCAN_CATEGORY_VIBER_ATTACHMENT;
-    case APP_TYPE_KIK_ATTACHMENT: return SCAN_CATEGORY_KIK_ATTACHMENT;
-    default: return 0;
-    }
-}
 
 int BoxStateOfReport(quint64 nMessage)
 {
@@ -1312,10 +1197,10 @@ void ScanResultView::OnViewerSelectState(int nTag, quint64 nMessage, quint64 wPa
         }
         return;
     }
-    const int nCategoryId = CategoryOfTag(nTag);
-    if (nCategoryId == 0)
+    const ScanCategoryRow* pKind = ScanCategoryTable::FindByTag(nTag);
+    if (!pKind)
         return;
-    if (VLStyleCheckBoxJQ* pBox = CategoryBox(nCategoryId))
+    if (VLStyleCheckBoxJQ* pBox = CategoryBox(pKind->nCategoryId))
         ApplyViewerSelectState(pBox, nMessage);
 }
 
@@ -1337,198 +1222,215 @@ void ScanResultView::ApplyAccountSelectState(VLStyleCheckBoxJQ* pBox, quint64 nM
 
 // ---- Category boxes ---------------------------------------------------------------
 
-void ScanResultView::SelectCategory(int nCategoryId, int nAppType, bool check)
+void ScanResultView::SelectCategoryData(const ScanCategoryRow& row, bool check)
 {
-    SelectApplication(FindApplication(nAppType), check);
-    SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
+    switch (row.eData) {
+    case SCAN_DATA_RECORDS:
+        SelectApplication(FindApplication(row.nType), check);
+        break;
+    case SCAN_DATA_VIBER_CALLS:
+        // Every Viber entry's calls, not only the first entry's.
+        for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
+            IDataApplication* pApp = m_pScanResult->GetApplication(i);
+            if (!pApp || pApp->GetType() != row.nType)
+                continue;
+            if (std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls()) {
+                for (SViberCallRecord& call : *pCalls)
+                    call.m_bChecked = check;
+            }
+        }
+        break;
+    case SCAN_DATA_MEDIA:
+        SelectMedia(row.nType, check);
+        break;
+    case SCAN_DATA_NONE:
+    case SCAN_DATA_ACCOUNT:
+        break;
+    }
 }
 
-void ScanResultView::SelectMediaCategory(int nCategoryId, int nMediaType, bool check)
+void ScanResultView::TellViewer(const ScanCategoryRow& row, bool check)
 {
-    SelectMedia(nMediaType, check);
-    SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
+    const ScanViewerMember& member = row.viewer;
+    switch (row.eTell) {
+    case SCAN_TELL_SET_ALL_CHECKED:
+        if (CThirdAppWinFrame* pViewer = this->*member.pChat)
+            pViewer->SetAllChecked(check);
+        break;
+    case SCAN_TELL_ALL_SELECT:
+        if (member.pTable && this->*member.pTable)
+            (this->*member.pTable)->Slot_AllSelect(check);
+        else if (member.pCalendar && this->*member.pCalendar)
+            (this->*member.pCalendar)->Slot_AllSelect(check);
+        else if (member.pNote && this->*member.pNote)
+            (this->*member.pNote)->Slot_AllSelect(check);
+        break;
+    case SCAN_TELL_MESSAGE:
+    case SCAN_TELL_MESSAGE_FIRST:
+        if (member.pMedia)
+            SendPrismWindowSelect(this->*member.pMedia, check);
+        else if (member.pFolder)
+            SendFolderWindowSelect(this->*member.pFolder, check);
+        else if (member.pTable)
+            SendViewerSelect(this->*member.pTable, check);
+        else if (member.pContact)
+            SendViewerSelect(this->*member.pContact, check);
+        break;
+    case SCAN_TELL_NONE:
+        break;
+    }
 }
 
-void ScanResultView::SelectChatCategory(int nCategoryId, int nAppType, CThirdAppWinFrame* pViewer, bool check)
+void ScanResultView::OnCategoryBoxClicked(int nCategoryId, bool check)
 {
-    SelectCategory(nCategoryId, nAppType, check);
-    if (pViewer)
-        pViewer->SetAllChecked(check);
+    const ScanCategoryRow* pKind = ScanCategoryTable::FindCategory(nCategoryId);
+    if (!pKind)
+        return;
+    // Without a scan result the Viber calls are not there to tick, and the
+    // box is left as well.
+    if (pKind->eData == SCAN_DATA_VIBER_CALLS && !m_pScanResult)
+        return;
+    SelectCategoryData(*pKind, check);
+    if (pKind->eTell == SCAN_TELL_MESSAGE_FIRST)
+        TellViewer(*pKind, check);
+    SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
+    if (pKind->eTell != SCAN_TELL_MESSAGE_FIRST)
+        TellViewer(*pKind, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeMessage(bool check)
 {
-    SelectChatCategory(SCAN_CATEGORY_MESSAGE, APP_TYPE_MESSAGE, m_pMessageWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_MESSAGE, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeContact(bool check)
 {
-    SelectApplication(FindApplication(APP_TYPE_CONTACT), check);
-    SendViewerSelect(m_pContactWindow, check);
-    SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_CONTACT), check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_CONTACT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeCallHistory(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_CALL_HISTORY, APP_TYPE_CALL_HISTORY, check);
-    if (m_pCallHistoryWindow)
-        m_pCallHistoryWindow->Slot_AllSelect(check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_CALL_HISTORY, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeWhatsApp(bool check)
 {
-    SelectChatCategory(SCAN_CATEGORY_WHATSAPP, APP_TYPE_WHATSAPP, m_pWhatsAppWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_WHATSAPP, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeLine(bool check)
 {
-    SelectChatCategory(SCAN_CATEGORY_LINE, APP_TYPE_LINE, m_pLineWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_LINE, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeViber(bool check)
 {
-    SelectChatCategory(SCAN_CATEGORY_VIBER, APP_TYPE_VIBER, m_pViberWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_VIBER, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeViberCallHistory(bool check)
 {
-    if (!m_pScanResult)
-        return;
-    // Every Viber entry's calls, not only the first entry's.
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != APP_TYPE_VIBER)
-            continue;
-        if (std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls()) {
-            for (SViberCallRecord& call : *pCalls)
-                call.m_bChecked = check;
-        }
-    }
-    SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_VIBER_CALL_HISTORY), check);
-    if (m_pViberCallWindow)
-        m_pViberCallWindow->Slot_AllSelect(check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_VIBER_CALL_HISTORY, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeSkype(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_SKYPE, APP_TYPE_SKYPE, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_SKYPE, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeKik(bool check)
 {
-    SelectChatCategory(SCAN_CATEGORY_KIK, APP_TYPE_KIK, m_pKikWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_KIK, check);
 }
 
 void ScanResultView::SlotCheckBoxChangePhoto(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_PHOTO, APP_TYPE_PHOTO, check);
-    SendPrismWindowSelect(m_pPhotoWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_PHOTO, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeVideo(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_VIDEO, APP_TYPE_VIDEO, check);
-    SendPrismWindowSelect(m_pVideoWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_VIDEO, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeVoiceMemo(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_VOICE_MEMO, APP_TYPE_VOICE_MEMO, check);
-    SendPrismWindowSelect(m_pVoiceMemoWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_VOICE_MEMO, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeAppPhoto(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_APP_PHOTO, APP_TYPE_APP_PHOTO, check);
-    SendFolderWindowSelect(m_pAppPhotoWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_APP_PHOTO, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeAppVideo(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_APP_VIDEO, APP_TYPE_APP_VIDEO, check);
-    SendFolderWindowSelect(m_pAppVideoWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_APP_VIDEO, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeNotes(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_NOTE, APP_TYPE_NOTE, check);
-    if (m_pNoteWindow)
-        m_pNoteWindow->Slot_AllSelect(check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_NOTE, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeCalendar(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_CALENDAR, APP_TYPE_CALENDAR, check);
-    if (m_pCalendarWindow)
-        m_pCalendarWindow->Slot_AllSelect(check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_CALENDAR, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeBookmark(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_BOOKMARK, APP_TYPE_BOOKMARK, check);
-    SendViewerSelect(m_pBookmarkWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_BOOKMARK, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeReminder(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_REMINDER, APP_TYPE_REMINDER, check);
-    if (m_pReminderWindow)
-        m_pReminderWindow->Slot_AllSelect(check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_REMINDER, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeSafariHistory(bool check)
 {
-    SelectCategory(SCAN_CATEGORY_SAFARI_HISTORY, APP_TYPE_SAFARI_HISTORY, check);
-    if (m_pSafariHistoryWindow)
-        m_pSafariHistoryWindow->Slot_AllSelect(check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_SAFARI_HISTORY, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeWechatAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_WECHAT_ATTACHMENT, APP_TYPE_WECHAT, check);
-    SendFolderWindowSelect(m_pWeChatAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_WECHAT_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeWhatsappAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_WHATSAPP_ATTACHMENT, APP_TYPE_WHATSAPP, check);
-    SendFolderWindowSelect(m_pWhatsAppAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_WHATSAPP_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeLineAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_LINE_ATTACHMENT, APP_TYPE_LINE, check);
-    SendFolderWindowSelect(m_pLineAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_LINE_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeSmsAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_MESSAGE_ATTACHMENT, APP_TYPE_MESSAGE, check);
-    SendFolderWindowSelect(m_pMessageAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_MESSAGE_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeSkypeAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_SKYPE_ATTACHMENT, APP_TYPE_SKYPE, check);
-    SendFolderWindowSelect(m_pSkypeAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_SKYPE_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeNoteAttachments(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_NOTE_ATTACHMENT, APP_TYPE_NOTE, check);
-    SendFolderWindowSelect(m_pNoteAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_NOTE_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeViberAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_VIBER_ATTACHMENT, APP_TYPE_VIBER, check);
-    SendFolderWindowSelect(m_pViberAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_VIBER_ATTACHMENT, check);
 }
 
 void ScanResultView::SlotCheckBoxChangeKikAttachment(bool check)
 {
-    SelectMediaCategory(SCAN_CATEGORY_KIK_ATTACHMENT, APP_TYPE_KIK, check);
-    SendFolderWindowSelect(m_pKikAttachmentWindow, check);
+    OnCategoryBoxClicked(SCAN_CATEGORY_KIK_ATTACHMENT, check);
 }
 
 // ---- Select all -------------------------------------------------------------------

@@ -26,6 +26,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class VLScanResultAnalyze;
 class VLStyleCheckBoxJQ;
+struct ScanCategoryRow;
 
 // The wizard page shown while a backup is scanned and afterwards: the
 // category trees with their counts, the simulated progress, the preview
@@ -175,10 +176,13 @@ private:
     void ShowPreview(int nCategoryId);
     // Places a new viewer in the preview area and gives it the page's handle.
     void PlaceViewer(QWidget* pViewer, VelmoraWindow* pWindow);
-    // A category box clicked: its records, its box, then its open viewer.
-    void SelectCategory(int nCategoryId, int nAppType, bool check);
-    void SelectMediaCategory(int nCategoryId, int nMediaType, bool check);
-    void SelectChatCategory(int nCategoryId, int nAppType, CThirdAppWinFrame* pViewer, bool check);
+    // A category box clicked: its records, its box, then its open window.
+    void OnCategoryBoxClicked(int nCategoryId, bool check);
+    void SelectCategoryData(const ScanCategoryRow& row, bool check);
+    // Tells the category's open window to tick or untick everything.
+    void TellViewer(const ScanCategoryRow& row, bool check);
+    // MSG_HIDE_WINDOW to the category's window, when it exists.
+    void HideViewer(const ScanCategoryRow& row);
     // The box at a WeChat position; null past the last account box.
     VLStyleCheckBoxJQ* WeChatBoxAt(qint64 nPosition) const;
     void SetWeChatBoxes(bool check, bool bWithWeChatBox);
@@ -190,6 +194,9 @@ private:
     QTreeWidget* GroupTree(int nGroup) const;
     QLabel* GroupLabel(int nGroup) const;
     int ProgressIntervalFor(int nValueShown) const;
+
+    // The category table names the window members of each category.
+    friend class ScanCategoryTable;
 
     Ui_ScanResultView m_ui;
     QTimer* m_pProgressTimer = nullptr;
