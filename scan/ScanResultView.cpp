@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -1195,13 +1196,17 @@ void ScanResultView::OnViewerSelectState(int nTag, quint64 nMessage, quint64 wPa
         } else {
             ApplyViewerSelectState(CategoryBox(SCAN_CATEGORY_WECHAT), nMessage);
         }
+        FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
         return;
     }
     const ScanCategoryRow* pKind = ScanCategoryTable::FindByTag(nTag);
     if (!pKind)
         return;
-    if (VLStyleCheckBoxJQ* pBox = CategoryBox(pKind->nCategoryId))
+    if (VLStyleCheckBoxJQ* pBox = CategoryBox(pKind->nCategoryId)) {
         ApplyViewerSelectState(pBox, nMessage);
+        if (pKind->eData == SCAN_DATA_RECORDS)
+            FollowAttachments(*pKind);
+    }
 }
 
 void ScanResultView::ApplyViewerSelectState(VLStyleCheckBoxJQ* pBox, quint64 nMessage)
@@ -1281,6 +1286,33 @@ void ScanResultView::TellViewer(const ScanCategoryRow& row, bool check)
     }
 }
 
+bool ScanResultView::IsWeChatChosen() const
+{
+    auto chosen = [](VLStyleCheckBoxJQ* pBox) { return pBox && pBox->GetCheckState() != Qt::Unchecked; };
+    if (chosen(CategoryBox(SCAN_CATEGORY_WECHAT)))
+        return true;
+    return std::any_of(m_accountBoxes.cbegin(), m_accountBoxes.cend(), chosen);
+}
+
+void ScanResultView::FollowAttachments(const ScanCategoryRow& app)
+{
+    if (!app.nAttachmentRow || CategoryBox(app.nAttachmentRow))
+        return;
+    VLStyleCheckBoxJQ* pBox = CategoryBox(app.nCategoryId);
+    if (!pBox)
+        return;
+    const bool bChosen = app.nType == APP_TYPE_WECHAT ? IsWeChatChosen() : pBox->GetCheckState() != Qt::Unchecked;
+    SelectMedia(app.nAttachmentKind, bChosen);
+}
+
+void ScanResultView::FollowAllAttachments()
+{
+    for (const ScanCategoryRow* pRow : ScanCategoryTable::All()) {
+        if (pRow->eData == SCAN_DATA_RECORDS)
+            FollowAttachments(*pRow);
+    }
+}
+
 void ScanResultView::OnCategoryBoxClicked(int nCategoryId, bool check)
 {
     const ScanCategoryRow* pKind = ScanCategoryTable::FindCategory(nCategoryId);
@@ -1296,6 +1328,8 @@ void ScanResultView::OnCategoryBoxClicked(int nCategoryId, bool check)
     SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
     if (pKind->eTell != SCAN_TELL_MESSAGE_FIRST)
         TellViewer(*pKind, check);
+    if (pKind->eData == SCAN_DATA_RECORDS)
+        FollowAttachments(*pKind);
 }
 
 void ScanResultView::SlotCheckBoxChangeMessage(bool check)
@@ -1474,6 +1508,9 @@ void ScanResultView::slot_CheckBoxClick(bool isSelect)
     SlotCheckBoxChangeNoteAttachments(isSelect);
     SlotCheckBoxChangeAppPhoto(isSelect);
     SlotCheckBoxChangeAppVideo(isSelect);
+    // A box that could not change (an application without records) keeps
+    // its attachments with it.
+    FollowAllAttachments();
 }
 
 void ScanResultView::slot_AllCheck(int nStates)
@@ -1552,6 +1589,7 @@ void ScanResultView::SlotCheckBoxChangeWechat(bool check)
         if (m_pWeChatWindow)
             m_pWeChatWindow->SetAllChecked(check);
     }
+    FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
 }
 
 void ScanResultView::SlotCheckBoxChangeWechatList(bool check, int nIndex)
@@ -1559,9 +1597,11 @@ void ScanResultView::SlotCheckBoxChangeWechatList(bool check, int nIndex)
     if (m_bRestore) {
         SetWeChatBoxes(check, true);
         UpdateSelectAllState();
+        FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
         return;
     }
     UpdateSelectAllState();
+    FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
     IDataApplication* pApp = m_weChatEntries.value(nIndex);
     if (!pApp)
         return;

@@ -181,6 +181,13 @@ private:
     void SelectCategoryData(const ScanCategoryRow& row, bool check);
     // Tells the category's open window to tick or untick everything.
     void TellViewer(const ScanCategoryRow& row, bool check);
+    // Where the page has no attachment row for an application, its
+    // attachment files follow the application's box: ticked while the box is
+    // not clear. A page with the row leaves the files to the row's box.
+    void FollowAttachments(const ScanCategoryRow& app);
+    void FollowAllAttachments();
+    // Whether any WeChat box (the WeChat row's or an account's) is not clear.
+    bool IsWeChatChosen() const;
     // MSG_HIDE_WINDOW to the category's window, when it exists.
     void HideViewer(const ScanCategoryRow& row);
     // The box at a WeChat position; null past the last account box.
