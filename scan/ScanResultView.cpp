@@ -1492,11 +1492,12 @@ void ScanResultView::slot_CheckBoxClick(bool isSelect)
     SlotCheckBoxChangeNotes(isSelect);
     SlotCheckBoxChangeMessage(isSelect);
     SlotCheckBoxChangeVoiceMemo(isSelect);
+    // On the restore page the WeChat box already set every account.
     SlotCheckBoxChangeWechat(isSelect);
     for (int k = 0; k < m_accountBoxes.size(); ++k) {
         SetCategoryBoxChecked(m_accountBoxes[k], isSelect);
-        SelectApplication(m_weChatEntries.value(k + 1), isSelect);
-        SlotCheckBoxChangeWechatList(isSelect, k + 1);
+        if (!m_bRestore)
+            SlotCheckBoxChangeWechatList(isSelect, k + 1);
     }
     SlotCheckBoxChangeWhatsappAttachment(isSelect);
     SlotCheckBoxChangeLineAttachment(isSelect);
@@ -1579,16 +1580,37 @@ void ScanResultView::SetWeChatBoxes(bool check, bool bWithWeChatBox)
         pWeChatBox->SetCheckState(nState);
 }
 
+void ScanResultView::SelectWeChatAccount(int nEntry, bool check)
+{
+    if (nEntry == 0) {
+        SelectApplication(m_weChatEntries.isEmpty() ? FindApplication(APP_TYPE_WECHAT) : m_weChatEntries[0], check);
+        if (m_pWeChatWindow)
+            m_pWeChatWindow->SetAllChecked(check);
+        return;
+    }
+    SelectApplication(m_weChatEntries.value(nEntry), check);
+    if (CThirdAppWinFrame* pViewer = m_accountViewers.value(nEntry - 1))
+        KVTSendMessage(pViewer->GetWindowHandle(), SelectCommand(check), static_cast<quint64>(nEntry), 0);
+}
+
+// Every account whose box a click moves gets its records set with it, so
+// what the restore takes is what the boxes show.
+void ScanResultView::SelectEveryWeChatAccount(bool check)
+{
+    const int nEntries = qMax(1, m_weChatEntries.size());
+    for (int j = 0; j < nEntries; ++j)
+        SelectWeChatAccount(j, check);
+}
+
 void ScanResultView::SlotCheckBoxChangeWechat(bool check)
 {
     if (m_bRestore)
         SetWeChatBoxes(check, false);
     SetCategoryBoxChecked(CategoryBox(SCAN_CATEGORY_WECHAT), check);
-    if (!m_bRestore) {
-        SelectApplication(FindApplication(APP_TYPE_WECHAT), check);
-        if (m_pWeChatWindow)
-            m_pWeChatWindow->SetAllChecked(check);
-    }
+    if (m_bRestore)
+        SelectEveryWeChatAccount(check);
+    else
+        SelectWeChatAccount(0, check);
     FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
 }
 
@@ -1597,27 +1619,12 @@ void ScanResultView::SlotCheckBoxChangeWechatList(bool check, int nIndex)
     if (m_bRestore) {
         SetWeChatBoxes(check, true);
         UpdateSelectAllState();
-        FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
-        return;
+        SelectEveryWeChatAccount(check);
+    } else {
+        UpdateSelectAllState();
+        SelectWeChatAccount(nIndex, check);
     }
-    UpdateSelectAllState();
     FollowAttachments(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT));
-    IDataApplication* pApp = m_weChatEntries.value(nIndex);
-    if (!pApp)
-        return;
-    // Unlike SelectApplication, an account ticks each record before its messages.
-    for (quint64 k = 0; k < pApp->GetRecordCount(); ++k) {
-        IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(k));
-        if (!pRecord)
-            continue;
-        pRecord->SetChecked(check);
-        for (quint64 m = 0; m < pRecord->GetMessageCount(); ++m) {
-            if (IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(m)))
-                pMessage->SetChecked(check);
-        }
-    }
-    if (CThirdAppWinFrame* pViewer = m_accountViewers.value(nIndex - 1))
-        KVTSendMessage(pViewer->GetWindowHandle(), SelectCommand(check), static_cast<quint64>(nIndex), 0);
 }
 
 int ScanResultView::MapWeChatAccountIndex(int n)

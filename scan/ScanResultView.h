@@ -193,6 +193,9 @@ private:
     // The box at a WeChat position; null past the last account box.
     VLStyleCheckBoxJQ* WeChatBoxAt(qint64 nPosition) const;
     void SetWeChatBoxes(bool check, bool bWithWeChatBox);
+    // Ticks or unticks the records of WeChat entry j and tells its viewer.
+    void SelectWeChatAccount(int nEntry, bool check);
+    void SelectEveryWeChatAccount(bool check);
     void UpdateAllRows();
     quint64 MediaFileTotal(int nKind);
     // A row with data: its found icon, its first tick, its box usable once
