@@ -444,8 +444,8 @@ void ScanResultView::ShowPreview(int nCategoryId)
     case SCAN_PREVIEW_CALENDAR: {
         CCalendarWindow*& pViewer = this->*row.viewer.pCalendar;
         if (!pViewer) {
-            IDataApplication* pApp = FindApplication(row.nType);
-            if (!pApp || pApp->GetRecordCount() == 0)
+            IDataApplication* pApp = RowApplication(row);
+            if (!pApp)
                 return;
             pViewer = new CCalendarWindow(pApp, m_ui.WidgetPreview);
             placeViewer(pViewer);
@@ -456,7 +456,7 @@ void ScanResultView::ShowPreview(int nCategoryId)
     case SCAN_PREVIEW_CONTACT: {
         CContactWindow*& pViewer = this->*row.viewer.pContact;
         if (!pViewer) {
-            IDataApplication* pApp = FindApplication(row.nType);
+            IDataApplication* pApp = RowApplication(row);
             if (!pApp)
                 return;
             pViewer = new CContactWindow(pApp, m_bRestore, m_ui.WidgetPreview);
@@ -468,7 +468,7 @@ void ScanResultView::ShowPreview(int nCategoryId)
     case SCAN_PREVIEW_NOTE: {
         CNoteWindow*& pViewer = this->*row.viewer.pNote;
         if (!pViewer) {
-            IDataApplication* pApp = FindApplication(row.nType);
+            IDataApplication* pApp = RowApplication(row);
             if (!pApp)
                 return;
             pViewer = new CNoteWindow(pApp, m_ui.WidgetPreview);
@@ -527,7 +527,30 @@ IDataApplication* FirstEntryWithRecords(IDataScanResult* pResult, int nType, boo
     return nullptr;
 }
 
+// The first media entry of the kind that has files.
+IDataMedia* FirstMediaWithFiles(IDataScanResult* pResult, int nKind)
+{
+    if (!pResult)
+        return nullptr;
+    for (quint64 i = 0; i < pResult->GetMediaCount(); ++i) {
+        IDataMedia* pMedia = pResult->GetMedia(i);
+        if (pMedia && pMedia->GetType() == nKind && pMedia->GetFileCount() != 0)
+            return pMedia;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+IDataApplication* ScanResultView::RowApplication(const ScanCategoryRow& row)
+{
+    return FirstEntryWithRecords(m_pScanResult, row.nType, row.eData == SCAN_DATA_VIBER_CALLS);
+}
+
+IDataMedia* ScanResultView::RowMedia(const ScanCategoryRow& row)
+{
+    return FirstMediaWithFiles(m_pScanResult, row.nType);
+}
 
 void ScanResultView::ShowCallHistoryWindow(CCallHistoryWindow** ppWindow, SE_ApplicationType eType)
 {
@@ -573,7 +596,8 @@ void ScanResultView::ShowPrismWindow(IPrismWindow** ppWindow, int nKind)
         pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
         m_ui.PreviewLayout->addWidget(pWindow->GetWidget());
         pWindow->SetParentHandle(GetHandle());
-        pWindow->SetData(FindMedia(nKind));
+        // The entry whose files the row counts.
+        pWindow->SetData(FirstMediaWithFiles(m_pScanResult, nKind));
     }
     pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
     KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);
@@ -806,30 +830,31 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
                 return;
             }
         }
-        for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-            IDataApplication* pApp = m_pScanResult->GetApplication(i);
-            if (!pApp || pApp->GetType() != pKind->nType)
-                continue;
+        // The row counts the entry that its preview opens and its box ticks.
+        if (IDataApplication* pApp = RowApplication(*pKind)) {
             const quint64 nCount = pKind->eData == SCAN_DATA_VIBER_CALLS ? ViberCallCount(pApp) : pApp->GetRecordCount();
             UpdateRowCount(strKey, strKey, nCount, pBox, pRow);
         }
         break;
     }
     case SCAN_DATA_MEDIA:
+        if (pKind->ePreview == SCAN_PREVIEW_MEDIA) {
+            // One entry is previewed, and counted.
+            if (IDataMedia* pMedia = RowMedia(*pKind))
+                UpdateRowCount(strKey, strKey, pMedia->GetFileCount(), pBox, pRow);
+            break;
+        }
+        // A folder window lists every entry of the kind: the row counts all.
         for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
             IDataMedia* pMedia = m_pScanResult->GetMedia(i);
             if (!pMedia || pMedia->GetType() != pKind->nType)
                 continue;
-            if (ScanCategoryTable::FindAttachmentRow(pKind->nType)) {
-                // Attachments show their total, 0 included.
+            // Attachments show their total, 0 included.
+            if (ScanCategoryTable::FindAttachmentRow(pKind->nType))
                 UpdateAttachmentRowCount(strKey, strKey, pKind->nType, pBox, pRow);
-                break;
-            }
-            if (pKind->ePreview == SCAN_PREVIEW_FOLDER) {
+            else
                 UpdateRowCount(strKey, strKey, MediaFileTotal(pKind->nType), pBox, pRow);
-                break;
-            }
-            UpdateRowCount(strKey, strKey, pMedia->GetFileCount(), pBox, pRow);
+            break;
         }
         break;
     case SCAN_DATA_NONE:
@@ -1231,7 +1256,7 @@ void ScanResultView::SelectCategoryData(const ScanCategoryRow& row, bool check)
 {
     switch (row.eData) {
     case SCAN_DATA_RECORDS:
-        SelectApplication(FindApplication(row.nType), check);
+        SelectApplication(RowApplication(row), check);
         break;
     case SCAN_DATA_VIBER_CALLS:
         // Every Viber entry's calls, not only the first entry's.
@@ -1583,7 +1608,9 @@ void ScanResultView::SetWeChatBoxes(bool check, bool bWithWeChatBox)
 void ScanResultView::SelectWeChatAccount(int nEntry, bool check)
 {
     if (nEntry == 0) {
-        SelectApplication(m_weChatEntries.isEmpty() ? FindApplication(APP_TYPE_WECHAT) : m_weChatEntries[0], check);
+        SelectApplication(m_weChatEntries.isEmpty() ? RowApplication(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT))
+                                                    : m_weChatEntries[0],
+                          check);
         if (m_pWeChatWindow)
             m_pWeChatWindow->SetAllChecked(check);
         return;

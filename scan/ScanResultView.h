@@ -170,6 +170,10 @@ private slots:
     virtual void Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
+    // The entry a row counts, previews and ticks: the first of its type or
+    // kind that has records (for the Viber call table, calls) or files.
+    IDataApplication* RowApplication(const ScanCategoryRow& row);
+    IDataMedia* RowMedia(const ScanCategoryRow& row);
     void InitUi();
     void BuildCategoryTree();
     void BuildCategoryRow(int nCategoryId, const QString& strIconFolder);
