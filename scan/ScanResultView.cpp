@@ -24,6 +24,7 @@
 #include "VLStyleCheckBoxJQ.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -63,6 +64,7 @@ ScanResultView::ScanResultView(int scanType, int sourceKind, SScanRequest reques
 {
     m_ui.setupUi(this);
     m_ui.checkBox->setText(QString());
+    m_pNextButton = m_ui.widget_bottom_button->findChild<QPushButton*>(QStringLiteral("pushButton_next"));
 
     if (m_nScanType == RESTORE_ICLOUD_LOCAL)
         m_nSourceKind = 2;
@@ -1063,6 +1065,8 @@ void ScanResultView::SelectApplication(IDataApplication* pApp, bool check)
 {
     if (!pApp)
         return;
+    // One pass: each record's messages and their attachments, then the
+    // record, the same ticks a chat viewer's select-all sets.
     const quint64 nRecords = pApp->GetRecordCount();
     for (quint64 i = 0; i < nRecords; ++i) {
         IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(i));
@@ -1070,8 +1074,15 @@ void ScanResultView::SelectApplication(IDataApplication* pApp, bool check)
             continue;
         const quint64 nMessages = pRecord->GetMessageCount();
         for (quint64 j = 0; j < nMessages; ++j) {
-            if (IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(j)))
-                pMessage->SetChecked(check);
+            IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(j));
+            if (!pMessage)
+                continue;
+            pMessage->SetChecked(check);
+            const quint64 nAttachments = pMessage->GetAttachmentCount();
+            for (quint64 a = 0; a < nAttachments; ++a) {
+                if (IDataAttachment* pAttachment = pMessage->GetAttachment(static_cast<qint64>(a)))
+                    pAttachment->SetChecked(check);
+            }
         }
         pRecord->SetChecked(check);
     }
@@ -1158,16 +1169,16 @@ void ScanResultView::UpdateSelectAllState()
     for (VLStyleCheckBoxJQ* pBox : qAsConst(m_accountBoxes))
         count(pBox);
 
-    if (nSum == 0) {
-        m_ui.checkBox->setCheckState(Qt::Unchecked);
-        m_ui.widget_bottom_button->SetNextDisabled(true);
-    } else if (nSum == 2 * nEnabled) {
-        m_ui.checkBox->setCheckState(Qt::Checked);
-        m_ui.widget_bottom_button->SetNextDisabled(false);
-    } else {
-        m_ui.checkBox->setCheckState(Qt::PartiallyChecked);
-        m_ui.widget_bottom_button->SetNextDisabled(false);
-    }
+    Qt::CheckState eState = Qt::PartiallyChecked;
+    if (nSum == 0)
+        eState = Qt::Unchecked;
+    else if (nSum == 2 * nEnabled)
+        eState = Qt::Checked;
+    m_ui.checkBox->setCheckState(eState);
+    // Every tick passes here: restyle Restore only when it changes.
+    const bool bNextDisabled = eState == Qt::Unchecked;
+    if (!m_pNextButton || m_pNextButton->isEnabled() == bNextDisabled)
+        m_ui.widget_bottom_button->SetNextDisabled(bNextDisabled);
 }
 
 QVector<int> ScanResultView::GetCheckedAppTypes()
@@ -1347,7 +1358,11 @@ void ScanResultView::OnCategoryBoxClicked(int nCategoryId, bool check)
     // box is left as well.
     if (pKind->eData == SCAN_DATA_VIBER_CALLS && !m_pScanResult)
         return;
-    SelectCategoryData(*pKind, check);
+    // An open chat viewer ticks the records, their messages and attachments
+    // and its rows in one pass of its own; the page's pass would repeat it.
+    const bool bViewerTicks = pKind->eTell == SCAN_TELL_SET_ALL_CHECKED && this->*pKind->viewer.pChat;
+    if (!bViewerTicks)
+        SelectCategoryData(*pKind, check);
     if (pKind->eTell == SCAN_TELL_MESSAGE_FIRST)
         TellViewer(*pKind, check);
     SetCategoryBoxChecked(CategoryBox(nCategoryId), check);
@@ -1607,17 +1622,22 @@ void ScanResultView::SetWeChatBoxes(bool check, bool bWithWeChatBox)
 
 void ScanResultView::SelectWeChatAccount(int nEntry, bool check)
 {
+    // An open viewer does the one pass over its entry; without one the page
+    // does it.
     if (nEntry == 0) {
-        SelectApplication(m_weChatEntries.isEmpty() ? RowApplication(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT))
-                                                    : m_weChatEntries[0],
-                          check);
         if (m_pWeChatWindow)
             m_pWeChatWindow->SetAllChecked(check);
+        else
+            SelectApplication(m_weChatEntries.isEmpty()
+                                  ? RowApplication(*ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT))
+                                  : m_weChatEntries[0],
+                              check);
         return;
     }
-    SelectApplication(m_weChatEntries.value(nEntry), check);
     if (CThirdAppWinFrame* pViewer = m_accountViewers.value(nEntry - 1))
-        KVTSendMessage(pViewer->GetWindowHandle(), SelectCommand(check), static_cast<quint64>(nEntry), 0);
+        pViewer->SetAllChecked(check);
+    else
+        SelectApplication(m_weChatEntries.value(nEntry), check);
 }
 
 // Every account whose box a click moves gets its records set with it, so

@@ -21,6 +21,7 @@ class IDataMedia;
 class IDataScanResult;
 class IMediaFolderWindow;
 class IPrismWindow;
+class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -213,6 +214,8 @@ private:
     friend class ScanCategoryTable;
 
     Ui_ScanResultView m_ui;
+    // The bar's Restore button, read to spare restyling it unchanged.
+    QPushButton* m_pNextButton = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     int m_nSourceKind = 1;
     int m_nGroupLines[4] = { 0, 0, 0, 0 };
