@@ -58,6 +58,7 @@ quint64 ViberCallCount(IDataApplication* pApp)
 
 ScanResultView::ScanResultView(int scanType, int sourceKind, SScanRequest request, QWidget* parent)
     : QWidget(parent)
+    , m_progress(this, QStringLiteral("progressTimer"))
     , m_nSourceKind(sourceKind)
     , m_nScanType(scanType)
     , m_scanRequest(std::move(request))
@@ -697,42 +698,19 @@ void ScanResultView::StartProgress(int nScanTime)
 {
     // One progress per page: neither a running timer nor an ended scan is
     // restarted.
-    if (m_pProgressTimer || m_bProgressEnded || m_bScanEnded)
+    if (m_progress.IsRunning() || m_bProgressEnded || m_bScanEnded)
         return;
-
-    m_nProgressValue = 0;
+    // A hundredth of the estimate plus ten seconds.
     const qint64 nInterval = (static_cast<qint64>(nScanTime) + 10) * 1000 / 100;
-    m_nProgressInterval = static_cast<int>(qBound<qint64>(1, nInterval, INT_MAX));
-
-    m_pProgressTimer = new QTimer(this);
-    m_pProgressTimer->setObjectName(QStringLiteral("progressTimer"));
-    connect(m_pProgressTimer, &QTimer::timeout, this, &ScanResultView::UpdateProgressBar);
-    m_pProgressTimer->start(m_nProgressInterval);
-}
-
-int ScanResultView::ProgressIntervalFor(int nValueShown) const
-{
-    int nFactor = 32;
-    if (nValueShown < 75)
-        nFactor = 4;
-    else if (nValueShown < 85)
-        nFactor = 8;
-    else if (nValueShown < 95)
-        nFactor = 16;
-    return static_cast<int>(qMin<qint64>(static_cast<qint64>(m_nProgressInterval) * nFactor, INT_MAX));
+    QTimer* pTimer = m_progress.Start(static_cast<int>(qBound<qint64>(1, nInterval, INT_MAX)));
+    connect(pTimer, &QTimer::timeout, this, &ScanResultView::UpdateProgressBar);
 }
 
 void ScanResultView::UpdateProgressBar()
 {
-    m_ui.progressBar->setValue(m_nProgressValue);
-    m_ui.label_ProgressValue->setText(QString::number(m_nProgressValue) + QLatin1Char('%'));
-
-    // The display slows down towards the end and holds at 99 until the real
-    // end arrives.
-    if (m_pProgressTimer && m_nProgressValue >= 50)
-        m_pProgressTimer->start(ProgressIntervalFor(m_nProgressValue));
-    if (m_nProgressValue < 99)
-        ++m_nProgressValue;
+    const int nValue = m_progress.Tick();
+    m_ui.progressBar->setValue(nValue);
+    m_ui.label_ProgressValue->setText(QString::number(nValue) + QLatin1Char('%'));
 }
 
 void ScanResultView::CreateScanAnimation()
@@ -996,11 +974,7 @@ void ScanResultView::OnScanFinished()
     m_ui.pushButton_stop->hide();
     m_ui.label_ProgressValue->hide();
 
-    if (m_pProgressTimer) {
-        m_pProgressTimer->stop();
-        m_pProgressTimer->deleteLater();
-        m_pProgressTimer = nullptr;
-    }
+    m_progress.Stop();
     m_bProgressEnded = true;
 
     m_ui.checkBox->setEnabled(true);

@@ -7,6 +7,7 @@
 
 #include "SE_ApplicationType.h"
 #include "SScanRequest.h"
+#include "SimulatedProgress.h"
 #include "ScanCategoryId.h"
 #include "VelmoraWindow.h"
 #include "ui_ScanResultView.h"
@@ -208,7 +209,6 @@ private:
     void MarkRowFound(const QString& strName, VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
     QTreeWidget* GroupTree(int nGroup) const;
     QLabel* GroupLabel(int nGroup) const;
-    int ProgressIntervalFor(int nValueShown) const;
 
     // The category table names the window members of each category.
     friend class ScanCategoryTable;
@@ -216,7 +216,7 @@ private:
     Ui_ScanResultView m_ui;
     // The bar's Restore button, read to spare restyling it unchanged.
     QPushButton* m_pNextButton = nullptr;
-    QTimer* m_pProgressTimer = nullptr;
+    SimulatedProgress m_progress;
     int m_nSourceKind = 1;
     int m_nGroupLines[4] = { 0, 0, 0, 0 };
     qint16 m_nCurrentWeChatAccount = 0;
@@ -230,8 +230,6 @@ private:
     // Set once the end state is shown; the progress does not start again.
     bool m_bProgressEnded = false;
     int m_nEnabledRows = 0;
-    int m_nProgressInterval = 0;
-    int m_nProgressValue = 0;
     QVector<VLStyleCheckBoxJQ*> m_createdBoxes;
     // One box per row kind, indexed by ScanCategoryId.
     VLStyleCheckBoxJQ* m_pCategoryBoxes[SCAN_CATEGORY_LAST + 1] = {};
