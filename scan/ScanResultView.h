@@ -176,6 +176,13 @@ private:
     // kind that has records (for the Viber call table, calls) or files.
     IDataApplication* RowApplication(const ScanCategoryRow& row);
     IDataMedia* RowMedia(const ScanCategoryRow& row);
+    // The first entry of the type with something to show: records, or for
+    // the Viber call table calls; the first media entry of the kind with
+    // files.
+    IDataApplication* FirstEntryWithRecords(int nType, bool bViberCalls);
+    IDataMedia* FirstMediaWithFiles(int nKind);
+    static quint64 ViberCallCount(IDataApplication* pApp);
+    static QFont SkinFont(int nStyle);
     void InitUi();
     void BuildCategoryTree();
     void BuildCategoryRow(int nCategoryId, const QString& strIconFolder);
