@@ -385,62 +385,32 @@ void ExportRestoreCommonView::slotRestoreBackupSize(int64U nBackupSize)
 
 void ExportRestoreCommonView::StartCopyProgress()
 {
-    m_nPercent = 0;
-    ReleaseCopyTimer();
-    m_pCopyTimer = new QTimer(this);
-    m_pCopyTimer->setObjectName(QStringLiteral("copyTimer"));
-    // In 64 bits, and never 0: a zero interval would spin the event loop.
+    // In 64 bits: 10 ms for every whole 15 MiB.
     const qint64 chunks = qint64(qMin<quint64>(m_nBackupSize / kCopyChunkBytes, quint64(kMaxBaseInterval)));
-    m_nBaseInterval = int(qBound<qint64>(1, chunks * kCopyMsPerChunk, kMaxBaseInterval));
-    m_pCopyTimer->start(m_nBaseInterval);
+    QTimer* timer = m_copyProgress.Start(int(qBound<qint64>(1, chunks * kCopyMsPerChunk, kMaxBaseInterval)));
     ui.label_title->setText(tr("Analyzing your backup, please kindly wait..."));
-    connect(m_pCopyTimer, &QTimer::timeout, this, &ExportRestoreCommonView::slotUpdateProgressBar);
+    connect(timer, &QTimer::timeout, this, &ExportRestoreCommonView::slotUpdateProgressBar);
 }
 
 void ExportRestoreCommonView::slotUpdateProgressBar()
 {
-    const int p = m_nPercent;
+    const int p = m_copyProgress.Tick();
     ShowProgress(p);
     qCDebug(lcSalvoPages) << "=============m_nPercent" << p << "=================";
-    if (m_pCopyTimer) {
-        int factor = 0;
-        if (p >= 95)
-            factor = 32;
-        else if (p >= 85)
-            factor = 16;
-        else if (p >= 75)
-            factor = 8;
-        else if (p >= 50)
-            factor = 4;
-        if (factor)
-            m_pCopyTimer->start(factor * m_nBaseInterval);
-    }
-    if (p < 99)
-        m_nPercent = p + 1;
 }
 
 void ExportRestoreCommonView::StopCopyProgress()
 {
-    if (m_pCopyTimer)
+    if (m_copyProgress.IsRunning())
         slotCloseTimer();
-}
-
-void ExportRestoreCommonView::ReleaseCopyTimer()
-{
-    if (!m_pCopyTimer)
-        return;
-    m_pCopyTimer->stop();
-    m_pCopyTimer->disconnect(this);
-    m_pCopyTimer->deleteLater();
-    m_pCopyTimer = nullptr;
 }
 
 // Every failure ends the copy phase, whatever the kind of restore: the
 // failure page must not be followed by a timer still ticking behind it.
 void ExportRestoreCommonView::slotCloseTimer()
 {
-    ReleaseCopyTimer();
-    m_nPercent = 0;
+    m_copyProgress.Stop();
+    m_copyProgress.Reset();
 }
 
 // ---- navigation -----------------------------------------------------------

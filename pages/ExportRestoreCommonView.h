@@ -5,6 +5,7 @@
 
 #include "RestoreErrorType.h"
 #include "RestoreType.h"
+#include "SimulatedProgress.h"
 #include "ui_ExportRestoreCommonView.h"
 
 class QTimer;
@@ -168,7 +169,6 @@ private:
 
     void StartCopyProgress();
     void StopCopyProgress();
-    void ReleaseCopyTimer();
 
     void SetBackupHome(ViewType view, const QString& title, const QString& hint1,
                        const QString& hint2, const QString& hint3, const QString& button1,
@@ -191,10 +191,9 @@ private:
     int m_nProgress = 0;
     int m_nLastProgress = 0;
     int m_nStage = 0;
-    QTimer* m_pCopyTimer = nullptr;
+    // The simulated copy phase: its timer "copyTimer" and its pace.
+    SimulatedProgress m_copyProgress{this, QStringLiteral("copyTimer")};
     int64U m_nBackupSize = 0;
-    int m_nPercent = 0;
-    int m_nBaseInterval = 0;
 };
 
 #endif // EXPORTRESTORECOMMONVIEW_H

@@ -7,6 +7,7 @@
 
 #include "SE_ApplicationType.h"
 #include "SScanRequest.h"
+#include "SimulatedProgress.h"
 #include "ScanCategoryId.h"
 #include "VelmoraWindow.h"
 #include "ui_ScanResultView.h"
@@ -21,11 +22,13 @@ class IDataMedia;
 class IDataScanResult;
 class IMediaFolderWindow;
 class IPrismWindow;
+class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class VLScanResultAnalyze;
 class VLStyleCheckBoxJQ;
+struct ScanCategoryRow;
 
 // The wizard page shown while a backup is scanned and afterwards: the
 // category trees with their counts, the simulated progress, the preview
@@ -169,19 +172,43 @@ private slots:
     virtual void Slot_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
+    // The entry a row counts, previews and ticks: the first of its type or
+    // kind that has records (for the Viber call table, calls) or files.
+    IDataApplication* RowApplication(const ScanCategoryRow& row);
+    IDataMedia* RowMedia(const ScanCategoryRow& row);
+    // The first entry of the type with something to show: records, or for
+    // the Viber call table calls; the first media entry of the kind with
+    // files.
+    IDataApplication* FirstEntryWithRecords(int nType, bool bViberCalls);
+    IDataMedia* FirstMediaWithFiles(int nKind);
+    static quint64 ViberCallCount(IDataApplication* pApp);
+    static QFont SkinFont(int nStyle);
     void InitUi();
     void BuildCategoryTree();
     void BuildCategoryRow(int nCategoryId, const QString& strIconFolder);
     void ShowPreview(int nCategoryId);
     // Places a new viewer in the preview area and gives it the page's handle.
     void PlaceViewer(QWidget* pViewer, VelmoraWindow* pWindow);
-    // A category box clicked: its records, its box, then its open viewer.
-    void SelectCategory(int nCategoryId, int nAppType, bool check);
-    void SelectMediaCategory(int nCategoryId, int nMediaType, bool check);
-    void SelectChatCategory(int nCategoryId, int nAppType, CThirdAppWinFrame* pViewer, bool check);
+    // A category box clicked: its records, its box, then its open window.
+    void OnCategoryBoxClicked(int nCategoryId, bool check);
+    void SelectCategoryData(const ScanCategoryRow& row, bool check);
+    // Tells the category's open window to tick or untick everything.
+    void TellViewer(const ScanCategoryRow& row, bool check);
+    // Where the page has no attachment row for an application, its
+    // attachment files follow the application's box: ticked while the box is
+    // not clear. A page with the row leaves the files to the row's box.
+    void FollowAttachments(const ScanCategoryRow& app);
+    void FollowAllAttachments();
+    // Whether any WeChat box (the WeChat row's or an account's) is not clear.
+    bool IsWeChatChosen() const;
+    // MSG_HIDE_WINDOW to the category's window, when it exists.
+    void HideViewer(const ScanCategoryRow& row);
     // The box at a WeChat position; null past the last account box.
     VLStyleCheckBoxJQ* WeChatBoxAt(qint64 nPosition) const;
     void SetWeChatBoxes(bool check, bool bWithWeChatBox);
+    // Ticks or unticks the records of WeChat entry j and tells its viewer.
+    void SelectWeChatAccount(int nEntry, bool check);
+    void SelectEveryWeChatAccount(bool check);
     void UpdateAllRows();
     quint64 MediaFileTotal(int nKind);
     // A row with data: its found icon, its first tick, its box usable once
@@ -189,10 +216,14 @@ private:
     void MarkRowFound(const QString& strName, VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow);
     QTreeWidget* GroupTree(int nGroup) const;
     QLabel* GroupLabel(int nGroup) const;
-    int ProgressIntervalFor(int nValueShown) const;
+
+    // The category table names the window members of each category.
+    friend class ScanCategoryTable;
 
     Ui_ScanResultView m_ui;
-    QTimer* m_pProgressTimer = nullptr;
+    // The bar's Restore button, read to spare restyling it unchanged.
+    QPushButton* m_pNextButton = nullptr;
+    SimulatedProgress m_progress;
     int m_nSourceKind = 1;
     int m_nGroupLines[4] = { 0, 0, 0, 0 };
     qint16 m_nCurrentWeChatAccount = 0;
@@ -206,8 +237,6 @@ private:
     // Set once the end state is shown; the progress does not start again.
     bool m_bProgressEnded = false;
     int m_nEnabledRows = 0;
-    int m_nProgressInterval = 0;
-    int m_nProgressValue = 0;
     QVector<VLStyleCheckBoxJQ*> m_createdBoxes;
     // One box per row kind, indexed by ScanCategoryId.
     VLStyleCheckBoxJQ* m_pCategoryBoxes[SCAN_CATEGORY_LAST + 1] = {};

@@ -313,8 +313,8 @@ private slots:
 
     // ---- simulated copy phase ----
 
-    // 3,000 MiB: base 2 s; 4x from 50, 8x from 75, 16x from 85, 32x from 95,
-    // then it holds at 99 until the phase ends.
+    // 3,000 MiB: base 2 s, slowing down from 50 and holding at 99 until the
+    // phase ends.
     void copyPhasePace()
     {
         Page page(RESTORE_FULL_BACKUP);
@@ -326,15 +326,15 @@ private slots:
         QCOMPARE(timer->interval(), 2000);
         QCOMPARE(page.text("label_title"), kStage0);
 
+        // The pace beyond the base is the simulated progress's law, tested
+        // there; here the page shows every step.
         page.view.slotUpdateProgressBar();
         QCOMPARE(page.percent(), QStringLiteral("0%"));
-        const QMap<int, int> intervalAfter{{1, 2000}, {49, 2000}, {50, 8000}, {74, 8000}, {75, 16000},
-                                           {84, 16000}, {85, 32000}, {94, 32000}, {95, 64000}, {99, 64000}};
         for (int p = 1; p <= 99; ++p) {
             page.view.slotUpdateProgressBar();
             QCOMPARE(page.bar(), p);
-            if (intervalAfter.contains(p))
-                QCOMPARE(timer->interval(), intervalAfter.value(p));
+            if (p == 50)
+                QCOMPARE(timer->interval(), 8000);
         }
         for (int i = 0; i < 3; ++i) {
             page.view.slotUpdateProgressBar();

@@ -248,8 +248,8 @@ void TestScanCounts::lookupsFindTheFirstEntry()
     QCOMPARE(page.FindApplication(APP_TYPE_WECHAT), &first);
     QCOMPARE(page.FindMedia(APP_TYPE_PHOTO), &photos);
     QVERIFY(!page.FindApplication(APP_TYPE_LINE));
-    // The last photo entry with files decides the shown count.
-    QCOMPARE(Row(page, SCAN_CATEGORY_PHOTO)->text(ScanResultView::COLUMN_NAME), QString("Photo (5)"));
+    // The first photo entry with files is counted: the one the preview opens.
+    QCOMPARE(Row(page, SCAN_CATEGORY_PHOTO)->text(ScanResultView::COLUMN_NAME), QString("Photo (1)"));
 }
 
 QTEST_MAIN(TestScanCounts)

@@ -59,6 +59,7 @@ private slots:
     void boxesAndWindowsStayInStep();
     void viewersReportWithTheirCategoryTag();
     void chatViewersTakeTheirOwnEntry();
+    void previewsOpenTheEntryTheirRowCounts();
 };
 
 void TestScanPreviews::oneWindowPerCategoryShownOneAtATime()
@@ -233,6 +234,46 @@ void TestScanPreviews::chatViewersTakeTheirOwnEntry()
     // (shown again), WeChat-1, WeChat-2.
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze CThirdAppWinFrame *CThirdAppWinFrame CThirdAppWinFrame "
                                     "CThirdAppWinFrame"));
+}
+
+void TestScanPreviews::previewsOpenTheEntryTheirRowCounts()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 6, 11, 5 }));
+    RecordScanResult result;
+    // Every kind has an empty entry ahead of the one with data.
+    result.AddMedia(APP_TYPE_PHOTO, 0);
+    SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 5);
+    result.AddApplication(APP_TYPE_CONTACT, "NoContact", 0);
+    RecordApplication& contacts = result.AddApplication(APP_TYPE_CONTACT, "Contact", 3);
+    result.AddApplication(APP_TYPE_NOTE, "NoNote", 0);
+    result.AddApplication(APP_TYPE_NOTE, "Note", 2);
+    result.AddApplication(APP_TYPE_CALENDAR, "NoEvent", 0);
+    result.AddApplication(APP_TYPE_CALENDAR, "Event", 4);
+    page.show();
+    EndScan(page, &result);
+    auto listed = [&page](const char* className) {
+        return Window(page, className)->findChild<QTableWidget*>("TableMessageList")->rowCount();
+    };
+
+    QCOMPARE(RowByKey(page, "Photo")->text(ScanResultView::COLUMN_NAME), QString("Photo (5)"));
+    ClickRow(page, "Photo");
+    QCOMPARE(MediaLines(Window(page, "PrismPreviewWindow")), QString("5/5"));
+
+    QCOMPARE(RowByKey(page, "Contact")->text(ScanResultView::COLUMN_NAME), QString("Contact (3)"));
+    ClickRow(page, "Contact");
+    QCOMPARE(listed("CContactWindow"), 3);
+    QCOMPARE(RowByKey(page, "Note")->text(ScanResultView::COLUMN_NAME), QString("Note (2)"));
+    ClickRow(page, "Note");
+    QCOMPARE(listed("CNoteWindow"), 2);
+    QCOMPARE(RowByKey(page, "Calendar")->text(ScanResultView::COLUMN_NAME), QString("Calendar (4)"));
+    ClickRow(page, "Calendar");
+    QCOMPARE(listed("CCalendarWindow"), 4);
+
+    // The box ticks the entry the row counts.
+    ClickBox(page.CategoryBox(SCAN_CATEGORY_CONTACT));
+    QCOMPARE(contacts.Ticks(), QString("0/3"));
+    ClickBox(page.CategoryBox(SCAN_CATEGORY_PHOTO));
+    QCOMPARE(Ticks(photos), QString("0/5"));
 }
 
 QTEST_MAIN(TestScanPreviews)

@@ -75,8 +75,8 @@ void TestScanProgress::baseInterval()
     QCOMPARE(timer->interval(), interval);
 }
 
-// Each tick shows the value, then picks the next interval from it; the
-// display never reaches 100.
+// Each tick shows the simulated value (the law itself is the simulated
+// progress's own test); the display never reaches 100.
 void TestScanProgress::slowsDownAndHoldsAt99()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
@@ -84,16 +84,12 @@ void TestScanProgress::slowsDownAndHoldsAt99()
     QTimer* timer = ProgressTimer(page);
     auto* label = page.findChild<QLabel*>("label_ProgressValue");
     auto* bar = page.findChild<QProgressBar*>("progressBar");
-
-    const QMap<int, int> intervalAfterShowing = { { 0, 100 },  { 49, 100 },  { 50, 400 },  { 74, 400 },
-                                                  { 75, 800 }, { 84, 800 },  { 85, 1600 }, { 94, 1600 },
-                                                  { 95, 3200 }, { 99, 3200 } };
     for (int shown = 0; shown <= 99; ++shown) {
         Tick(page);
         QCOMPARE(label->text(), QString("%1%").arg(shown));
         QCOMPARE(bar->value(), shown);
-        if (intervalAfterShowing.contains(shown))
-            QCOMPARE(timer->interval(), intervalAfterShowing.value(shown));
+        if (shown == 50)
+            QCOMPARE(timer->interval(), 400);
     }
     for (int i = 0; i < 20; ++i)
         Tick(page);

@@ -143,11 +143,25 @@ void TestScanSelection::categoryBoxSetsItsOwnRecords()
 
 void TestScanSelection::messagesAreTickedBeforeTheirConversation()
 {
+    // With the chat viewer open (the end previewed the Message row), its
+    // pass is the only one: every record and message is ticked once.
     Fixture f;
     f.page.SlotCheckBoxChangeMessage(false);
-    // The page's own pass; the open chat viewer then unticks its rows.
-    QCOMPARE(f.result.log.lines.mid(0, 6), (QStringList{ "Message.r0.m0=0", "Message.r0.m1=0", "Message.r0=0",
-                                               "Message.r1.m0=0", "Message.r1.m1=0", "Message.r1=0" }));
+    QCOMPARE(f.result.log.lines.filter("Message"),
+             (QStringList{ "Message.r0=0", "Message.r0.m0=0", "Message.r0.m1=0", "Message.r1=0", "Message.r1.m0=0",
+                           "Message.r1.m1=0" }));
+
+    // Without a viewer the page's own pass ticks the messages first.
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 1 }));
+    RecordScanResult result;
+    result.AddApplication(APP_TYPE_CONTACT, "Contact", 1);
+    result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 2);
+    Update(page, &result);
+    EndScan(page, &result);
+    result.log.lines.clear();
+    page.SlotCheckBoxChangeMessage(false);
+    QCOMPARE(result.log.lines, (QStringList{ "Message.r0.m0=0", "Message.r0.m1=0", "Message.r0=0", "Message.r1.m0=0",
+                                             "Message.r1.m1=0", "Message.r1=0" }));
 }
 
 void TestScanSelection::selectAllClickSetsEveryCategory()

@@ -45,6 +45,7 @@ private slots:
     void twoAccountsEndUsable_data();
     void twoAccountsEndUsable();
     void restorePageTicksEveryWeChatBoxTogether();
+    void accountRecordsFollowTheirBoxes();
     void selectAllTicksTheFurtherAccountsRecords();
     void reportsReachTheReportingAccountsBox();
 };
@@ -136,6 +137,8 @@ void TestScanWeChatAccounts::restorePageTicksEveryWeChatBoxTogether()
                                    "WeChat-3 (3) [WeChat-3], row on, box 0 on; "
                                    "WhatsApp (1) [WhatsApp], row on, box 2 on"));
     QCOMPARE(page.GetCheckedAppTypes(), QVector<int>{ 3 });
+    // Every account's records go with the boxes.
+    QCOMPARE(Ticks(first) + " " + Ticks(third), QString("0/2 0/3"));
 
     ClickBox(page.AccountBox(1));
     QCOMPARE(ImRows(page), QString("WeChat-1 (2) [WeChat], row on, box 2 on; "
@@ -143,9 +146,49 @@ void TestScanWeChatAccounts::restorePageTicksEveryWeChatBoxTogether()
                                    "WeChat-3 (3) [WeChat-3], row on, box 2 on; "
                                    "WhatsApp (1) [WhatsApp], row on, box 2 on"));
     QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 2, 3, 2 }));
-    // WeChat is restored as one application: the boxes set no record.
-    QVERIFY(result.log.lines.isEmpty());
     QCOMPARE(Ticks(first) + " " + Ticks(third), QString("2/2 3/3"));
+}
+
+void TestScanWeChatAccounts::accountRecordsFollowTheirBoxes()
+{
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
+    RecordScanResult result;
+    RecordApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 2);
+    RecordApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3, 1);
+    Update(page, &result);
+    EndScan(page, &result);
+    page.show();
+    // What the restore would take of each account against its box:
+    // "box:records" with records ticked/total, messages included.
+    auto accounts = [&]() -> QString {
+        const bool restored = page.GetCheckedAppTypes().contains(APP_TYPE_WECHAT);
+        auto side = [restored](VLStyleCheckBoxJQ* box, RecordApplication& app) {
+            return QStringLiteral("%1:%2").arg(restored ? box->GetCheckState() : 0).arg(app.Ticks());
+        };
+        return side(page.CategoryBox(SCAN_CATEGORY_WECHAT), first) + " " + side(page.AccountBox(0), second);
+    };
+    QCOMPARE(accounts(), QString("2:6/6 2:6/6"));
+
+    QTest::mouseClick(SelectAllBox(page), Qt::LeftButton);
+    QCOMPARE(accounts(), QString("0:0/6 0:0/6"));
+    ClickBox(page.AccountBox(0));
+    QCOMPARE(accounts(), QString("2:6/6 2:6/6"));
+    QTest::mouseClick(SelectAllBox(page), Qt::LeftButton);
+    QCOMPARE(accounts(), QString("0:0/6 0:0/6"));
+    ClickBox(page.CategoryBox(SCAN_CATEGORY_WECHAT));
+    QCOMPARE(accounts(), QString("2:6/6 2:6/6"));
+
+    // An account's open viewer shows the ticks its box set.
+    ClickRow(page, "WeChat-2");
+    ClickBox(page.AccountBox(0));
+    QCOMPARE(accounts(), QString("0:0/6 0:0/6"));
+    ClickBox(page.CategoryBox(SCAN_CATEGORY_WECHAT));
+    QCOMPARE(accounts(), QString("2:6/6 2:6/6"));
+
+    // A report from the account's viewer sets the account's own box.
+    Report(page, MSG_SELECT_PARTIAL, APP_TYPE_WECHAT, 1);
+    QCOMPARE(page.AccountBox(0)->GetCheckState(), int(Qt::PartiallyChecked));
+    QCOMPARE(page.CategoryBox(SCAN_CATEGORY_WECHAT)->GetCheckState(), int(Qt::Checked));
 }
 
 void TestScanWeChatAccounts::selectAllTicksTheFurtherAccountsRecords()
@@ -160,7 +203,7 @@ void TestScanWeChatAccounts::selectAllTicksTheFurtherAccountsRecords()
 
     QTest::mouseClick(SelectAllBox(page), Qt::LeftButton);
     QCOMPARE(SelectAllBox(page)->checkState(), Qt::Unchecked);
-    QCOMPARE(Ticks(first) + " " + Ticks(second), QString("2/2 0/3"));
+    QCOMPARE(Ticks(first) + " " + Ticks(second), QString("0/2 0/3"));
     QVERIFY(page.GetCheckedAppTypes().isEmpty());
 
     QTest::mouseClick(SelectAllBox(page), Qt::LeftButton);
