@@ -326,7 +326,7 @@ private slots:
         Bridge bridge(window);
 
         const int threads = 8;
-        const int before = 15000;     // delivered per thread before the unload
+        const int before = 20000;     // delivered per thread before the unload
         const int ahead = 2000;       // most a thread sends ahead of delivery
         const int afterwards = 20000; // sent once the module is gone
         const int span = 10000000;    // marker = thread * span + place
