@@ -1,5 +1,7 @@
 #include "CCallBackLink.h"
 
+#include <QCoreApplication>
+
 #include "SalvoMainWindow.h"
 
 CCallBackLink* CCallBackLink::Create(SalvoMainWindow* window)
@@ -8,18 +10,30 @@ CCallBackLink* CCallBackLink::Create(SalvoMainWindow* window)
     // hold their callback objects after the module is unloaded.
     static std::mutex keptMutex;
     static auto* kept = new std::vector<CCallBackLink*>;
-    auto* link = new CCallBackLink(window, window);
+    auto* link = new CCallBackLink(window);
     std::lock_guard<std::mutex> lock(keptMutex);
     kept->push_back(link);
     return link;
 }
 
-void CCallBackLink::Detach()
+void CCallBackLink::Stop()
 {
     m_bDetaching.store(true, std::memory_order_release);
     std::lock_guard<std::shared_mutex> lock(m_mutex);
     m_pWindow = nullptr;
-    m_pObject = nullptr;
+}
+
+void CCallBackLink::Close()
+{
+    Stop();
+    QCoreApplication::sendPostedEvents(&m_relay, QEvent::MetaCall);
+}
+
+void CCallBackLink::Detach()
+{
+    Stop();
+    // Queued events name the window, which is going.
+    QCoreApplication::removePostedEvents(&m_relay, QEvent::MetaCall);
 }
 
 bool CCallBackLink::TakesEvents(SalvoMainWindow* window)

@@ -13,10 +13,11 @@ class SalvoMainWindow;
 
 // The callback objects' way to their window. The core may keep calling a
 // callback object after the module is unloaded, so the objects and this link
-// outlive the window: the window detaches the link first thing in its
-// destructor, and from then on every event is dropped. While attached, an
-// event is always queued to the window's thread, also when the core calls on
-// that thread, so the window's handler runs after the core's call returns.
+// outlive the window: the module's unload closes the link, the window
+// detaches it first thing in its destructor, and from then on every event is
+// dropped. While attached, an event is always queued to the window's thread,
+// also when the core calls on that thread, so the window's handler runs
+// after the core's call returns.
 class CCallBackLink
 {
 public:
@@ -24,7 +25,11 @@ public:
     // objects it keeps.
     static CCallBackLink* Create(SalvoMainWindow* window);
 
-    // Drops every later event; waits for posts in flight on other threads.
+    // Drops every later event and hands the window, in order, those already
+    // queued. On the window's thread, before the window goes.
+    void Close();
+
+    // Drops every later event and those still queued. On the window's thread.
     void Detach();
 
     // Queues handler(window) to the window's thread unless detached.
@@ -39,10 +44,10 @@ public:
         if (m_pWindow == nullptr)
             return;
         SalvoMainWindow* window = m_pWindow;
-        // The window is a QObject; posting to it queues on its thread, and
-        // events still queued when it is destroyed are discarded with it.
+        // The relay lives on the window's thread; what is queued to it when
+        // the link closes is delivered or dropped there.
         QMetaObject::invokeMethod(
-            m_pObject,
+            &m_relay,
             [window, handler = std::forward<Handler>(handler)]() {
                 // Queued before the window began closing, run after: dropped.
                 if (TakesEvents(window))
@@ -63,12 +68,15 @@ public:
 private:
     static bool TakesEvents(SalvoMainWindow* window);
 
-    CCallBackLink(SalvoMainWindow* window, QObject* object) : m_pWindow(window), m_pObject(object) {}
+    explicit CCallBackLink(SalvoMainWindow* window) : m_pWindow(window) {}
+
+    // Stops new posts; waits for posts in flight on other threads.
+    void Stop();
 
     std::shared_mutex m_mutex;
     std::atomic<bool> m_bDetaching{false};
     SalvoMainWindow* m_pWindow;
-    QObject* m_pObject;
+    QObject m_relay;
     std::vector<std::shared_ptr<void>> m_kept;
 };
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "CCallBackLink.h"
 #include "SalvoMainWindow.h"
 
 IModuleWindow* LoadModuleWindow(SModuleData* pData)
@@ -15,5 +16,11 @@ IModuleWindow* LoadModuleWindow(SModuleData* pData)
 
 void FreeModuleWindow(IModuleWindow* p)
 {
-    delete static_cast<SalvoMainWindow*>(p);
+    auto* window = static_cast<SalvoMainWindow*>(p);
+    if (window == nullptr)
+        return;
+    // What the core reported before the unload still reaches the window, in
+    // order; what it reports from here on is dropped.
+    window->CallBackLink()->Close();
+    delete window;
 }

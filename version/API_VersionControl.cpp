@@ -196,6 +196,12 @@ bool API_VersionControl::ReadInstallFile(char16_t* pszInstallFile)
         const char* candidate = window.constData() + (at - windowStart);
         if (!VersionRecordCodec::IsTrailer(candidate))
             continue;
+        // The product name becomes a folder and file names, so only a name
+        // of the product table is taken; any other trailer does not match.
+        const SInstallFileTrailer found = VersionRecordCodec::ReadTrailer(candidate);
+        QString name = VersionText::ToString(found.szCurrProductName, TEXT_UNITS);
+        if (SelectProductNumber(reinterpret_cast<char16_t*>(name.data())) < 0)
+            continue;
         qCDebug(lcSalvoVersion, "IVT:wcscmp() Done");
         // A trailer without a whole menu table before it is a cut file:
         // keep what we hold rather than half a table.
@@ -206,7 +212,7 @@ bool API_VersionControl::ReadInstallFile(char16_t* pszInstallFile)
         if (table.size() != tableSize)
             return false;
         VersionRecordCodec::ReadMenuTable(table.constData(), m_menu);
-        m_trailer = VersionRecordCodec::ReadTrailer(candidate);
+        m_trailer = found;
         return true;
     }
     return false;

@@ -55,6 +55,8 @@ public:
     // Reads the record from the executable folder's "Version.bin" (the file
     // that holds records); false when it cannot be read whole.
     virtual bool GetVersionInfo(int nIndex, int* pnState, char16_t* pszURL);
+    // A trailer counts only when its product name is one of the product
+    // table; a miss keeps the table and the current name.
     virtual bool ReadInstallFile(char16_t* pszInstallFile);
     // False, writing nothing, without a program shortcut to resolve.
     virtual bool WriteVersionFile();

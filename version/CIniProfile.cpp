@@ -184,7 +184,12 @@ bool CIniProfile::WriteString(const QString& section, const QString& key, const 
     if (existing.exists()) {
         if (!existing.open(QIODevice::ReadOnly))
             return false; // never replace a file we could not read
-        document = Parse(existing.readAll());
+        const QByteArray bytes = existing.readAll();
+        // A wide file of odd length has lost a byte somewhere: every line
+        // added after it would be out of step and unreadable.
+        if (bytes.startsWith(UTF16_MARK) && bytes.size() % 2 != 0)
+            return false;
+        document = Parse(bytes);
         existing.close();
     }
 

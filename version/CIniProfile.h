@@ -31,9 +31,10 @@ public:
     QString ReadString(const QString& section, const QString& key,
                        const QString& defaultValue, int bufferChars) const;
 
-    // False when the file cannot be written, and for names or values that
-    // would not read back as themselves (a line break anywhere, "=" in the
-    // key, "]" in the section, an empty name); the file is then untouched.
+    // False when the file cannot be read or written or is a UTF-16 file of
+    // odd length, and for names or values that would not read back as
+    // themselves (a line break anywhere, "=" in the key, "]" in the section,
+    // an empty name); the file is then untouched.
     bool WriteString(const QString& section, const QString& key, const QString& value);
 
     QString FilePath() const { return m_strFilePath; }

@@ -17,6 +17,7 @@
 #include "CCallBackScanData.h"
 #include "FakeCore.h"
 #include "FakeHost.h"
+#include "ModuleEntry.h"
 #include "ModuleMessage.h"
 #include "SalvoMainWindow.h"
 
@@ -306,6 +307,123 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(host.mainWindow.messages().size(), idles);
         }
+    }
+
+    void stormAcrossTheUnload()
+    {
+        // Eight core threads send every event code, each followed by a marker
+        // that names the thread and the event's place in its sequence, while
+        // the host unloads the module and for a while after.
+        FakeCore core;
+        FakeModuleHost host;
+        SModuleData record = host.moduleRecord(&core, nullptr);
+        IModuleWindow* module = LoadModuleWindow(&record);
+        QVERIFY(module != nullptr);
+        auto* window = static_cast<SalvoMainWindow*>(module);
+        QObject context;
+        QStringList log;
+        recordSignals(window, &context, &log);
+        Bridge bridge(window);
+
+        const int threads = 8;
+        const int before = 20000;     // delivered per thread before the unload
+        const int ahead = 2000;       // most a thread sends ahead of delivery
+        const int afterwards = 20000; // sent once the module is gone
+        const int span = 10000000;    // marker = thread * span + place
+        const std::vector<Event>& table = events();
+        std::atomic<bool> unloading{false};
+        std::atomic<bool> unloaded{false};
+        std::vector<std::atomic<int>> markersIn(threads);
+        // Per thread: markers whose call returned before the unload began,
+        // and the first place sent after it ended.
+        std::vector<int> returnedBefore(threads, 0);
+        std::vector<int> firstAfter(threads, -1);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&, t] {
+                int sentAfter = 0;
+                for (int i = 0; sentAfter < afterwards; ++i) {
+                    while (!unloading && i - markersIn[size_t(t)] > ahead)
+                        QThread::usleep(100);
+                    const bool gone = unloaded.load();
+                    if (gone && firstAfter[size_t(t)] < 0)
+                        firstAfter[size_t(t)] = i;
+                    const Event& e = table[size_t(i) % table.size()];
+                    bridge.fire(e.callBack, e.code, e.value);
+                    bridge.fire("restore", 90, (Q_UINT64_C(1) << 32) + quint64(t * span + i));
+                    if (!unloading.load())
+                        returnedBefore[size_t(t)] = i + 1;
+                    if (gone)
+                        ++sentAfter;
+                }
+            });
+        }
+
+        // Unload in the middle of the storm, with events of every thread
+        // still queued and the threads still sending.
+        const auto markerOf = [](const QString& line) {
+            return line.startsWith(QLatin1String("restore(90,")) ? line.mid(11).chopped(1).toInt() : -1;
+        };
+        int markers = 0;
+        for (int seen = 0; markers < threads * before;) {
+            QCoreApplication::processEvents();
+            for (; seen < log.size(); ++seen) {
+                const int value = markerOf(log.at(seen));
+                if (value >= 0) {
+                    ++markers;
+                    ++markersIn[size_t(value / span)];
+                }
+            }
+        }
+        unloading = true;
+        FreeModuleWindow(module);
+        unloaded = true;
+        const int delivered = log.size();
+        for (std::thread& worker : workers)
+            worker.join();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.size(), delivered);
+
+        // Per thread its markers arrive once each and in order, every one
+        // sent before the unload and none sent after it.
+        std::vector<int> next(threads, 0);
+        QMap<QString, int> seen;
+        for (const QString& line : qAsConst(log)) {
+            const int value = markerOf(line);
+            if (value < 0) {
+                ++seen[line];
+                continue;
+            }
+            const int t = value / span;
+            QVERIFY(t >= 0 && t < threads);
+            QCOMPARE(value % span, next[size_t(t)]);
+            ++next[size_t(t)];
+        }
+        for (int t = 0; t < threads; ++t) {
+            QVERIFY2(next[size_t(t)] >= returnedBefore[size_t(t)], qPrintable(QString("thread %1").arg(t)));
+            QVERIFY(firstAfter[size_t(t)] >= 0);
+            QVERIFY2(next[size_t(t)] <= firstAfter[size_t(t)], qPrintable(QString("thread %1").arg(t)));
+        }
+
+        // The events before a delivered marker came through once each; the
+        // one after a thread's last delivered marker may have or not.
+        QMap<QString, int> least, most;
+        for (int t = 0; t < threads; ++t) {
+            for (int i = 0; i <= next[size_t(t)]; ++i) {
+                for (const QString& line : table[size_t(i) % table.size()].expected) {
+                    ++most[line];
+                    if (i < next[size_t(t)])
+                        ++least[line];
+                }
+            }
+        }
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+            QVERIFY2(it.value() >= least.value(it.key()) && it.value() <= most.value(it.key()),
+                     qPrintable(QString("%1: %2 times, expected %3 to %4")
+                                    .arg(it.key()).arg(it.value()).arg(least.value(it.key())).arg(most.value(it.key()))));
+        }
+        for (auto it = least.cbegin(); it != least.cend(); ++it)
+            QVERIFY2(seen.contains(it.key()), qPrintable(it.key()));
     }
 };
 

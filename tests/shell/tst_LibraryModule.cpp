@@ -196,7 +196,8 @@ private slots:
     }
 
     // The host is told while the window is still whole (its page and its
-    // handle still there), and nothing it or the core sends meanwhile is handled.
+    // handle still there), and nothing it or the core sends meanwhile is
+    // handled; what the core sent before the unload is.
     void theHostIsToldFirstAndCannotReachTheClosingWindow()
     {
         auto loaded = load();
@@ -214,14 +215,15 @@ private slots:
             FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
             QCoreApplication::processEvents();
         };
-        // Queued before the window goes, run while the host is told.
+        // Queued before the unload: the list is complete, and the host hears
+        // the module is idle before it is told the window goes.
         FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
         m_free(loaded->module);
 
         QCOMPARE(loaded->host.unregistered.size(), 1);
         QCOMPARE(pages, 1);
         QCOMPARE(delivered, 1);
-        QVERIFY(loaded->host.mainWindow.messages().isEmpty());
+        QCOMPARE(loaded->host.mainWindow.messages(), QList<quint64>{MSG_MODULE_IDLE});
         QCOMPARE(loaded->core.enumerations(), 1);
     }
 
@@ -235,9 +237,10 @@ private slots:
         QVERIFY(devices != nullptr);
         QVERIFY(backups != nullptr);
 
-        // Queued before the window goes, delivered never.
+        // Queued before the unload, delivered before the window goes.
         FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
         m_free(loaded->module);
+        QCOMPARE(loaded->host.mainWindow.messages(), QList<quint64>{MSG_MODULE_IDLE});
 
         std::vector<std::thread> workers;
         for (int t = 0; t < 4; ++t) {
@@ -252,7 +255,7 @@ private slots:
             worker.join();
         devices->CallBackConnectIPhone(10, 0);
         QCoreApplication::processEvents();
-        QVERIFY(loaded->host.mainWindow.messages().isEmpty());
+        QCOMPARE(loaded->host.mainWindow.messages(), QList<quint64>{MSG_MODULE_IDLE});
     }
 };
 

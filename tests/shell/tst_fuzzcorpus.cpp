@@ -2,8 +2,8 @@
 
 #include "../fuzz/FuzzReaders.h"
 
-// Replays the fuzzers' saved inputs (found crashes included) through both
-// readers, so they stay fixed without clang.
+// Replays the fuzzers' saved inputs (found crashes included) through every
+// reader, so they stay fixed without clang.
 class TestFuzzCorpus : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,12 @@ void TestFuzzCorpus::replay()
     const QByteArray input = file.readAll();
     FuzzReaders::Settings(input);
     FuzzReaders::DeviceTypeTable(input);
+    QString fault = FuzzReaders::IniProfile(input);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = FuzzReaders::InstallerTrailer(input);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = FuzzReaders::Lab(input);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestFuzzCorpus)

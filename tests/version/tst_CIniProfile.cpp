@@ -132,6 +132,14 @@ void tst_CIniProfile::writeKeepsUtf16File()
 
     QCOMPARE(ReadAll(path), Utf16Le(QString::fromUtf8("[S]\r\nA=1\r\nB=\xE7\xBD\x91\r\n")));
     QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("B"), QString(), 256), QString::fromUtf8("\xE7\xBD\x91"));
+
+    // One byte lost: the file still reads, but a line added behind the odd
+    // byte would be out of step, so it is left as it is.
+    const QByteArray cut = Utf16Le(QStringLiteral("[S]\r\nA=1\r\n")) + 'x';
+    QVERIFY(WriteAll(path, cut));
+    QCOMPARE(ini.ReadString(QStringLiteral("S"), QStringLiteral("A"), QString(), 256), QStringLiteral("1"));
+    QVERIFY(!ini.WriteString(QStringLiteral("T"), QStringLiteral("B"), QStringLiteral("2")));
+    QCOMPARE(ReadAll(path), cut);
 }
 
 void tst_CIniProfile::refusesWritesThatWouldNotReadBack_data()

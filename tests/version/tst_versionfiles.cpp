@@ -358,6 +358,19 @@ void tst_versionfiles::trailerSearch_data()
             + TrailerBytes(QStringLiteral("Velmora Heron"), GUID, QStringLiteral("Versions")) << false;
     QTest::newRow("other magic") << QByteArray(300, 'I') + table
             + TrailerBytes(QStringLiteral("Velmora Heron"), GUID, QStringLiteral("Version"), 0x4097) << false;
+    // The product name names folders and files: only a name of the product
+    // table is taken.
+    const auto named = [&](const QString& name) -> QByteArray { return QByteArray(300, 'I') + table + TrailerBytes(name); };
+    QTest::newRow("name: another table name") << named(QStringLiteral("Velmora Gannet Pro")) << true;
+    QTest::newRow("name: traversal") << named(QStringLiteral("../../../../tmp/x")) << false;
+    QTest::newRow("name: absolute path") << named(QStringLiteral("/tmp/x")) << false;
+    QTest::newRow("name: table name with a folder") << named(QStringLiteral("Velmora Heron/../../x")) << false;
+    QTest::newRow("name: unknown") << named(QStringLiteral("Velmora Albatross")) << false;
+    QTest::newRow("name: other letter case") << named(QStringLiteral("velmora heron")) << false;
+    QTest::newRow("name: empty") << named(QString()) << false;
+    QTest::newRow("name: no end within its field") << named(QString(256, QLatin1Char('V'))) << false;
+    QTest::newRow("refused trailer after a good one")
+            << installer + table + TrailerBytes(QStringLiteral("../x")) << true;
     QTest::newRow("shorter than a trailer") << trailer.left(1539) << false;
     QTest::newRow("empty file") << QByteArray() << false;
 }
@@ -385,7 +398,7 @@ void tst_versionfiles::trailerSearch()
     if (found) {
         QCOMPARE(state, 2);
         QCOMPARE(url.text(), QStringLiteral("http://found/4"));
-        QVERIFY(homepage.text().contains(QStringLiteral("/Velmora Heron/")));
+        QVERIFY(homepage.text().contains(QRegularExpression(QStringLiteral("/Velmora (Heron|Gannet Pro)/ Homepage"))));
     } else {
         // A miss keeps both the table and the product name.
         QCOMPARE(state, 9);
