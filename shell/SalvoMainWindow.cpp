@@ -1247,6 +1247,10 @@ void SalvoMainWindow::slotICloudDownload(int nId)
     // The page is reused: it takes this download's id so that its Stop names this backup.
     m_pICloudDownloadView->StartDownload(nId);
     ShowPage(m_pICloudDownloadView);
+    // The page waits for this download until it ends or the user stops it,
+    // also when the core could not start it: Stop must always lead back.
+    m_bICloudDownloadRunning = true;
+    m_pICloudDownloader = nullptr;
     slotCheckDownloadType(nId);
     emit signalMainWindow(MSG_MODULE_BUSY);
 }
@@ -1264,10 +1268,9 @@ void SalvoMainWindow::slotStopICloudDownload(int nId)
         return;
     m_pICloudDownloadView->hide();
     m_bICloudDownloadRunning = false;
-    if (m_pICloudBackup != nullptr) {
-        if (auto* downloader = static_cast<ICoreDataExtractor*>(m_pICloudBackup->GetExtractor()))
-            downloader->Stop();
-    }
+    // Only a download that was started has anything to stop.
+    if (ICoreDataExtractor* downloader = std::exchange(m_pICloudDownloader, nullptr))
+        downloader->Stop();
     emit signalMainWindow(MSG_MODULE_IDLE);
     slotChooseiCloudDownloadType(nId, false);
 }
@@ -1294,6 +1297,7 @@ void SalvoMainWindow::slotCheckDownloadType(int nId)
             downloader->AddAppType(category);
     }
     m_bICloudDownloadRunning = true;
+    m_pICloudDownloader = downloader;
     downloader->Start(m_pDownloadCallBack, QString());
 }
 
@@ -1303,6 +1307,7 @@ void SalvoMainWindow::slotICloudDownloadFinished()
     if (!m_bICloudDownloadRunning)
         return;
     m_bICloudDownloadRunning = false;
+    m_pICloudDownloader = nullptr;
     slotScanResultShow(RESTORE_ICLOUD_DOWNLOAD);
     StartICloudScan();
 }

@@ -26,6 +26,7 @@ class CCallBackScanData;
 class CBackupThread;
 class ICallBackRestore;
 class ICoreDataEntry;
+class ICoreDataExtractor;
 class IDataScanResult;
 class SMessageData;
 
@@ -304,8 +305,11 @@ private:
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
     iCloudDownloadView* m_pICloudDownloadView = nullptr;
     int m_nICloudId = 0;
-    // A download was started and has neither ended nor been stopped.
+    // The download page waits: a download was asked for and has neither
+    // ended nor been stopped (it may never have started).
     bool m_bICloudDownloadRunning = false;
+    // The downloader started for it; null when the core had none.
+    ICoreDataExtractor* m_pICloudDownloader = nullptr;
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;

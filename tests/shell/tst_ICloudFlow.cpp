@@ -344,6 +344,25 @@ private slots:
         QCOMPARE(firstLog.count(kStart), 1);
     }
 
+    // A backup the core has no downloader for: the page still waits, and
+    // Stop leads back to its data types with the host idle again.
+    void stopOnADownloadThatNeverStarted()
+    {
+        Flow flow;
+        flow.core.addEntry(4, QStringLiteral("No downloader"));
+        flow.listBackups();
+        QVERIFY(flow.download(0));
+        QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
+
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
+        QCOMPARE(flow.sent().count(quint64(MSG_MODULE_IDLE)), 2);
+        QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
+        QVERIFY(flow.visible<QWidget>(QStringLiteral("pushButton_stop")) == nullptr);
+        QVERIFY(flow.visible<QWidget>(QStringLiteral("BackAndNext")) != nullptr);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_next")));
+    }
+
     // The download ends while the stop question is open: Stop then does nothing.
     void stopAfterTheEndDoesNothing()
     {
