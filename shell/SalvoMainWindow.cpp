@@ -1318,9 +1318,12 @@ void SalvoMainWindow::StartICloudScan()
     if (m_pICloudBackup != nullptr && m_pICloudBackup->GetExtractor() != nullptr)
         scanner = m_pICloudBackup->GetScanner();
     m_pScannedBackup = m_pICloudBackup;
-    m_bScanRunning = scanner != nullptr;
-    if (!m_bScanRunning)
+    if (scanner == nullptr) {
+        // The download left the host busy.
+        EndScanWithoutResult(true);
         return;
+    }
+    m_bScanRunning = true;
     emit signalMainWindow(MSG_MODULE_BUSY);
     // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
     if (m_pScanResultView != nullptr)
@@ -1416,13 +1419,19 @@ void SalvoMainWindow::slotBackupFinished()
         return;
     if (ICoreDataScanner* scanner = backup->GetScanner())
         scanner->Start(m_pScanCallBack);
+    else if (m_bScanRunning)
+        EndScanWithoutResult(true);
 }
 
 void SalvoMainWindow::slotScanFinished()
 {
+    FinishScan(m_pScannedBackup != nullptr ? m_pScannedBackup->GetScanResult() : nullptr);
+}
+
+void SalvoMainWindow::FinishScan(IDataScanResult* result)
+{
     m_bScanRunning = false;
     emit signalMainWindow(MSG_MODULE_IDLE);
-    IDataScanResult* result = m_pScannedBackup != nullptr ? m_pScannedBackup->GetScanResult() : nullptr;
     if (result != nullptr && m_pScanResultView != nullptr) {
         // A result still waiting to be released belongs to this page now.
         m_scanResultsToRelease.removeAll(result);
@@ -1437,6 +1446,18 @@ void SalvoMainWindow::slotScanFinished()
     }
     m_bReleaseAtScanEnd = false;
     ReleaseUnusedScanResults();
+}
+
+void SalvoMainWindow::EndScanWithoutResult(bool hostBusy)
+{
+    // A scan that cannot run ends as one that found nothing: the page offers
+    // Back, and the host, if told of the scan, learns it is over.
+    if (hostBusy)
+        FinishScan(nullptr);
+    else
+        m_bScanRunning = false;
+    if (m_pScanResultView != nullptr)
+        m_pScanResultView->slotScanFinished();
 }
 
 void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
@@ -1604,9 +1625,11 @@ void SalvoMainWindow::StartScan()
     ICoreDataEntry* backup = m_pSelectedBackup;
     m_pScannedBackup = backup;
     auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
-    m_bScanRunning = extractor != nullptr && !g_chosenFileTypes.isEmpty();
-    if (!m_bScanRunning)
+    if (extractor == nullptr || g_chosenFileTypes.isEmpty()) {
+        EndScanWithoutResult(false);
         return;
+    }
+    m_bScanRunning = true;
     emit signalMainWindow(MSG_MODULE_BUSY);
     for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
         const int category = ExtractionCategoryOf(item.m_nId);

@@ -249,6 +249,10 @@ private:
     void SendPreviewMessage(quint64 nMessage);
     void BuildScanRequest();
     void StartScan();
+    // The scan end: the host is told, and a result finishes the page.
+    void FinishScan(IDataScanResult* result);
+    // A scan the core cannot run; hostBusy: the host was told it began.
+    void EndScanWithoutResult(bool hostBusy);
     void StartScanTimeEstimate(const QString& folder);
     void StopScanTimeEstimates();
     void ReleaseUnusedScanResults();

@@ -304,6 +304,29 @@ private slots:
         QVERIFY(flow.visible<QWidget>(QStringLiteral("pushButton_next")) != nullptr);
     }
 
+    // A downloaded backup without a scanner: the host idle once, the page
+    // with Back, and Back leads to the data types of that backup.
+    void aDownloadWithoutAScannerEndsTheScan()
+    {
+        Flow flow;
+        FakeBackupEntry* backup = flow.addBackup(QStringLiteral("Phone"));
+        backup->offersScanner = false;
+        flow.listBackups();
+        QVERIFY(flow.download(0));
+        flow.host.mainWindow.clear();
+        downloadEvent(backup, 27);
+        QApplication::processEvents();
+        QCOMPARE(flow.sent(), (QList<quint64>{MSG_PREVIEW_BEGIN, MSG_MODULE_IDLE}));
+        QVERIFY(flow.scanPage() != nullptr && flow.scanPage()->isVisible());
+
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_back")));
+        QApplication::processEvents();
+        QVERIFY(flow.visible<QWidget>(QStringLiteral("BackAndNext")) != nullptr);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_next")));
+        QCOMPARE(flow.logs[0].count(kStart), 2);
+    }
+
     // Continue leaves the download alone; Stop stops it and offers the data
     // types of that backup again, and a completion already on its way is dropped.
     void stopAndContinue()

@@ -209,6 +209,27 @@ private slots:
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_PREVIEW_END});
     }
 
+    // No scanner after the extraction: the scan ends as one without a result,
+    // with the host idle once and Back leading to the data types.
+    void aBackupWithoutAScannerEndsTheScan()
+    {
+        FlowModule module;
+        module.backup->offersScanner = false;
+        module.chooseBackup();
+        module.host.mainWindow.clear();
+        module.scanPartial();
+        module.extractionEvent(27);
+        module.extractionEvent(27);
+        QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_PREVIEW_BEGIN, MSG_MODULE_BUSY, MSG_MODULE_IDLE}));
+
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        FlowModule::clickBar(module.scanPage(), "pushButton_back");
+        FlowModule::settle();
+        QCOMPARE(ModalSeam::lastShown(), kExitQuestion);
+        QCOMPARE(module.current(), static_cast<QWidget*>(module.typePage()));
+        QVERIFY(module.typePage()->isVisible());
+    }
+
     void theDataTypePageScansForItsLatestType()
     {
         FlowModule module;
