@@ -815,7 +815,9 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
         connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreFailed, this, &SalvoMainWindow::slotRestoreFailedShow);
     }
     m_pRestoreProcessView->SetRestoreProgressPage(eType);
+    m_bRestoreRunning = false;
     slotCheckRestoreProcessType(eType);
+    const bool started = m_bRestoreRunning;
     SetPageDeviceInformation(m_pRestoreProcessView, eType);
     ShowPage(m_pRestoreProcessView);
     emit signalMainWindow(MSG_MODULE_BUSY);
@@ -825,6 +827,10 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
         : m_nBackupSize;
     emit signalBackupSize(size);
     SendPreviewMessage(MSG_PREVIEW_END);
+    // A restore the core could not take would leave the page waiting for
+    // events that never come.
+    if (!started)
+        slotRestoreFailedShow(eType, RESTORE_ERROR_CONNECTION_LOST);
 }
 
 void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType)

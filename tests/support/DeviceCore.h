@@ -8,20 +8,34 @@
 
 #include "FakeCore.h"
 #include "ICoreDataPasswordSetter.h"
+#include "ICoreDataRestorer.h"
 
 class QWidget;
 
 // A device whose iTunes backups are encrypted with a password; handing it
 // the right one turns encryption off, as the core does. It keeps what it
 // was handed so a test can tell where a typed password went.
+// A restorer that takes every restore and reports nothing, so the
+// progress page stays as a test left it.
+class QuietRestorer final : public ICoreDataRestorer
+{
+public:
+    virtual ~QuietRestorer() = default;
+    void SetType(int) override {}
+    void Restore(ICoreDataEntry*, ICallBackRestore*) override {}
+    void Stop() override {}
+};
+
 class LockedDevice : public FakeEntry, public ICoreDataPasswordSetter
 {
 public:
     QString password;
     bool hasSetter = true;
     QStringList received;
+    QuietRestorer restorer;
 
     void* GetExtractor() override;
+    ICoreDataRestorer* GetRestorer() override { return &restorer; }
     void SetPassword(QString strPassword) override;
 };
 
