@@ -282,6 +282,15 @@ void SalvoMainWindow::CloseScanResultView()
         return;
     if (m_pCurrentPage == m_pScanResultView)
         m_pCurrentPage = nullptr;
+    // Its viewers' search threads may still read the records: nothing is
+    // released before the page, and with it every viewer, has been
+    // destroyed, and a viewer stops and waits for its threads as it goes.
+    // The signal comes before the children go, hence the queued call.
+    ++m_nClosedScanPages;
+    connect(m_pScanResultView, &QObject::destroyed, this, [this] {
+        --m_nClosedScanPages;
+        ReleaseUnusedScanResults();
+    }, Qt::QueuedConnection);
     m_pScanResultView->deleteLater();
     m_pScanResultView = nullptr;
     // The core result goes once, and only when no scan or restore still works on it.
@@ -1675,7 +1684,7 @@ void SalvoMainWindow::StopScanTimeEstimates()
 
 void SalvoMainWindow::ReleaseUnusedScanResults()
 {
-    if (m_bScanRunning || m_bRestoreRunning)
+    if (m_bScanRunning || m_bRestoreRunning || m_nClosedScanPages > 0)
         return;
     const QVector<IDataScanResult*> results = std::exchange(m_scanResultsToRelease, {});
     for (IDataScanResult* result : results) {

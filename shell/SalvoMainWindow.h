@@ -333,6 +333,8 @@ private:
     bool m_bReleaseAtScanEnd = false;
     // Scan results whose page is gone, released once nothing uses them.
     QVector<IDataScanResult*> m_scanResultsToRelease;
+    // Closed scan pages not yet destroyed: their viewers may still read.
+    int m_nClosedScanPages = 0;
     std::atomic<bool> m_bClosing{false};
 };
 

@@ -1,5 +1,8 @@
+#include <QAtomicInt>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -228,6 +231,55 @@ private slots:
         QCOMPARE(ModalSeam::lastShown(), kExitQuestion);
         QCOMPARE(module.current(), static_cast<QWidget*>(module.typePage()));
         QVERIFY(module.typePage()->isVisible());
+    }
+
+    // A core frees the records in Clear. Leaving the page while a chat
+    // search still reads them must not free them under it: the result goes
+    // only after the page and its viewers, which wait for their searches.
+    void theResultOutlivesARunningSearch()
+    {
+        FlowModule module;
+        module.chooseBackup();
+        module.scanPartial();
+        module.finishScan({APP_TYPE_WHATSAPP});
+        ScanResultView* page = module.scanPage();
+        auto* search = page->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+        QVERIFY(search != nullptr);
+
+        QAtomicInt freed(0);
+        QAtomicInt pageGone(0);
+        QAtomicInt readsAfterFree(0);
+        QSemaphore searching;
+        module.backup->result.onClear = [&] { freed.storeRelease(1); };
+        connect(page, &QObject::destroyed, this, [&] { pageGone.storeRelease(1); });
+        FakeApplication& chats = *module.backup->result.m_apps.front();
+        QVERIFY(!chats.m_records.empty());
+        for (auto& record : chats.m_records) {
+            record->onGetName = [&] {
+                if (QThread::currentThread() == qApp->thread())
+                    return;
+                // Holds the search inside a record until the records are
+                // freed or the page is on its way out.
+                searching.release();
+                QElapsedTimer held;
+                held.start();
+                while (!freed.loadAcquire() && !pageGone.loadAcquire() && held.elapsed() < kTestWaitMs)
+                    QThread::msleep(1);
+                if (freed.loadAcquire())
+                    readsAfterFree.ref();
+            };
+        }
+
+        search->setText(QStringLiteral("no such text"));
+        QVERIFY(searching.tryAcquire(1, kTestWaitMs));
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        FlowModule::clickBar(page, "pushButton_back");
+        FlowModule::settle();
+
+        QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
+        QCOMPARE(readsAfterFree.loadAcquire(), 0);
+        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.hostMessages().count(MSG_PREVIEW_END), 1);
     }
 
     void theDataTypePageScansForItsLatestType()

@@ -119,6 +119,8 @@ void FlowModule::settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the deletes queued (a closed page's result goes after it).
+    QCoreApplication::processEvents();
 }
 
 FileTypeSelectView* FlowModule::typePage() const
