@@ -49,6 +49,13 @@ class CProcessConsole;
 // The module's window and the controller of the restore wizard. The host
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
 // one at a time in its vertical layout.
+//
+// Its definition is split by flow: SalvoMainWindow.cpp (frame, host
+// messages, page switch, boxes), SalvoMainWindowDevices.cpp,
+// SalvoMainWindowListing.cpp (backup list and choice),
+// SalvoMainWindowRestoreMode.cpp (restore-mode page and the checks),
+// SalvoMainWindowScan.cpp, SalvoMainWindowRestoreRun.cpp and
+// SalvoMainWindowICloud.cpp. Each core event handler lives with its flow.
 class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow
 {
     Q_OBJECT
@@ -229,6 +236,8 @@ private:
     // result, 0 when the window went away meanwhile. With openBox set, the
     // box is held there while it runs.
     int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // The fixed title of the window's boxes and dialogs.
+    static QString BoxTitle();
     VLMessageBox* NewWindowBox(const QString& text, int buttons);
     int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr);
     // The device's iTunes backup encryption: passes when off, or once the
