@@ -15,6 +15,7 @@
 #include "CCallBackScanData.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
+#include "ICoreDataEntry.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
@@ -112,17 +113,17 @@ void SalvoMainWindow::InitMembers()
 
     m_pCallBackLink = CCallBackLink::Create(this);
     CCallBackLink& link = *m_pCallBackLink;
-    m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, 2));
+    m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, EntryKind::LocalBackup));
     m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
     m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
-    m_pExtractCallBack = link.Keep(new CCallBackBackupData(this, 2));
-    m_pDownloadCallBack = link.Keep(new CCallBackBackupData(this, 4));
-    m_pScanCallBack = link.Keep(new CCallBackScanData(this, 2));
-    m_pICloudScanCallBack = link.Keep(new CCallBackScanData(this, 4));
-    m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, 4));
-    m_pDeviceRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, 1));
-    m_pRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, 2));
-    m_pICloudRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, 4));
+    m_pExtractCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::LocalBackup));
+    m_pDownloadCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::ICloudBackup));
+    m_pScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::LocalBackup));
+    m_pICloudScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::ICloudBackup));
+    m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, EntryKind::ICloudBackup));
+    m_pDeviceRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::Device));
+    m_pRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::LocalBackup));
+    m_pICloudRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::ICloudBackup));
 }
 
 int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)

@@ -1,30 +1,27 @@
 // Device tracking: the current device, its events, and the device texts of
 // the pages that show it.
-#include "SalvoMainWindow.h"
-
-#include <QCoreApplication>
-#include <algorithm>
-#include <utility>
-
 #include "CCallBackListeniPhone.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
 #include "ConnectDevicePop.h"
 #include "ExportRestoreCommonView.h"
 #include "Full_ParticalRestoreView.h"
+#include "ICallBackConnectIPhone.h"
+#include "ICallBackConnectState.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataManager.h"
 #include "ModalSeam.h"
 #include "RestoreFullBackupGuideView.h"
+#include "SalvoMainWindow.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 
 namespace {
 
-// A device the module can restore to: kind 1 (device), state 0 (usable).
+// A device the module can restore to.
 bool IsUsableDevice(ICoreDataEntry* entry)
 {
-    return entry != nullptr && entry->GetKind() == 1 && entry->GetState() == 0;
+    return entry != nullptr && entry->GetKind() == EntryKind::Device && entry->GetState() == EntryState::Usable;
 }
 
 } // namespace
@@ -39,16 +36,16 @@ void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
 {
     Q_UNUSED(nValue);
     switch (eType) {
-    case 10:
+    case DeviceEvent::Connected:
         emit signalConnectiPhone();
         break;
-    case 11:
+    case DeviceEvent::Disconnected:
         emit signalDeviceDisconnect(false);
         break;
-    case 20:
+    case DeviceEvent::ConnectBegin:
         emit signalDeviceConnectBegin();
         break;
-    case 95:
+    case DeviceEvent::NotTrusted:
         emit signalDeviceNotTrusted();
         break;
     default:
@@ -59,13 +56,13 @@ void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
 void SalvoMainWindow::CallBackDeviceState(int eState)
 {
     switch (eState) {
-    case 0:
+    case DeviceStateEvent::InformationReady:
         emit signalGetiPhoneInformation();
         break;
-    case 1:
+    case DeviceStateEvent::Connected:
         emit signalConnectiPhone();
         break;
-    case 3:
+    case DeviceStateEvent::NotTrusted:
         emit signalDeviceNotTrusted();
         break;
     default:
@@ -81,7 +78,7 @@ void SalvoMainWindow::slotConnectiPhone()
         // The first device entry is current, usable or not.
         if (m_pCurrentDevice == nullptr)
             m_pCurrentDevice = entry;
-        if (entry->GetState() != 0)
+        if (entry->GetState() != EntryState::Usable)
             continue;
         if (m_pConnectDevicePop != nullptr)
             m_pConnectDevicePop->hide();
@@ -159,7 +156,7 @@ QVector<ICoreDataEntry*> SalvoMainWindow::DeviceEntries() const
         return devices;
     for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
         ICoreDataEntry* entry = core->GetEntry(i);
-        if (entry != nullptr && entry->GetKind() == 1)
+        if (entry != nullptr && entry->GetKind() == EntryKind::Device)
             devices.append(entry);
     }
     return devices;
@@ -171,7 +168,7 @@ bool SalvoMainWindow::IsDeviceConnected()
         return false;
     for (ICoreDataEntry* entry : DeviceEntries()) {
         // An unusable device before the current one makes the answer false.
-        if (entry->GetState() != 0)
+        if (entry->GetState() != EntryState::Usable)
             return false;
         if (entry == m_pCurrentDevice)
             return true;

@@ -1,14 +1,13 @@
 // The iCloud road: sign-in, the account's backups, the download and the scan
 // of the downloaded backup.
-#include "SalvoMainWindow.h"
-
-#include <utility>
-
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectiCloud.h"
 #include "CCallBackScanData.h"
 #include "ChosenFileTypes.h"
 #include "FileTypeSelectView.h"
+#include "ICallBackBackup.h"
+#include "ICallBackConnectICloud.h"
+#include "ICallBackScan.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataExtractor.h"
 #include "ICoreDataManager.h"
@@ -18,6 +17,7 @@
 #include "RestoreBackupListView.h"
 #include "SE_BackupListMode.h"
 #include "SICloudAccount.h"
+#include "SalvoMainWindow.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 #include "iCloudDownloadView.h"
@@ -26,26 +26,26 @@ void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
 {
     Q_UNUSED(nValue);
     switch (eType) {
-    case 20:
+    case ICloudEvent::SignedIn:
         emit signaliCloudLoginSucceed();
         break;
-    case 21:
-    case 22:
+    case ICloudEvent::ListMore:
+    case ICloudEvent::ListComplete:
         emit signalGetICloudInformation(eType);
         break;
-    case 5:
+    case ICloudEvent::WrongPassword:
         emit signaliCloudLoginPasswordError();
         emit signalMainWindow(MSG_MODULE_IDLE);
         break;
-    case 8:
+    case ICloudEvent::NetworkError:
         emit signaliCloudLoginNetworkError();
         emit signalMainWindow(MSG_MODULE_IDLE);
         break;
-    case 7:
+    case ICloudEvent::TwoStepVerification:
         emit signalICloudTwoStepVerification();
         break;
-    case 23:
-    case 99999:
+    case ICloudEvent::Refused:
+    case ICloudEvent::Failed:
         emit signaliCloudLoginFailed();
         emit signalMainWindow(MSG_MODULE_IDLE);
         break;
@@ -57,17 +57,17 @@ void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
 void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2)
 {
     Q_UNUSED(nValue2);
-    if (eType == 25 || eType == 26)
+    if (eType == BackupEvent::Started || eType == BackupEvent::Progress)
         emit signaliCloudDownloadProgress(nValue);
-    else if (eType == 27)
+    else if (eType == BackupEvent::Finished)
         emit signalICloudDownloadFinished();
 }
 
 void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue)
 {
-    if (eType == 41)
+    if (eType == ScanEvent::CategoryScanned)
         emit Signal_ScanIng(nValue);
-    else if (eType == 42)
+    else if (eType == ScanEvent::Finished)
         emit signalScanICloudFinished();
 }
 
@@ -144,7 +144,7 @@ void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
 
 void SalvoMainWindow::slotGetICloudList(int eType)
 {
-    if (eType != 22)
+    if (eType != ICloudEvent::ListComplete)
         return;
     emit signalMainWindow(MSG_MODULE_IDLE);
     ICoreDataManager* core = m_moduleData.m_pCoreData;
@@ -158,7 +158,7 @@ void SalvoMainWindow::slotGetICloudList(int eType)
     const quint64 count = core->GetEntryCount();
     for (quint64 i = 0; i < count; ++i) {
         ICoreDataEntry* entry = core->GetEntry(i);
-        if (entry == nullptr || entry->GetKind() != 4)
+        if (entry == nullptr || entry->GetKind() != EntryKind::ICloudBackup)
             continue;
         m_iCloudBackups.push_back(entry);
         if (m_pICloudBackupListView != nullptr)

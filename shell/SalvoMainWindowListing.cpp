@@ -1,8 +1,7 @@
 // The backup list: enumeration of the restore sources, the choice of a
 // backup and the full/partial choice page.
-#include "SalvoMainWindow.h"
-
 #include "CCallBackGetRestoreBackup.h"
+#include "ICallBackConnectITunes.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataManager.h"
 #include "ModuleMessage.h"
@@ -10,6 +9,7 @@
 #include "RestoreFullBackupGuideView.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
+#include "SalvoMainWindow.h"
 #include "VLMessageBox.h"
 
 void SalvoMainWindow::RequestBackupList()
@@ -29,18 +29,18 @@ void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue)
 
 void SalvoMainWindow::slotGetRestoreBackupList(int eType)
 {
-    // Reads the entries the core added since the last event into the list page; 22 completes it.
+    // Reads the entries the core added since the last event into the list page; Complete ends it.
     ICoreDataManager* core = m_moduleData.m_pCoreData;
     if (core == nullptr)
         return;
     const quint64 count = core->GetEntryCount();
-    if (eType == 22) {
+    if (eType == BackupListEvent::Complete) {
         if (m_pBackupListView != nullptr)
             m_pBackupListView->ShowLocalListLoaded();
         emit signalMainWindow(MSG_MODULE_IDLE);
         return;
     }
-    if (eType == 20)
+    if (eType == BackupListEvent::Restarted)
         m_nEntryReadCount = 0;
     if (count == 0 || m_nEntryReadCount > count)
         return;
@@ -52,7 +52,7 @@ void SalvoMainWindow::slotGetRestoreBackupList(int eType)
             return;
         }
         const int kind = entry->GetKind();
-        if (kind == 2 || kind == 3) {
+        if (kind == EntryKind::LocalBackup || kind == EntryKind::OtherLocalBackup) {
             // A row's id is its entry's index here, so both grow together.
             m_localBackups.push_back(entry);
             if (m_pBackupListView != nullptr)

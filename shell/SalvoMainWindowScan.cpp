@@ -1,22 +1,20 @@
 // The scan: the data-type page, the scan request, extraction and scan by
 // the core, the scan page's end, and the release of the core's result.
-#include "SalvoMainWindow.h"
-
-#include <QPointer>
-#include <utility>
-
 #include "CBackupThread.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackScanData.h"
 #include "ChosenFileTypes.h"
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
+#include "ICallBackBackup.h"
+#include "ICallBackScan.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataExtractor.h"
 #include "ICoreDataScanner.h"
 #include "IDataScanResult.h"
 #include "ModuleMessage.h"
 #include "SE_ApplicationType.h"
+#include "SalvoMainWindow.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
@@ -25,15 +23,15 @@ void SalvoMainWindow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nV
 {
     Q_UNUSED(nValue);
     Q_UNUSED(nValue2);
-    if (eType == 27)
+    if (eType == BackupEvent::Finished)
         emit signalBackupFinished();
 }
 
 void SalvoMainWindow::CallBackScanITunes(int eType, quint64 nValue)
 {
-    if (eType == 41)
+    if (eType == ScanEvent::CategoryScanned)
         emit Signal_ScanIng(nValue);
-    else if (eType == 42)
+    else if (eType == ScanEvent::Finished)
         emit signalScanFinished();
 }
 

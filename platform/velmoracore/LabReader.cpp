@@ -1,5 +1,7 @@
 #include "LabReader.h"
 
+#include "ICallBackConnectICloud.h"
+#include "ICoreDataEntry.h"
 #include "SimulatedRecordFactory.h"
 
 #include <QDateTime>
@@ -44,7 +46,9 @@ bool IsMediaKind(int type)
 bool SignInOutcome(const QJsonValue& value, int* code)
 {
     static const struct { const char* name; int code; } names[] = {
-        {"ok", 20}, {"wrongPassword", 5}, {"network", 8}, {"twoStep", 7}, {"refused", 23}, {"failed", 99999},
+        {"ok", ICloudEvent::SignedIn}, {"wrongPassword", ICloudEvent::WrongPassword},
+        {"network", ICloudEvent::NetworkError}, {"twoStep", ICloudEvent::TwoStepVerification},
+        {"refused", ICloudEvent::Refused}, {"failed", ICloudEvent::Failed},
     };
     if (value.isString()) {
         for (const auto& entry : names) {
@@ -181,10 +185,10 @@ bool LabReader::ReadDevice(const QJsonObject& obj, const QString& where, LabDevi
 
 bool LabReader::ReadBackup(const QJsonObject& obj, const QString& where, bool iCloud, LabBackup* backup)
 {
-    qint64 kind = iCloud ? 4 : 2;
+    qint64 kind = iCloud ? EntryKind::ICloudBackup : EntryKind::LocalBackup;
     qint64 type = iCloud ? 0 : -1;
     if (!iCloud) {
-        if (!Integer(obj, "kind", where, 2, 3, &kind) || !Integer(obj, "type", where, 0, 0xFFFF, &type, true))
+        if (!Integer(obj, "kind", where, EntryKind::LocalBackup, EntryKind::OtherLocalBackup, &kind) || !Integer(obj, "type", where, 0, 0xFFFF, &type, true))
             return false;
     }
     backup->nKind = static_cast<int>(kind);
