@@ -13,7 +13,9 @@
 #include "ICallBackScan.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
+#include "RestoreErrorType.h"
 #include "SE_ApplicationType.h"
+#include "SE_BackupType.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 
@@ -57,8 +59,8 @@ void SignInAndList(FlowModule& module)
     ICallBackConnectICloud* callBack = module.core.signInCallBack();
     QVERIFY(callBack != nullptr);
     FakeCore::runOnWorker([callBack] {
-        callBack->CallBackConnectICloud(20, 0);
-        callBack->CallBackConnectICloud(22, 0);
+        callBack->CallBackConnectICloud(ICloudEvent::SignedIn, 0);
+        callBack->CallBackConnectICloud(ICloudEvent::ListComplete, 0);
     });
     FlowModule::settle();
 }
@@ -67,7 +69,7 @@ void SignInAndList(FlowModule& module)
 FakeBackupEntry* AddICloudBackup(FlowModule& module)
 {
     FakeBackupEntry* backup = module.core.adoptEntry(std::make_unique<FakeBackupEntry>(module.log));
-    backup->kind = 4;
+    backup->kind = EntryKind::ICloudBackup;
     backup->name = QStringLiteral("Cloud phone");
     backup->version = QStringLiteral("11.0");
     return backup;
@@ -89,7 +91,7 @@ void DownloadEvent(FakeBackupEntry* backup, int eType)
     FlowModule::settle();
 }
 
-void ScanEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
+void SendScanEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
 {
     ICallBackScan* callBack = backup->scanner.callBack;
     QVERIFY(callBack != nullptr);
@@ -108,9 +110,9 @@ void RestoreDownload(FlowModule& module, FakeBackupEntry* backup)
 {
     Download(module);
     backup->result.AddApplication(APP_TYPE_WHATSAPP, 3);
-    DownloadEvent(backup, 27);
-    ScanEvent(backup, 41, APP_TYPE_WHATSAPP);
-    ScanEvent(backup, 42);
+    DownloadEvent(backup, BackupEvent::Finished);
+    SendScanEvent(backup, ScanEvent::CategoryScanned, APP_TYPE_WHATSAPP);
+    SendScanEvent(backup, ScanEvent::Finished);
     module.pressRestore();
 }
 
@@ -134,9 +136,9 @@ const QVector<Road>& Roads()
              KVTSendMessage(m.window.GetHandle(), MSG_SHOW_WINDOW, 0, 0);
              ICallBackConnectITunes* listing = m.core.enumerationCallBack();
              FakeCore::runOnWorker([listing] {
-                 listing->CallBackConnectITunes(20, 0);
-                 listing->CallBackConnectITunes(21, 0);
-                 listing->CallBackConnectITunes(22, 0);
+                 listing->CallBackConnectITunes(BackupListEvent::Restarted, 0);
+                 listing->CallBackConnectITunes(BackupListEvent::More, 0);
+                 listing->CallBackConnectITunes(BackupListEvent::Complete, 0);
              });
              FlowModule::settle();
          },
@@ -147,15 +149,15 @@ const QVector<Road>& Roads()
          "pushButton_back"},
         {"scan: no scanner",
          [](FlowModule& m) { m.backup->offersScanner = false; m.chooseBackup(); },
-         [](FlowModule& m) { m.scanPartial(); m.extractionEvent(27); },
+         [](FlowModule& m) { m.scanPartial(); m.extractionEvent(BackupEvent::Finished); },
          "pushButton_back"},
         {"scan: no result",
          [](FlowModule& m) { m.backup->offersResult = false; m.chooseBackup(); },
          [](FlowModule& m) { m.scanPartial(); m.finishScan({}); },
          "pushButton_back"},
         {"per-app scan: no scanner",
-         [](FlowModule& m) { m.backup->offersScanner = false; m.backup->backupType = 3; m.plugDevice(); m.chooseBackup(); },
-         [](FlowModule& m) { m.window.slotRestoreGuideNextShow(RESTORE_WHATSAPP); m.extractionEvent(27); },
+         [](FlowModule& m) { m.backup->offersScanner = false; m.backup->backupType = int(SE_BackupType::WhatsApp); m.plugDevice(); m.chooseBackup(); },
+         [](FlowModule& m) { m.window.slotRestoreGuideNextShow(RESTORE_WHATSAPP); m.extractionEvent(BackupEvent::Finished); },
          "pushButton_back"},
         {"full restore: no restorer",
          [](FlowModule& m) { m.plugDevice()->offersRestorer = false; m.chooseBackup(); },
@@ -177,23 +179,23 @@ const QVector<Road>& Roads()
              m.scanPartial();
              m.finishScan({APP_TYPE_WHATSAPP});
          },
-         [](FlowModule& m) { m.pressRestore(); m.restoreEvent(-2); },
+         [](FlowModule& m) { m.pressRestore(); m.restoreEvent(RESTORE_ERROR_CONNECTION); },
          "pushButton_next"},
         {"download: no downloader",
-         [](FlowModule& m) { m.core.addEntry(4, QStringLiteral("Cloud phone")); },
+         [](FlowModule& m) { m.core.addEntry(EntryKind::ICloudBackup, QStringLiteral("Cloud phone")); },
          [](FlowModule& m) { Download(m); StopDownload(m); },
          "pushButton_next"},
         {"download: no scanner",
          [](FlowModule& m) { AddICloudBackup(m)->offersScanner = false; },
-         [](FlowModule& m) { Download(m); DownloadEvent(static_cast<FakeBackupEntry*>(m.core.GetEntry(1)), 27); },
+         [](FlowModule& m) { Download(m); DownloadEvent(static_cast<FakeBackupEntry*>(m.core.GetEntry(1)), BackupEvent::Finished); },
          "pushButton_back"},
         {"download: no result",
          [](FlowModule& m) { AddICloudBackup(m)->offersResult = false; },
          [](FlowModule& m) {
              auto* backup = static_cast<FakeBackupEntry*>(m.core.GetEntry(1));
              Download(m);
-             DownloadEvent(backup, 27);
-             ScanEvent(backup, 42);
+             DownloadEvent(backup, BackupEvent::Finished);
+             SendScanEvent(backup, ScanEvent::Finished);
          },
          "pushButton_back"},
         {"download restore: no restorer",
@@ -204,7 +206,7 @@ const QVector<Road>& Roads()
          [](FlowModule& m) { AddICloudBackup(m); m.plugDevice(); },
          [](FlowModule& m) {
              RestoreDownload(m, static_cast<FakeBackupEntry*>(m.core.GetEntry(1)));
-             m.restoreEvent(-2);
+             m.restoreEvent(RESTORE_ERROR_CONNECTION);
          },
          "pushButton_next"},
     };

@@ -211,11 +211,11 @@ private slots:
         loaded->host.onUnregister = [&](QWidget* window) {
             pages = window->findChild<QVBoxLayout*>(QStringLiteral("vLayout_RestoreMainWindow"))->count();
             delivered = KVTSendMessage(handle, MSG_SHOW_WINDOW, 0, 0);
-            FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+            FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(BackupListEvent::Complete, 0); });
             QCoreApplication::processEvents();
         };
         // Queued before the window goes, run while the host is told.
-        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(BackupListEvent::Complete, 0); });
         m_free(loaded->module);
 
         QCOMPARE(loaded->host.unregistered.size(), 1);
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(backups != nullptr);
 
         // Queued before the window goes, delivered never.
-        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(BackupListEvent::Complete, 0); });
         m_free(loaded->module);
 
         std::vector<std::thread> workers;
@@ -250,7 +250,7 @@ private slots:
         }
         for (std::thread& worker : workers)
             worker.join();
-        devices->CallBackConnectIPhone(10, 0);
+        devices->CallBackConnectIPhone(DeviceEvent::Connected, 0);
         QCoreApplication::processEvents();
         QVERIFY(loaded->host.mainWindow.messages().isEmpty());
     }

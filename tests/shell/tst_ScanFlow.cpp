@@ -13,6 +13,8 @@
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
 #include "FlowModule.h"
+#include "ICallBackBackup.h"
+#include "ICallBackScan.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "ScanResultView.h"
@@ -134,22 +136,22 @@ private slots:
         ScanResultView* page = module.scanPage();
         QSignalSpy updates(page, &ScanResultView::Signal_MessageCallBack);
 
-        // Nothing scans before the extraction ends; 27 starts the scanner once.
-        module.extractionEvent(25);
+        // Nothing scans before the extraction ends; its end starts the scanner once.
+        module.extractionEvent(BackupEvent::Started);
         QVERIFY(!module.log.contains("scanner Start"));
-        module.extractionEvent(27);
+        module.extractionEvent(BackupEvent::Finished);
         QCOMPARE(module.log.count("scanner Start"), 1);
 
         module.host.mainWindow.clear();
-        module.scanEvent(41, APP_TYPE_MESSAGE);
-        module.scanEvent(41, APP_TYPE_WHATSAPP);
+        module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
+        module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_WHATSAPP);
         const auto address = quint64(quintptr(static_cast<IDataScanResult*>(&module.backup->result)));
         QCOMPARE(updates.count(), 2);
         QCOMPARE(updates.at(0), (QList<QVariant>{qulonglong(MSG_SCAN_RESULT_UPDATE), address, qulonglong(APP_TYPE_MESSAGE)}));
         QCOMPARE(updates.at(1).at(2).toULongLong(), qulonglong(APP_TYPE_WHATSAPP));
         QVERIFY(module.hostMessages().isEmpty());
 
-        module.scanEvent(42);
+        module.scanEvent(ScanEvent::Finished);
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_MODULE_IDLE});
         QVERIFY(page->CategoryBox(SCAN_CATEGORY_MESSAGE)->isEnabled());
         QVERIFY(page->findChild<QWidget*>(QStringLiteral("pushButton_next"))->isEnabled());
@@ -164,9 +166,9 @@ private slots:
             module.scanPartial();
             ScanResultView* page = module.scanPage();
             QSignalSpy updates(page, &ScanResultView::Signal_MessageCallBack);
-            module.extractionEvent(27);
-            module.scanEvent(41, APP_TYPE_MESSAGE);
-            module.scanEvent(42);
+            module.extractionEvent(BackupEvent::Finished);
+            module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
+            module.scanEvent(ScanEvent::Finished);
             QCOMPARE(updates.count(), 1);
             ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
             FlowModule::clickBar(page, "pushButton_back");
@@ -180,8 +182,8 @@ private slots:
         FlowModule module;
         module.chooseBackup();
         module.scanPartial({1});
-        module.extractionEvent(27);
-        module.scanEvent(42);
+        module.extractionEvent(BackupEvent::Finished);
+        module.scanEvent(ScanEvent::Finished);
         QPointer<ScanResultView> page = module.scanPage();
 
         // Cancel, or closing the box, keeps the page and its result.
@@ -221,8 +223,8 @@ private slots:
         module.chooseBackup();
         module.host.mainWindow.clear();
         module.scanPartial();
-        module.extractionEvent(27);
-        module.extractionEvent(27);
+        module.extractionEvent(BackupEvent::Finished);
+        module.extractionEvent(BackupEvent::Finished);
         QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_PREVIEW_BEGIN, MSG_MODULE_BUSY, MSG_MODULE_IDLE}));
 
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
@@ -299,7 +301,7 @@ private slots:
         FlowModule module;
         module.chooseBackup();
         module.scanPartial();
-        module.extractionEvent(27);
+        module.extractionEvent(BackupEvent::Finished);
         module.host.mainWindow.clear();
 
         KVTSendMessage(module.window.GetHandle(), MSG_HIDE_WINDOW, 0, 0);
@@ -309,8 +311,8 @@ private slots:
         QCOMPARE(module.backup->result.m_nClears, 0);
         QVERIFY(module.hostMessages().isEmpty());
 
-        module.scanEvent(41, APP_TYPE_MESSAGE);
-        module.scanEvent(42);
+        module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
+        module.scanEvent(ScanEvent::Finished);
         QCOMPARE(module.backup->result.m_nClears, 1);
         QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_MODULE_IDLE, MSG_PREVIEW_END}));
     }

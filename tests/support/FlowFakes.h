@@ -72,7 +72,7 @@ private:
 class FakeBackupEntry final : public FakeEntry
 {
 public:
-    explicit FakeBackupEntry(QStringList& log) : extractor(log), scanner(log) { kind = 2; }
+    explicit FakeBackupEntry(QStringList& log) : extractor(log), scanner(log) { kind = EntryKind::LocalBackup; }
     virtual ~FakeBackupEntry() = default;
     IDataScanResult* GetScanResult() override { return offersResult ? &result : nullptr; }
     ICoreDataScanner* GetScanner() override { return offersScanner ? &scanner : nullptr; }
@@ -90,7 +90,7 @@ public:
 class FakeDeviceEntry final : public FakeEntry
 {
 public:
-    explicit FakeDeviceEntry(QStringList& log) : restorer(log) { kind = 1; }
+    explicit FakeDeviceEntry(QStringList& log) : restorer(log) { kind = EntryKind::Device; }
     virtual ~FakeDeviceEntry() = default;
     ICoreDataRestorer* GetRestorer() override { return offersRestorer ? &restorer : nullptr; }
 
