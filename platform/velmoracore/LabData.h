@@ -1,6 +1,8 @@
 #ifndef LABDATA_H
 #define LABDATA_H
 
+#include "ICallBackConnectICloud.h"
+#include "ICoreDataEntry.h"
 #include "SecretDigest.h"
 
 #include <QJsonArray>
@@ -31,7 +33,7 @@ struct LabRestoreOutcome
 
 struct LabBackup
 {
-    int nKind = 2;              // 2 or 3 on the computer, 4 in an iCloud account
+    int nKind = EntryKind::LocalBackup;   // LocalBackup or OtherLocalBackup; ICloudBackup in an account
     int nBackupType = 0;        // SE_BackupType
     QString strName;
     QString strProductType;
@@ -70,7 +72,7 @@ struct LabAccount
 {
     QString strAppleId;
     SecretDigest password;
-    int nOutcome = 20;          // sign-in event: 20, 5, 7, 8, 23 or 99999
+    int nOutcome = ICloudEvent::SignedIn;   // the ICloudEvent that answers a sign-in
     int nSignInMs = 1500;
     QVector<LabBackup> backups;
 };

@@ -905,12 +905,13 @@ void TestSimulatedCore::sampleLabLoads()
     QCOMPARE(types, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(local, 10);
     QCOMPARE(encrypted, 1);
-    QCOMPARE(CountKind(core, 4), 3);
+    QCOMPARE(CountKind(core, EntryKind::ICloudBackup), 3);
 
     // The outcomes sample/README.md promises for its accounts.
     const QList<QPair<QString, int>> accounts = {
-        {"wrong.password@example.com", 5}, {"no.network@example.com", 8}, {"two.step@example.com", 7},
-        {"refused@example.com", 23}, {"server.error@example.com", 99999}, {"anna.lindqvist@example.com", 5}};
+        {"wrong.password@example.com", ICloudEvent::WrongPassword}, {"no.network@example.com", ICloudEvent::NetworkError},
+        {"two.step@example.com", ICloudEvent::TwoStepVerification}, {"refused@example.com", ICloudEvent::Refused},
+        {"server.error@example.com", ICloudEvent::Failed}, {"anna.lindqvist@example.com", ICloudEvent::WrongPassword}};
     for (const auto& account : accounts) {
         recorder.Clear();
         core.LoginICloud(&recorder, account.first, "any password");
