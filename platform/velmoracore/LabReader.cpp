@@ -13,6 +13,7 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <cmath>
 
@@ -43,13 +44,27 @@ bool IsMediaKind(int type)
     return kinds.contains(type);
 }
 
+// The names a lab gives the sign-in outcomes, in the order the error text lists them.
+const struct { const char* name; int code; } kSignInOutcomes[] = {
+    {"ok", ICloudEvent::SignedIn}, {"wrongPassword", ICloudEvent::WrongPassword},
+    {"network", ICloudEvent::NetworkError}, {"twoStep", ICloudEvent::TwoStepVerification},
+    {"refused", ICloudEvent::Refused}, {"failed", ICloudEvent::Failed},
+};
+
+QString SignInOutcomeChoices()
+{
+    QStringList names;
+    QStringList codes;
+    for (const auto& entry : kSignInOutcomes) {
+        names << QLatin1String(entry.name);
+        codes << QString::number(entry.code);
+    }
+    return QStringLiteral("use %1 (or %2)").arg(names.join(QStringLiteral(", ")), codes.join(QStringLiteral(", ")));
+}
+
 bool SignInOutcome(const QJsonValue& value, int* code)
 {
-    static const struct { const char* name; int code; } names[] = {
-        {"ok", ICloudEvent::SignedIn}, {"wrongPassword", ICloudEvent::WrongPassword},
-        {"network", ICloudEvent::NetworkError}, {"twoStep", ICloudEvent::TwoStepVerification},
-        {"refused", ICloudEvent::Refused}, {"failed", ICloudEvent::Failed},
-    };
+    const auto& names = kSignInOutcomes;
     if (value.isString()) {
         for (const auto& entry : names) {
             if (value.toString() == QLatin1String(entry.name)) {
@@ -226,8 +241,7 @@ bool LabReader::ReadAccount(const QJsonObject& obj, const QString& where, LabAcc
         account->password = SecretDigest::Of(password);
     const QJsonValue outcome = obj.value(QLatin1String("outcome"));
     if (!outcome.isUndefined() && !SignInOutcome(outcome, &account->nOutcome))
-        return Fail(Join(where, "outcome"),
-                    QStringLiteral("use ok, wrongPassword, network, twoStep, refused, failed (or 20, 5, 8, 7, 23, 99999)"));
+        return Fail(Join(where, "outcome"), SignInOutcomeChoices());
     QJsonObject delays;
     if (!Object(obj, "delays", where, &delays) || !ReadDelay(delays, "signIn", Join(where, "delays"), &account->nSignInMs))
         return false;
