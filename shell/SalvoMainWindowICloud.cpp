@@ -259,8 +259,10 @@ void SalvoMainWindow::slotStopICloudDownload(int nId)
 
 void SalvoMainWindow::slotICloudDownloadFinished()
 {
-    // A completion that was already on its way when the user stopped the download starts nothing.
-    if (!m_bICloudDownloadRunning)
+    // A completion that was already on its way when the user stopped the
+    // download starts nothing, nor does one while the page waits for a
+    // download that never started.
+    if (!m_bICloudDownloadRunning || m_pICloudDownloader == nullptr)
         return;
     m_bICloudDownloadRunning = false;
     m_pICloudDownloader = nullptr;
