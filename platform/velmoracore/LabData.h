@@ -28,7 +28,7 @@ struct LabRestoreOutcome
 {
     bool bSet = false;
     int nCode = 0;
-    bool bReportAs73 = false;   // send event 73 carrying the code instead of the code itself
+    bool bReportAs73 = false;   // send RestoreEvent::Failed carrying the code instead of the code itself
 };
 
 struct LabBackup

@@ -83,8 +83,8 @@ private slots:
         QVERIFY(!page.view.findChild<QWidget*>("label_used")->isVisible());
     }
 
-    // Progress events 71: a stage runs from 0 to 99; a smaller value is not
-    // shown, and 100 never is (the end is event 72).
+    // Progress events: a stage runs from 0 to 99; a smaller value is not
+    // shown, and 100 never is (the end is RestoreEvent::Succeeded).
     void progressEvents_data()
     {
         QTest::addColumn<int>("type");

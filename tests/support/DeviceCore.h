@@ -53,7 +53,7 @@ public:
     // A local iTunes backup (kind 2, type 0) or own backup of that type.
     FakeEntry* addBackup(const QString& version, int backupType = 0);
 
-    // Sends a device event (10 connected, 11 lost, 20 begins, 95 not trusted).
+    // Sends a device event (a DeviceEvent).
     void deviceEvent(int eType);
 
     void RegisterDeviceListener(ICallBackConnectIPhone* pCallBack) override { m_pListener = pCallBack; }
