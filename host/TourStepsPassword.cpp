@@ -60,7 +60,7 @@ void AddPasswordSteps(Tour& tour)
     tour.addStep(QStringLiteral("password-choice-page"), [](TourContext& t) {
         // The module takes the first device of the list: it must be Ben's.
         ICoreDataEntry* first = t.core()->GetEntryCount() > 0 ? t.core()->GetEntry(0) : nullptr;
-        if (first == nullptr || first->GetKind() != 1 || first->GetSerialNumber() != kBen) {
+        if (first == nullptr || first->GetKind() != EntryKind::Device || first->GetSerialNumber() != kBen) {
             t.fail(QStringLiteral("the lab's first entry is not the phone %1").arg(kBen));
             return false;
         }

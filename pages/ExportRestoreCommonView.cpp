@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "CSkin.h"
+#include "ICallBackRestore.h"
 #include "SalvoLogging.h"
 #include "VLStyleSheet.h"
 
@@ -324,9 +325,9 @@ void ExportRestoreCommonView::FailRestore(int eErrorType)
 void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
 {
     switch (type) {
-    case 70:
+    case RestoreEvent::Note:
         return;
-    case 71:
+    case RestoreEvent::Progress:
         m_nProgress = nProgress;
         if (nProgress > m_nLastProgress && nProgress < 100) {
             ShowProgress(nProgress);
@@ -342,14 +343,14 @@ void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
             ++m_nStage;
         }
         return;
-    case 72:
+    case RestoreEvent::Succeeded:
         emit signalRestoreEnd(m_eRestoreType);
         slotCloseTimer();
         return;
-    case 73:
+    case RestoreEvent::Failed:
         FailRestore(nProgress);
         return;
-    case 74:
+    case RestoreEvent::CopyPhase:
         if (nProgress == 0) {
             StartCopyProgress();
             qCDebug(lcSalvoPages) << "=============copyfile begin ================";

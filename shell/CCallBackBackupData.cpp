@@ -1,6 +1,7 @@
 #include "CCallBackBackupData.h"
 
 #include "CCallBackLink.h"
+#include "ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackBackupData::CCallBackBackupData(SalvoMainWindow* pMainWindow, int nKind)
@@ -13,10 +14,10 @@ void CCallBackBackupData::CallBackBackup(int eType, quint64 nValue, quint64 nVal
     if (m_pMainWindow == nullptr)
         return;
     switch (m_nKind) {
-    case 2:
+    case EntryKind::LocalBackup:
         m_pLink->Post([eType, nValue, nValue2](SalvoMainWindow* window) { window->CallBackBackupITunes(eType, nValue, nValue2); });
         break;
-    case 4:
+    case EntryKind::ICloudBackup:
         m_pLink->Post([eType, nValue, nValue2](SalvoMainWindow* window) { window->CallBackBackupICloud(eType, nValue, nValue2); });
         break;
     default:

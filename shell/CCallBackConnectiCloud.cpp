@@ -1,6 +1,7 @@
 #include "CCallBackConnectiCloud.h"
 
 #include "CCallBackLink.h"
+#include "ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackConnectiCloud::CCallBackConnectiCloud(SalvoMainWindow* pMainWindow, int nKind)
@@ -13,7 +14,7 @@ void CCallBackConnectiCloud::CallBackConnectICloud(int eType, quint64 nValue)
     if (m_pMainWindow == nullptr)
         return;
     switch (m_nKind) {
-    case 4:
+    case EntryKind::ICloudBackup:
         m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackLoginICloud(eType, nValue); });
         break;
     default:

@@ -1,6 +1,7 @@
 #include "CCallBackGetRestoreBackup.h"
 
 #include "CCallBackLink.h"
+#include "ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackGetRestoreBackup::CCallBackGetRestoreBackup(SalvoMainWindow* pMainWindow, int nKind)
@@ -13,7 +14,7 @@ void CCallBackGetRestoreBackup::CallBackConnectITunes(int eType, quint64 nValue)
     if (m_pMainWindow == nullptr)
         return;
     switch (m_nKind) {
-    case 2:
+    case EntryKind::LocalBackup:
         m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackGetRestoreBackup(eType, nValue); });
         break;
     default:

@@ -1,6 +1,7 @@
 #include "CCallBackRestoreBackup.h"
 
 #include "CCallBackLink.h"
+#include "ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackRestoreBackup::CCallBackRestoreBackup(SalvoMainWindow* pMainWindow, int nKind)
@@ -13,13 +14,13 @@ void CCallBackRestoreBackup::CallBackRestore(int eType, quint64 nProgress)
     if (m_pMainWindow == nullptr)
         return;
     switch (m_nKind) {
-    case 1:
+    case EntryKind::Device:
         m_pLink->Post([eType, nProgress](SalvoMainWindow* window) { window->CallBackRestoreIPhone(eType, nProgress); });
         break;
-    case 2:
+    case EntryKind::LocalBackup:
         m_pLink->Post([eType, nProgress](SalvoMainWindow* window) { window->CallBackRestoreITunes(eType, nProgress); });
         break;
-    case 4:
+    case EntryKind::ICloudBackup:
         m_pLink->Post([eType, nProgress](SalvoMainWindow* window) { window->CallBackRestoreICloud(eType, nProgress); });
         break;
     default:

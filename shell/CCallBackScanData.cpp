@@ -1,6 +1,7 @@
 #include "CCallBackScanData.h"
 
 #include "CCallBackLink.h"
+#include "ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackScanData::CCallBackScanData(SalvoMainWindow* pMainWindow, int nKind)
@@ -13,10 +14,10 @@ void CCallBackScanData::CallBackScan(int eType, quint64 nValue)
     if (m_pMainWindow == nullptr)
         return;
     switch (m_nKind) {
-    case 2:
+    case EntryKind::LocalBackup:
         m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackScanITunes(eType, nValue); });
         break;
-    case 4:
+    case EntryKind::ICloudBackup:
         m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackScanICloud(eType, nValue); });
         break;
     default:

@@ -3,6 +3,14 @@
 
 #include <QtGlobal>
 
+// The events of CallBackConnectIPhone (eType).
+namespace DeviceEvent {
+constexpr int Connected = 10;
+constexpr int Disconnected = 11;
+constexpr int ConnectBegin = 20;
+constexpr int NotTrusted = 95;   // the device does not trust the computer
+} // namespace DeviceEvent
+
 // Device plug, unplug, connection start and not-trusted events. Called by the core from any thread.
 class ICallBackConnectIPhone
 {

@@ -3,6 +3,12 @@
 
 #include <QtGlobal>
 
+// The events of CallBackScan (eType).
+namespace ScanEvent {
+constexpr int CategoryScanned = 41;   // nValue: the SE_ApplicationType scanned
+constexpr int Finished = 42;
+} // namespace ScanEvent
+
 // One event per scanned category and the end of the scan. Called by the core from any thread.
 class ICallBackScan
 {

@@ -8,13 +8,26 @@ class IDataScanResult;
 class ICoreDataScanner;
 class ICoreDataRestorer;
 
+// What an entry is (GetKind); the callback objects take the same kinds.
+namespace EntryKind {
+constexpr int Device = 1;
+constexpr int LocalBackup = 2;
+constexpr int OtherLocalBackup = 3;
+constexpr int ICloudBackup = 4;
+} // namespace EntryKind
+
+// The state of a device entry (GetState) in which it can be restored to.
+namespace EntryState {
+constexpr int Usable = 0;
+} // namespace EntryState
+
 // One connected device or one backup. Entries are owned by the core and stay valid while the module runs.
 class ICoreDataEntry
 {
 public:
-    // 1 device, 2 and 3 local backup, 4 iCloud backup.
+    // An EntryKind.
     virtual int GetKind() = 0;
-    // A device is usable only in state 0.
+    // A device is usable only in EntryState::Usable.
     virtual int GetState() = 0;
     virtual int GetBackupType() = 0;
     virtual const QString& GetPath() = 0;

@@ -26,6 +26,7 @@ class CCallBackScanData;
 class CBackupThread;
 class ICallBackRestore;
 class ICoreDataEntry;
+class ICoreDataExtractor;
 class IDataScanResult;
 class SMessageData;
 
@@ -48,6 +49,13 @@ class CProcessConsole;
 // The module's window and the controller of the restore wizard. The host
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
 // one at a time in its vertical layout.
+//
+// Its definition is split by flow: SalvoMainWindow.cpp (frame, host
+// messages, page switch, boxes), SalvoMainWindowDevices.cpp,
+// SalvoMainWindowListing.cpp (backup list and choice),
+// SalvoMainWindowRestoreMode.cpp (restore-mode page and the checks),
+// SalvoMainWindowScan.cpp, SalvoMainWindowRestoreRun.cpp and
+// SalvoMainWindowICloud.cpp. Each core event handler lives with its flow.
 class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow
 {
     Q_OBJECT
@@ -228,6 +236,8 @@ private:
     // result, 0 when the window went away meanwhile. With openBox set, the
     // box is held there while it runs.
     int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // The fixed title of the window's boxes and dialogs.
+    static QString BoxTitle();
     VLMessageBox* NewWindowBox(const QString& text, int buttons);
     int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr);
     // The device's iTunes backup encryption: passes when off, or once the
@@ -248,6 +258,10 @@ private:
     void SendPreviewMessage(quint64 nMessage);
     void BuildScanRequest();
     void StartScan();
+    // The scan end: the host is told, and a result finishes the page.
+    void FinishScan(IDataScanResult* result);
+    // A scan the core cannot run; hostBusy: the host was told it began.
+    void EndScanWithoutResult(bool hostBusy);
     void StartScanTimeEstimate(const QString& folder);
     void StopScanTimeEstimates();
     void ReleaseUnusedScanResults();
@@ -304,8 +318,11 @@ private:
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
     iCloudDownloadView* m_pICloudDownloadView = nullptr;
     int m_nICloudId = 0;
-    // A download was started and has neither ended nor been stopped.
+    // The download page waits: a download was asked for and has neither
+    // ended nor been stopped (it may never have started).
     bool m_bICloudDownloadRunning = false;
+    // The downloader started for it; null when the core had none.
+    ICoreDataExtractor* m_pICloudDownloader = nullptr;
     IDataScanResult* m_pScanResult = nullptr;
     bool m_bBackupNewer = false;
     int64U m_nBackupSize = 0;
@@ -325,6 +342,8 @@ private:
     bool m_bReleaseAtScanEnd = false;
     // Scan results whose page is gone, released once nothing uses them.
     QVector<IDataScanResult*> m_scanResultsToRelease;
+    // Closed scan pages not yet destroyed: their viewers may still read.
+    int m_nClosedScanPages = 0;
     std::atomic<bool> m_bClosing{false};
 };
 

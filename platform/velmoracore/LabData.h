@@ -1,6 +1,8 @@
 #ifndef LABDATA_H
 #define LABDATA_H
 
+#include "ICallBackConnectICloud.h"
+#include "ICoreDataEntry.h"
 #include "SecretDigest.h"
 
 #include <QJsonArray>
@@ -26,12 +28,12 @@ struct LabRestoreOutcome
 {
     bool bSet = false;
     int nCode = 0;
-    bool bReportAs73 = false;   // send event 73 carrying the code instead of the code itself
+    bool bReportAs73 = false;   // send RestoreEvent::Failed carrying the code instead of the code itself
 };
 
 struct LabBackup
 {
-    int nKind = 2;              // 2 or 3 on the computer, 4 in an iCloud account
+    int nKind = EntryKind::LocalBackup;   // LocalBackup or OtherLocalBackup; ICloudBackup in an account
     int nBackupType = 0;        // SE_BackupType
     QString strName;
     QString strProductType;
@@ -70,7 +72,7 @@ struct LabAccount
 {
     QString strAppleId;
     SecretDigest password;
-    int nOutcome = 20;          // sign-in event: 20, 5, 7, 8, 23 or 99999
+    int nOutcome = ICloudEvent::SignedIn;   // the ICloudEvent that answers a sign-in
     int nSignInMs = 1500;
     QVector<LabBackup> backups;
 };

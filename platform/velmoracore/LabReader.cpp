@@ -1,5 +1,7 @@
 #include "LabReader.h"
 
+#include "ICallBackConnectICloud.h"
+#include "ICoreDataEntry.h"
 #include "SimulatedRecordFactory.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <cmath>
 
@@ -41,11 +44,27 @@ bool IsMediaKind(int type)
     return kinds.contains(type);
 }
 
+// The names a lab gives the sign-in outcomes, in the order the error text lists them.
+const struct { const char* name; int code; } kSignInOutcomes[] = {
+    {"ok", ICloudEvent::SignedIn}, {"wrongPassword", ICloudEvent::WrongPassword},
+    {"network", ICloudEvent::NetworkError}, {"twoStep", ICloudEvent::TwoStepVerification},
+    {"refused", ICloudEvent::Refused}, {"failed", ICloudEvent::Failed},
+};
+
+QString SignInOutcomeChoices()
+{
+    QStringList names;
+    QStringList codes;
+    for (const auto& entry : kSignInOutcomes) {
+        names << QLatin1String(entry.name);
+        codes << QString::number(entry.code);
+    }
+    return QStringLiteral("use %1 (or %2)").arg(names.join(QStringLiteral(", ")), codes.join(QStringLiteral(", ")));
+}
+
 bool SignInOutcome(const QJsonValue& value, int* code)
 {
-    static const struct { const char* name; int code; } names[] = {
-        {"ok", 20}, {"wrongPassword", 5}, {"network", 8}, {"twoStep", 7}, {"refused", 23}, {"failed", 99999},
-    };
+    const auto& names = kSignInOutcomes;
     if (value.isString()) {
         for (const auto& entry : names) {
             if (value.toString() == QLatin1String(entry.name)) {
@@ -181,10 +200,10 @@ bool LabReader::ReadDevice(const QJsonObject& obj, const QString& where, LabDevi
 
 bool LabReader::ReadBackup(const QJsonObject& obj, const QString& where, bool iCloud, LabBackup* backup)
 {
-    qint64 kind = iCloud ? 4 : 2;
+    qint64 kind = iCloud ? EntryKind::ICloudBackup : EntryKind::LocalBackup;
     qint64 type = iCloud ? 0 : -1;
     if (!iCloud) {
-        if (!Integer(obj, "kind", where, 2, 3, &kind) || !Integer(obj, "type", where, 0, 0xFFFF, &type, true))
+        if (!Integer(obj, "kind", where, EntryKind::LocalBackup, EntryKind::OtherLocalBackup, &kind) || !Integer(obj, "type", where, 0, 0xFFFF, &type, true))
             return false;
     }
     backup->nKind = static_cast<int>(kind);
@@ -222,8 +241,7 @@ bool LabReader::ReadAccount(const QJsonObject& obj, const QString& where, LabAcc
         account->password = SecretDigest::Of(password);
     const QJsonValue outcome = obj.value(QLatin1String("outcome"));
     if (!outcome.isUndefined() && !SignInOutcome(outcome, &account->nOutcome))
-        return Fail(Join(where, "outcome"),
-                    QStringLiteral("use ok, wrongPassword, network, twoStep, refused, failed (or 20, 5, 8, 7, 23, 99999)"));
+        return Fail(Join(where, "outcome"), SignInOutcomeChoices());
     QJsonObject delays;
     if (!Object(obj, "delays", where, &delays) || !ReadDelay(delays, "signIn", Join(where, "delays"), &account->nSignInMs))
         return false;

@@ -88,7 +88,7 @@ const LabBackup& SimulatedBackup::Lab() const
 
 bool SimulatedBackup::IsICloud() const
 {
-    return m_lab.nKind == 4;
+    return m_lab.nKind == EntryKind::ICloudBackup;
 }
 
 SimulatedScanResult& SimulatedBackup::ScanResult()

@@ -13,20 +13,6 @@
 
 namespace {
 
-// Device events.
-const int kDeviceConnected = 10;
-const int kDeviceDisconnected = 11;
-const int kDeviceConnectBegin = 20;
-const int kDeviceNotTrusted = 95;
-// Enumeration and account list events.
-const int kListStarted = 20;
-const int kListMore = 21;
-const int kListComplete = 22;
-// Sign-in events.
-const int kSignedIn = 20;
-const int kWrongPassword = 5;
-const int kNetworkError = 8;
-
 const int kEnumerationBurst = 3;
 const int kAccountListBurst = 2;
 
@@ -151,7 +137,7 @@ void SimulatedCore::UnplugDevice(const QString& serial)
     const CancelToken token = device->RenewConnectionToken();
     device->SetPlugged(false);
     Log(QStringLiteral("device %1 unplugged").arg(serial));
-    m_pWorker->Post(0, [this, serial] { NotifyDevice(kDeviceDisconnected, serial); }, token);
+    m_pWorker->Post(0, [this, serial] { NotifyDevice(DeviceEvent::Disconnected, serial); }, token);
 }
 
 void SimulatedCore::SetDeviceTrusted(const QString& serial, bool trusted)
@@ -169,7 +155,7 @@ void SimulatedCore::SetDeviceTrusted(const QString& serial, bool trusted)
     }
     const CancelToken token = device->RenewConnectionToken();
     device->SetConnected(false);
-    m_pWorker->Post(0, [this, serial] { NotifyDevice(kDeviceNotTrusted, serial); }, token);
+    m_pWorker->Post(0, [this, serial] { NotifyDevice(DeviceEvent::NotTrusted, serial); }, token);
 }
 
 void SimulatedCore::Connect(SimulatedDevice* device, bool announceBegin)
@@ -178,16 +164,16 @@ void SimulatedCore::Connect(SimulatedDevice* device, bool announceBegin)
     const QString serial = device->GetSerialNumber();
     CoreScript script;
     if (announceBegin)
-        script.Then(0, [this, serial] { NotifyDevice(kDeviceConnectBegin, serial); });
+        script.Then(0, [this, serial] { NotifyDevice(DeviceEvent::ConnectBegin, serial); });
     script.Then(device->ConnectMs(), [this, device, serial] {
         if (!device->IsPlugged())
             return;
         if (!device->IsTrusted()) {
-            NotifyDevice(kDeviceNotTrusted, serial);
+            NotifyDevice(DeviceEvent::NotTrusted, serial);
             return;
         }
         device->SetConnected(true);
-        NotifyDevice(kDeviceConnected, serial);
+        NotifyDevice(DeviceEvent::Connected, serial);
     });
     m_pWorker->Run(script, token);
 }
@@ -222,10 +208,10 @@ void SimulatedCore::AnnouncePluggedDevices()
     for (SimulatedDevice* device : plugged) {
         const QString serial = device->GetSerialNumber();
         CoreScript script;
-        script.Then(0, [this, serial] { NotifyDevice(kDeviceConnectBegin, serial); });
+        script.Then(0, [this, serial] { NotifyDevice(DeviceEvent::ConnectBegin, serial); });
         script.Then(0, [this, device, serial] {
             if (device->IsPlugged())
-                NotifyDevice(device->IsTrusted() ? kDeviceConnected : kDeviceNotTrusted, serial);
+                NotifyDevice(device->IsTrusted() ? DeviceEvent::Connected : DeviceEvent::NotTrusted, serial);
         });
         m_pWorker->Run(script, CancelToken());
     }
@@ -251,7 +237,7 @@ void SimulatedCore::EnumRestoreBackups(ICallBackConnectITunes* pCallBack)
     CoreScript script;
     script.Then(stepMs, [this, report] {
         Log(QStringLiteral("enumeration of restore sources started"));
-        report(kListStarted, GetEntryCount());
+        report(BackupListEvent::Restarted, GetEntryCount());
     });
     for (size_t first = 0; first < backups.size(); first += kEnumerationBurst) {
         const std::vector<SimulatedBackup*> burst(backups.begin() + static_cast<std::ptrdiff_t>(first),
@@ -261,13 +247,13 @@ void SimulatedCore::EnumRestoreBackups(ICallBackConnectITunes* pCallBack)
                 if (Publish(backup))
                     Log(QStringLiteral("backup found: \"%1\" (type %2)").arg(backup->GetName()).arg(backup->GetBackupType()));
             }
-            report(kListMore, GetEntryCount());
+            report(BackupListEvent::More, GetEntryCount());
         });
     }
     script.Then(stepMs, [this, report, token] {
         token->store(true);
         Log(QStringLiteral("enumeration of restore sources complete: %1 entries").arg(GetEntryCount()));
-        report(kListComplete, GetEntryCount());
+        report(BackupListEvent::Complete, GetEntryCount());
     });
     m_pWorker->Run(script, token);
 }
@@ -290,7 +276,7 @@ void SimulatedCore::LoginICloud(ICallBackConnectICloud* pCallBack, QString strAp
     CoreScript script;
     script.Then(signInMs, [this, appleId, code, report, account] {
         Log(QStringLiteral("iCloud sign-in for %1: event %2").arg(appleId).arg(code));
-        if (code == kSignedIn) {
+        if (code == ICloudEvent::SignedIn) {
             // Only the signed-in account's backups are offered as kind 4.
             std::lock_guard<std::mutex> lock(m_mutex);
             for (const auto& other : m_accounts) {
@@ -300,7 +286,7 @@ void SimulatedCore::LoginICloud(ICallBackConnectICloud* pCallBack, QString strAp
         }
         report(code, 0);
     });
-    if (code == kSignedIn && account) {
+    if (code == ICloudEvent::SignedIn && account) {
         std::vector<SimulatedBackup*> backups;
         for (const auto& backup : account->backups)
             backups.push_back(backup.get());
@@ -311,12 +297,12 @@ void SimulatedCore::LoginICloud(ICallBackConnectICloud* pCallBack, QString strAp
             script.Then(stepMs, [this, burst, report] {
                 for (SimulatedBackup* backup : burst)
                     Publish(backup);
-                report(kListMore, GetEntryCount());
+                report(ICloudEvent::ListMore, GetEntryCount());
             });
         }
         script.Then(stepMs, [this, appleId, report, count = backups.size()] {
             Log(QStringLiteral("iCloud backups of %1 listed: %2").arg(appleId).arg(count));
-            report(kListComplete, GetEntryCount());
+            report(ICloudEvent::ListComplete, GetEntryCount());
         });
     }
     m_pWorker->Run(script, token);
@@ -389,13 +375,13 @@ int SimulatedCore::SignInCode(const QString& appleId, const QString& password, A
         if (candidate->strAppleId.compare(id, Qt::CaseInsensitive) != 0)
             continue;
         *account = candidate.get();
-        if (candidate->nOutcome == kNetworkError || candidate->nOutcome == kWrongPassword)
+        if (candidate->nOutcome == ICloudEvent::NetworkError || candidate->nOutcome == ICloudEvent::WrongPassword)
             return candidate->nOutcome;
         if (candidate->password.IsSet() && !candidate->password.Matches(password))
-            return kWrongPassword;
+            return ICloudEvent::WrongPassword;
         return candidate->nOutcome;
     }
-    return kWrongPassword;
+    return ICloudEvent::WrongPassword;
 }
 
 CancelToken SimulatedCore::Renew(CancelToken* slot)

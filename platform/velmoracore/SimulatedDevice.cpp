@@ -25,7 +25,7 @@ SimulatedDevice::~SimulatedDevice() = default;
 SimulatedEntry::Identity SimulatedDevice::MakeIdentity(const LabDevice& lab, const QString& labDir)
 {
     Identity identity;
-    identity.nKind = 1;
+    identity.nKind = EntryKind::Device;
     identity.strName = lab.strName;
     identity.strProductType = lab.strProductType;
     identity.strVersion = lab.strVersion;

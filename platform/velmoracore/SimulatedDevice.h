@@ -21,7 +21,7 @@ class SimulatedDevice : public SimulatedEntry
 public:
     enum State
     {
-        StateUsable = 0,
+        StateUsable = EntryState::Usable,
         StateDisconnected = 1,
         StateNotTrusted = 2,
         StateConnecting = 3

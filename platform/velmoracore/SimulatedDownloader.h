@@ -3,9 +3,10 @@
 
 #include "SimulatedTransfer.h"
 
-// Downloads the chosen data types of an iCloud backup: event 25 with the
-// total byte count, 26 with each further amount, 27 when the backup is on
-// the computer. A stopped download sends no 27 and leaves nothing ready.
+// Downloads the chosen data types of an iCloud backup: BackupEvent::Started
+// with the total byte count, Progress with each further amount, Finished when
+// the backup is on the computer. A stopped download sends no Finished and
+// leaves nothing ready.
 class SimulatedDownloader : public SimulatedTransfer
 {
 public:

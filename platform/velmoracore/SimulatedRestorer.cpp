@@ -1,6 +1,7 @@
 #include "SimulatedRestorer.h"
 
 #include "ICallBackRestore.h"
+#include "RestoreErrorType.h"
 #include "SimulatedApplication.h"
 #include "SimulatedBackup.h"
 #include "SimulatedDevice.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-// Failure codes of the restore; see the progress page's table.
-const int kBackupIncomplete = -32;
-const int kNoSpace = -36;
-const int kDeviceDisconnected = -19;
-
 struct Beat
 {
     int nWeight;    // thousandths of the restore's duration before this beat
@@ -31,15 +27,18 @@ struct Beat
 // phase sits before the last stretch, and a failure comes right after it.
 QVector<Beat> Beats(bool full)
 {
+    const int kProgress = RestoreEvent::Progress;
+    const int kCopy = RestoreEvent::CopyPhase;
     if (full) {
-        return {{40, 71, 5}, {40, 71, 10}, {40, 71, 15}, {40, 71, 20}, {40, 71, 25}, {40, 71, 30},
-                {20, 74, 0}, {400, 74, 100},
-                {60, 71, 45}, {60, 71, 60}, {60, 71, 75}, {60, 71, 90}, {60, 71, 95}};
+        return {{40, kProgress, 5}, {40, kProgress, 10}, {40, kProgress, 15}, {40, kProgress, 20},
+                {40, kProgress, 25}, {40, kProgress, 30},
+                {20, kCopy, 0}, {400, kCopy, 100},
+                {60, kProgress, 45}, {60, kProgress, 60}, {60, kProgress, 75}, {60, kProgress, 90}, {60, kProgress, 95}};
     }
-    return {{40, 71, 20}, {40, 71, 50}, {40, 71, 80}, {40, 71, 99},
-            {40, 71, 30}, {40, 71, 70}, {40, 71, 99},
-            {20, 74, 0}, {400, 74, 100},
-            {60, 71, 30}, {60, 71, 60}, {60, 71, 90}, {60, 71, 99}};
+    return {{40, kProgress, 20}, {40, kProgress, 50}, {40, kProgress, 80}, {40, kProgress, 99},
+            {40, kProgress, 30}, {40, kProgress, 70}, {40, kProgress, 99},
+            {20, kCopy, 0}, {400, kCopy, 100},
+            {60, kProgress, 30}, {60, kProgress, 60}, {60, kProgress, 90}, {60, kProgress, 99}};
 }
 
 QString TypesText(const QVector<int>& types)
@@ -87,7 +86,7 @@ void SimulatedRestorer::Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCall
         token->store(true);
         m_worker.Log(QStringLiteral("restore to %1 failed with code %2").arg(serial).arg(code));
         if (reportAs73)
-            report(73, static_cast<quint64>(static_cast<qint64>(code)));
+            report(RestoreEvent::Failed, static_cast<quint64>(static_cast<qint64>(code)));
         else
             report(code, 0);
     };
@@ -97,7 +96,7 @@ void SimulatedRestorer::Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCall
     if (!backup || !backup->IsAvailable()) {
         m_worker.Log(QStringLiteral("restore to %1 refused: %2").arg(serial,
                      backup ? QStringLiteral("the iCloud backup is not downloaded") : QStringLiteral("unknown backup")));
-        script.Then(durationMs / 20, [fail] { fail(kBackupIncomplete); });
+        script.Then(durationMs / 20, [fail] { fail(RESTORE_ERROR_BACKUP_INCOMPLETE); });
         m_worker.Run(script, token);
         return;
     }
@@ -107,14 +106,14 @@ void SimulatedRestorer::Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCall
     auto deviceGone = [this] { return m_device.GetState() != SimulatedDevice::StateUsable; };
     script.Then(0, [deviceGone, fail] {
         if (deviceGone())
-            fail(kDeviceDisconnected);
+            fail(RESTORE_ERROR_DISCONNECTED);
     });
     const QVector<Beat> beats = Beats(types.isEmpty());
     for (const Beat& beat : beats) {
-        const bool lastCopyBeat = beat.nEvent == 74 && beat.nValue == 100;
+        const bool lastCopyBeat = beat.nEvent == RestoreEvent::CopyPhase && beat.nValue == 100;
         script.Then(durationMs * beat.nWeight / 1000, [=] {
             if (deviceGone()) {
-                fail(kDeviceDisconnected);
+                fail(RESTORE_ERROR_DISCONNECTED);
                 return;
             }
             report(beat.nEvent, static_cast<quint64>(beat.nValue));
@@ -124,12 +123,12 @@ void SimulatedRestorer::Restore(ICoreDataEntry* pBackup, ICallBackRestore* pCall
     }
     script.Then(durationMs * 40 / 1000, [this, backup, types, report, fail, token, serial] {
         if (!WriteManifest(*backup, types)) {
-            fail(kNoSpace);
+            fail(RESTORE_ERROR_NO_SPACE);
             return;
         }
         token->store(true);
         m_worker.Log(QStringLiteral("restore to %1 finished").arg(serial));
-        report(72, 0);
+        report(RestoreEvent::Succeeded, 0);
     });
     m_worker.Run(script, token);
 }

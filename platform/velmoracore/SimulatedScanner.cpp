@@ -33,20 +33,20 @@ void SimulatedScanner::Start(ICallBackScan* pCallBack)
         script.Then(stepMs, [&result, generation, app, report] {
             app->ResetForScan();
             result.Publish(generation, app);
-            report(41, static_cast<quint64>(app->GetType()));
+            report(ScanEvent::CategoryScanned, static_cast<quint64>(app->GetType()));
         });
     }
     for (SimulatedMedia* entry : media) {
         script.Then(stepMs, [&result, generation, entry, report] {
             entry->CheckAll();
             result.Publish(generation, entry);
-            report(41, static_cast<quint64>(entry->GetType()));
+            report(ScanEvent::CategoryScanned, static_cast<quint64>(entry->GetType()));
         });
     }
     const int categories = static_cast<int>(apps.size() + media.size());
     script.Then(stepMs, [this, name, categories, report] {
         m_worker.Log(QStringLiteral("scan of \"%1\" finished: %2 categories").arg(name).arg(categories));
-        report(42, 0);
+        report(ScanEvent::Finished, 0);
     });
     m_worker.Log(QStringLiteral("scan of \"%1\" started").arg(name));
     m_worker.Run(script, token);

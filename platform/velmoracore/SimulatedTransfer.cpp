@@ -56,19 +56,19 @@ void SimulatedTransfer::Start(ICallBackBackup* pCallBack, QString /*strReserved*
     CoreScript script;
     script.Then(stepMs, [this, what, name, types, total, report] {
         m_worker.Log(QStringLiteral("%1 of \"%2\" started (%3)").arg(what, name, TypeList(types)));
-        report(25, total, total);
+        report(BackupEvent::Started, total, total);
     });
     quint64 sent = 0;
     for (int i = 0; i < chunks; ++i) {
         const quint64 amount = (i + 1 == chunks) ? total - sent : total / static_cast<quint64>(chunks);
         sent += amount;
-        script.Then(stepMs, [report, amount, sent] { report(26, amount, sent); });
+        script.Then(stepMs, [report, amount, sent] { report(BackupEvent::Progress, amount, sent); });
     }
     script.Then(stepMs, [this, what, name, types, total, report, token] {
         m_backup.SetPrepared(types);
         token->store(true);   // finished: a later Stop has nothing to stop
         m_worker.Log(QStringLiteral("%1 of \"%2\" finished").arg(what, name));
-        report(27, total, total);
+        report(BackupEvent::Finished, total, total);
     });
     m_worker.Run(script, token);
 }

@@ -31,7 +31,7 @@ protected:
     virtual QString Activity() const = 0;
     // Called on the calling thread when a run starts.
     virtual void Begin(const QSet<int>& types);
-    // Total amount reported by event 25 and split over the 26 events.
+    // Total amount reported by BackupEvent::Started and split over the Progress events.
     virtual quint64 TotalAmount() const = 0;
     virtual int DurationMs() const = 0;
     virtual int Chunks() const = 0;

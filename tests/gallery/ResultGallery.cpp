@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ExportRestoreCommonView.h"
+#include "ICallBackRestore.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const QList<Shot>& Shots()
          [](V& v) {
              v.SetRestoreProgressPage(RESTORE_PARTIAL_BACKUP);
              for (int value : {60, 99, 40})
-                 v.slotRestoreCallBack(71, value);
+                 v.slotRestoreCallBack(RestoreEvent::Progress, value);
          }},
         {"restore-success-whatsapp", [](V& v) { v.SetRestoreSuccessPage(RESTORE_WHATSAPP); }},
         {"restore-failure-find-my", failure(RESTORE_FULL_BACKUP, -37)},

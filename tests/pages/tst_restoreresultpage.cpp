@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ExportRestoreCommonView.h"
+#include "ICallBackRestore.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ private slots:
         QVERIFY(!page.view.findChild<QWidget*>("label_used")->isVisible());
     }
 
-    // Progress events 71: a stage runs from 0 to 99; a smaller value is not
-    // shown, and 100 never is (the end is event 72).
+    // Progress events: a stage runs from 0 to 99; a smaller value is not
+    // shown, and 100 never is (the end is RestoreEvent::Succeeded).
     void progressEvents_data()
     {
         QTest::addColumn<int>("type");
@@ -108,7 +109,7 @@ private slots:
         QSignalSpy failed(&page.view, &ExportRestoreCommonView::signalRestoreFailed);
         QSignalSpy ended(&page.view, &ExportRestoreCommonView::signalRestoreEnd);
         for (int value : values)
-            page.view.slotRestoreCallBack(71, value);
+            page.view.slotRestoreCallBack(RestoreEvent::Progress, value);
         QCOMPARE(page.text("label_title"), title);
         QCOMPARE(page.bar(), shown);
         QCOMPARE(page.percent(), QString::number(shown) + "%");
@@ -121,11 +122,11 @@ private slots:
         Page page(RESTORE_PARTIAL_BACKUP);
         page.view.SetRestoreProgressPage(RESTORE_PARTIAL_BACKUP);
         for (int value : {60, 99, 70})
-            page.view.slotRestoreCallBack(71, value);
+            page.view.slotRestoreCallBack(RestoreEvent::Progress, value);
         page.view.SetRestoreProgressPage(RESTORE_MESSAGES);
         QCOMPARE(page.bar(), 0);
         QCOMPARE(page.text("label_title"), kStage0);
-        page.view.slotRestoreCallBack(71, 5);
+        page.view.slotRestoreCallBack(RestoreEvent::Progress, 5);
         QCOMPARE(page.text("label_title"), kStage0);
         QCOMPARE(page.percent(), QStringLiteral("5%"));
         QCOMPARE(page.view.GetRestoreType(), RESTORE_MESSAGES);
@@ -137,16 +138,20 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("failure"); // 0: no failure reported
         QTest::addColumn<bool>("ended");
-        QTest::newRow("70 does nothing") << 70 << 0 << 0 << false;
-        QTest::newRow("72 ends") << 72 << 0 << 0 << true;
-        QTest::newRow("73 carries the code") << 73 << -35 << -35 << false;
-        QTest::newRow("73 with an odd code") << 73 << 5 << 5 << false;
-        QTest::newRow("74 mid value") << 74 << 50 << 0 << false;
-        for (int code : {-37, -36, -35, -32, -30, -20, -19, -10, -2, 2011})
+        QTest::newRow("70 does nothing") << RestoreEvent::Note << 0 << 0 << false;
+        QTest::newRow("72 ends") << RestoreEvent::Succeeded << 0 << 0 << true;
+        QTest::newRow("73 carries the code") << RestoreEvent::Failed << int(RESTORE_ERROR_DEVICE_LOCKED) << int(RESTORE_ERROR_DEVICE_LOCKED)
+                                              << false;
+        QTest::newRow("73 with an odd code") << RestoreEvent::Failed << 5 << 5 << false;
+        QTest::newRow("74 mid value") << RestoreEvent::CopyPhase << 50 << 0 << false;
+        for (int code : {RESTORE_ERROR_FIND_MY_ON, RESTORE_ERROR_NO_SPACE, RESTORE_ERROR_DEVICE_LOCKED,
+                          RESTORE_ERROR_BACKUP_INCOMPLETE, RESTORE_ERROR_NEEDS_RESTART, RESTORE_ERROR_MINUS_20,
+                          RESTORE_ERROR_DISCONNECTED, RESTORE_ERROR_CONNECTION_LOST, RESTORE_ERROR_CONNECTION,
+                          RESTORE_ERROR_APP_MISSING})
             QTest::addRow("code %d", code) << code << 0 << code << false;
-        QTest::newRow("unknown 99") << 99 << 3 << 73 << false;
-        QTest::newRow("unknown -1") << -1 << 0 << 73 << false;
-        QTest::newRow("unknown 75") << 75 << 0 << 73 << false;
+        QTest::newRow("unknown 99") << 99 << 3 << int(RESTORE_ERROR_UNKNOWN_EVENT) << false;
+        QTest::newRow("unknown -1") << -1 << 0 << int(RESTORE_ERROR_UNKNOWN_EVENT) << false;
+        QTest::newRow("unknown 75") << 75 << 0 << int(RESTORE_ERROR_UNKNOWN_EVENT) << false;
     }
     void restoreEvents()
     {
@@ -320,7 +325,7 @@ private slots:
         Page page(RESTORE_FULL_BACKUP);
         page.view.SetRestoreProgressPage(RESTORE_FULL_BACKUP);
         page.view.slotRestoreBackupSize(3145728000ULL);
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         QTimer* timer = page.copyTimer();
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 2000);
@@ -344,10 +349,10 @@ private slots:
         }
 
         // The end of the phase: the timer goes, the last value stays.
-        page.view.slotRestoreCallBack(74, 100);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 100);
         QVERIFY(!page.copyTimer());
         QCOMPARE(page.percent(), QStringLiteral("99%"));
-        page.view.slotRestoreCallBack(71, 40);
+        page.view.slotRestoreCallBack(RestoreEvent::Progress, 40);
         QCOMPARE(page.percent(), QStringLiteral("40%"));
     }
 
@@ -370,7 +375,7 @@ private slots:
         Page page(RESTORE_FULL_BACKUP);
         page.view.SetRestoreProgressPage(RESTORE_FULL_BACKUP);
         page.view.slotRestoreBackupSize(size);
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         QTimer* timer = page.copyTimer();
         QVERIFY(timer);
         QCOMPARE(timer->interval(), base);
@@ -385,19 +390,19 @@ private slots:
         Page page(RESTORE_PARTIAL_BACKUP);
         page.view.SetRestoreProgressPage(RESTORE_PARTIAL_BACKUP);
         page.view.slotRestoreBackupSize(157286400ULL);
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         for (int i = 0; i < 60; ++i)
             page.view.slotUpdateProgressBar();
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         QTimer* timer = page.copyTimer();
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 100);
         page.view.slotUpdateProgressBar();
         QCOMPARE(page.percent(), QStringLiteral("0%"));
         // 74 with 100 and no timer, or a value in between, changes nothing.
-        page.view.slotRestoreCallBack(74, 100);
-        page.view.slotRestoreCallBack(74, 100);
-        page.view.slotRestoreCallBack(74, 30);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 100);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 100);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 30);
         QVERIFY(!page.copyTimer());
         QCOMPARE(page.percent(), QStringLiteral("0%"));
     }
@@ -409,9 +414,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("how");
         for (int type : {0, 1, 2, 6}) {
-            QTest::addRow("success %d", type) << type << "72";
-            QTest::addRow("failure code %d", type) << type << "-36";
-            QTest::addRow("failure 73 %d", type) << type << "73";
+            QTest::addRow("success %d", type) << type << QString::number(RestoreEvent::Succeeded);
+            QTest::addRow("failure code %d", type) << type << QString::number(RESTORE_ERROR_NO_SPACE);
+            QTest::addRow("failure 73 %d", type) << type << QString::number(RestoreEvent::Failed);
             QTest::addRow("unknown event %d", type) << type << "99";
             QTest::addRow("device lost %d", type) << type << "close";
             QTest::addRow("next restore %d", type) << type << "again";
@@ -424,7 +429,7 @@ private slots:
         Page page{RestoreType(type)};
         page.view.SetRestoreProgressPage(RestoreType(type));
         page.view.slotRestoreBackupSize(31457280ULL);
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         for (int i = 0; i < 10; ++i)
             page.view.slotUpdateProgressBar();
         QVERIFY(page.copyTimer());
@@ -433,12 +438,12 @@ private slots:
         else if (how == "again")
             page.view.SetRestoreProgressPage(RestoreType(type));
         else
-            page.view.slotRestoreCallBack(how.toInt(), -35);
+            page.view.slotRestoreCallBack(how.toInt(), RESTORE_ERROR_DEVICE_LOCKED);
         QVERIFY(!page.copyTimer());
 
         // A later copy phase starts from 0.
         page.view.SetRestoreProgressPage(RestoreType(type));
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         page.view.slotUpdateProgressBar();
         QCOMPARE(page.percent(), QStringLiteral("0%"));
     }
@@ -448,7 +453,7 @@ private slots:
     {
         Page page(RESTORE_FULL_BACKUP);
         page.view.SetRestoreProgressPage(RESTORE_FULL_BACKUP);
-        page.view.slotRestoreCallBack(74, 0);
+        page.view.slotRestoreCallBack(RestoreEvent::CopyPhase, 0);
         QTimer* timer = page.copyTimer();
         QVERIFY(timer);
         QMetaObject::invokeMethod(timer, "timeout");

@@ -1,4 +1,10 @@
 #include "CoreEventRecorder.h"
+#include "ICallBackBackup.h"
+#include "ICallBackConnectICloud.h"
+#include "ICallBackConnectIPhone.h"
+#include "ICallBackConnectITunes.h"
+#include "ICallBackRestore.h"
+#include "ICallBackScan.h"
 #include "ICoreDataEntry.h"
 #include "ICoreDataExtractor.h"
 #include "ICoreDataPasswordSetter.h"
@@ -7,6 +13,7 @@
 #include "IDataApplication.h"
 #include "IDataMedia.h"
 #include "IDataScanResult.h"
+#include "RestoreErrorType.h"
 #include "SViberCallRecord.h"
 #include "SimulatedCore.h"
 #include "TestWait.h"
@@ -190,7 +197,8 @@ void TestSimulatedCore::enumerationComesInBurstsFromTheWorker()
     core->EnumRestoreBackups(&recorder);
     QVERIFY(core->WaitIdle(kTestWaitMs));
 
-    QCOMPARE(recorder.Types("list"), (QList<int>{20, 21, 21, 21, 22}));
+    QCOMPARE(recorder.Types("list"), (QList<int>{BackupListEvent::Restarted, BackupListEvent::More, BackupListEvent::More, BackupListEvent::More,
+                                                BackupListEvent::Complete}));
     QList<qint64> seen;
     for (const auto& event : recorder.Events("list")) {
         seen.append(event.seen);
@@ -211,7 +219,8 @@ void TestSimulatedCore::enumerationComesInBurstsFromTheWorker()
     recorder.Clear();
     core->EnumRestoreBackups(&recorder);
     QVERIFY(core->WaitIdle(kTestWaitMs));
-    QCOMPARE(recorder.Types("list"), (QList<int>{20, 21, 21, 21, 22}));
+    QCOMPARE(recorder.Types("list"), (QList<int>{BackupListEvent::Restarted, BackupListEvent::More, BackupListEvent::More, BackupListEvent::More,
+                                                BackupListEvent::Complete}));
     QCOMPARE(core->GetEntryCount(), quint64(8));
     for (quint64 i = 1; i < 8; ++i)
         QCOMPARE(core->GetEntry(i), first.at(int(i - 1)));
@@ -272,7 +281,7 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     };
 
     core->RegisterDeviceListener(&recorder);
-    QVERIFY(step({20, 10}));   // the device already plugged is announced to the new listener
+    QVERIFY(step({DeviceEvent::ConnectBegin, DeviceEvent::Connected}));   // the device already plugged is announced to the new listener
     QCOMPARE(core->GetEntryCount(), quint64(1));
     ICoreDataEntry* phone = core->GetEntry(0);
     QCOMPARE(phone->GetKind(), 1);
@@ -284,30 +293,30 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     QVERIFY(!phone->GetScanResult() && !phone->GetScanner());
 
     core->PlugDevice("IPAD1");
-    QVERIFY(step({20, 95}));
+    QVERIFY(step({DeviceEvent::ConnectBegin, DeviceEvent::NotTrusted}));
     QCOMPARE(core->GetEntryCount(), quint64(2));
     ICoreDataEntry* pad = core->GetEntry(1);
     QCOMPARE(pad->GetProductType(), QString("iPad8,1"));
     QVERIFY(pad->GetState() != 0);
 
     core->SetDeviceTrusted("IPAD1", true);
-    QVERIFY(step({10}));
+    QVERIFY(step({DeviceEvent::Connected}));
     QCOMPARE(pad->GetState(), 0);
 
     core->UnplugDevice("IPAD1");
-    QVERIFY(step({11}));
+    QVERIFY(step({DeviceEvent::Disconnected}));
     QVERIFY(pad->GetState() != 0);
     QCOMPARE(core->GetEntryCount(), quint64(2));
     QCOMPARE(core->Devices().at(1).plugged, false);
 
     core->PlugDevice("IPAD1");
-    QVERIFY(step({20, 10}));
+    QVERIFY(step({DeviceEvent::ConnectBegin, DeviceEvent::Connected}));
     QCOMPARE(core->GetEntryCount(), quint64(2));
     QCOMPARE(core->GetEntry(1), pad);
     QCOMPARE(pad->GetState(), 0);
 
     core->SetDeviceTrusted("PHONE1", false);
-    QVERIFY(step({95}));
+    QVERIFY(step({DeviceEvent::NotTrusted}));
 
     // A listener registered before the lab is loaded still hears of the devices plugged.
     SimulatedCore late;
@@ -315,7 +324,7 @@ void TestSimulatedCore::deviceKeepsItsEntryAcrossUnplugAndReplug()
     late.RegisterDeviceListener(&recorder);
     QVERIFY(late.LoadLab(m_pDir->filePath("lab.json")));
     QVERIFY(late.WaitIdle(kTestWaitMs));
-    QCOMPARE(recorder.Types("device"), (QList<int>{20, 10}));
+    QCOMPARE(recorder.Types("device"), (QList<int>{DeviceEvent::ConnectBegin, DeviceEvent::Connected}));
     recorder.Clear();
     QVERIFY(phone->GetState() != 0);
     const auto devices = core->Devices();
@@ -356,11 +365,11 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
         QVERIFY(core->WaitIdle(kTestWaitMs));
         const auto backupEvents = recorder.Events("backup");
         QVERIFY(backupEvents.size() >= 3);
-        QCOMPARE(backupEvents.first().type, 25);
-        QCOMPARE(backupEvents.last().type, 27);
+        QCOMPARE(backupEvents.first().type, BackupEvent::Started);
+        QCOMPARE(backupEvents.last().type, BackupEvent::Finished);
         quint64 sum = 0;
         for (int i = 1; i < backupEvents.size() - 1; ++i) {
-            QCOMPARE(backupEvents.at(i).type, 26);
+            QCOMPARE(backupEvents.at(i).type, BackupEvent::Progress);
             sum += backupEvents.at(i).value;
         }
         QCOMPARE(sum, backupEvents.first().value);
@@ -369,9 +378,9 @@ void TestSimulatedCore::extractionThenScanFillsTheResult()
         QVERIFY(core->WaitIdle(kTestWaitMs));
         const auto scanEvents = recorder.Events("scan");
         QCOMPARE(scanEvents.size(), c.scanned.size() + 1);
-        QCOMPARE(scanEvents.last().type, 42);
+        QCOMPARE(scanEvents.last().type, ScanEvent::Finished);
         for (int i = 0; i < c.scanned.size(); ++i) {
-            QCOMPARE(scanEvents.at(i).type, 41);
+            QCOMPARE(scanEvents.at(i).type, ScanEvent::CategoryScanned);
             QCOMPARE(scanEvents.at(i).value, c.scanned.at(i));
             QCOMPARE(scanEvents.at(i).seen, qint64(i + 1));   // published before its event
         }
@@ -406,15 +415,15 @@ void TestSimulatedCore::restoreOutcomes_data()
     QTest::addColumn<quint64>("finalValue");
 
     const QJsonObject none;
-    QTest::newRow("whole backup succeeds") << QList<int>{} << QJsonObject{{"restoreResult", "success"}} << none << 72 << quint64(0);
-    QTest::newRow("chosen types succeed") << QList<int>{4, 3} << none << none << 72 << quint64(0);
-    QTest::newRow("device failure code") << QList<int>{} << QJsonObject{{"restoreResult", -35}} << none << -35 << quint64(0);
+    QTest::newRow("whole backup succeeds") << QList<int>{} << QJsonObject{{"restoreResult", "success"}} << none << RestoreEvent::Succeeded << quint64(0);
+    QTest::newRow("chosen types succeed") << QList<int>{4, 3} << none << none << RestoreEvent::Succeeded << quint64(0);
+    QTest::newRow("device failure code") << QList<int>{} << QJsonObject{{"restoreResult", -35}} << none << int(RESTORE_ERROR_DEVICE_LOCKED) << quint64(0);
     QTest::newRow("code carried by 73") << QList<int>{2} << QJsonObject{{"restoreResult", 2011}, {"reportAs73", true}}
-                                        << none << 73 << quint64(2011);
+                                        << none << RestoreEvent::Failed << quint64(2011);
     QTest::newRow("negative code carried by 73") << QList<int>{4} << QJsonObject{{"restoreResult", -36}, {"reportAs73", true}}
-                                                 << none << 73 << quint64(qint64(-36));
+                                                 << none << RestoreEvent::Failed << quint64(qint64(-36));
     QTest::newRow("backup outcome wins") << QList<int>{4} << QJsonObject{{"restoreResult", "success"}}
-                                         << QJsonObject{{"restoreResult", -32}} << -32 << quint64(0);
+                                         << QJsonObject{{"restoreResult", -32}} << int(RESTORE_ERROR_BACKUP_INCOMPLETE) << quint64(0);
 }
 
 void TestSimulatedCore::restoreOutcomes()
@@ -449,22 +458,22 @@ void TestSimulatedCore::restoreOutcomes()
     QCOMPARE(events.last().type, finalType);
     QCOMPARE(events.last().value, finalValue);
     const QList<int> order = recorder.Types("restore");
-    const int copyBegin = order.indexOf(74);
+    const int copyBegin = order.indexOf(RestoreEvent::CopyPhase);
     QVERIFY(copyBegin >= 0);
     QCOMPARE(events.at(copyBegin).value, quint64(0));
-    QCOMPARE(events.at(copyBegin + 1).type, 74);
+    QCOMPARE(events.at(copyBegin + 1).type, RestoreEvent::CopyPhase);
     QCOMPARE(events.at(copyBegin + 1).value, quint64(100));
 
     // Progress never reads 100; stages of 0-99 for chosen types, one rising pass for a whole backup.
     QList<quint64> progress;
     for (const auto& event : events) {
-        if (event.type == 71)
+        if (event.type == RestoreEvent::Progress)
             progress.append(event.value);
     }
     QVERIFY(!progress.isEmpty());
     for (quint64 value : progress)
         QVERIFY(value < 100);
-    const bool success = finalType == 72;
+    const bool success = finalType == RestoreEvent::Succeeded;
     if (types.isEmpty()) {
         for (int i = 1; i < progress.size(); ++i)
             QVERIFY(progress.at(i) > progress.at(i - 1));
@@ -519,7 +528,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
     recorder.Clear();
     bool unplugged = false;
     recorder.hook = [&](const QString& channel, int type) {
-        if (channel == "restore" && type == 71 && !unplugged) {
+        if (channel == "restore" && type == RestoreEvent::Progress && !unplugged) {
             unplugged = true;
             core->UnplugDevice("DEV1");
         }
@@ -527,7 +536,7 @@ void TestSimulatedCore::restoreRefusesWhatItCannotRestore()
     };
     restorer->Restore(FindEntry(*core, "Local", 3), &recorder);
     QVERIFY(core->WaitIdle(kTestWaitMs));
-    QCOMPARE(recorder.Types("restore"), (QList<int>{71, -19}));
+    QCOMPARE(recorder.Types("restore"), (QList<int>{RestoreEvent::Progress, RESTORE_ERROR_DISCONNECTED}));
     QVERIFY(!QDir(m_pDir->filePath("devices/DEV1/restored")).exists());
 }
 
@@ -585,7 +594,7 @@ void TestSimulatedCore::stopEndsEachOperation()
         transfer->Start(&recorder, QString());
     }
     QVERIFY(core->WaitIdle(kTestWaitMs));
-    QCOMPARE(recorder.Types(channel).last(), operation == "restore" ? 72 : 27);
+    QCOMPARE(recorder.Types(channel).last(), operation == "restore" ? RestoreEvent::Succeeded : BackupEvent::Finished);
 }
 
 void TestSimulatedCore::passwordSetterTurnsEncryptionOff()
@@ -623,17 +632,17 @@ void TestSimulatedCore::iCloudSignIn_data()
     QTest::addColumn<QList<int>>("events");
     QTest::addColumn<int>("offered");
 
-    const QList<int> signedIn{20, 21, 21, 22};
+    const QList<int> signedIn{ICloudEvent::SignedIn, ICloudEvent::ListMore, ICloudEvent::ListMore, ICloudEvent::ListComplete};
     QTest::newRow("signed in") << "ok@example.com" << "pass with blanks " << signedIn << 3;
     QTest::newRow("Apple ID trimmed, any case") << " OK@Example.com " << "pass with blanks " << signedIn << 3;
-    QTest::newRow("password not trimmed") << "ok@example.com" << "pass with blanks" << QList<int>{5} << 0;
-    QTest::newRow("unknown Apple ID") << "nobody@example.com" << "pass with blanks " << QList<int>{5} << 0;
-    QTest::newRow("wrong password account") << "wrong@example.com" << "tok-X91" << QList<int>{5} << 0;
-    QTest::newRow("network error") << "net@example.com" << "tok-X91" << QList<int>{8} << 0;
-    QTest::newRow("two-step verification") << "two@example.com" << "tok-X91" << QList<int>{7} << 0;
-    QTest::newRow("two-step, wrong password") << "two@example.com" << "tok-Y22" << QList<int>{5} << 0;
-    QTest::newRow("refused") << "refused@example.com" << "tok-X91" << QList<int>{23} << 0;
-    QTest::newRow("failed") << "failed@example.com" << "tok-X91" << QList<int>{99999} << 0;
+    QTest::newRow("password not trimmed") << "ok@example.com" << "pass with blanks" << QList<int>{ICloudEvent::WrongPassword} << 0;
+    QTest::newRow("unknown Apple ID") << "nobody@example.com" << "pass with blanks " << QList<int>{ICloudEvent::WrongPassword} << 0;
+    QTest::newRow("wrong password account") << "wrong@example.com" << "tok-X91" << QList<int>{ICloudEvent::WrongPassword} << 0;
+    QTest::newRow("network error") << "net@example.com" << "tok-X91" << QList<int>{ICloudEvent::NetworkError} << 0;
+    QTest::newRow("two-step verification") << "two@example.com" << "tok-X91" << QList<int>{ICloudEvent::TwoStepVerification} << 0;
+    QTest::newRow("two-step, wrong password") << "two@example.com" << "tok-Y22" << QList<int>{ICloudEvent::WrongPassword} << 0;
+    QTest::newRow("refused") << "refused@example.com" << "tok-X91" << QList<int>{ICloudEvent::Refused} << 0;
+    QTest::newRow("failed") << "failed@example.com" << "tok-X91" << QList<int>{ICloudEvent::Failed} << 0;
 }
 
 void TestSimulatedCore::iCloudSignIn()
@@ -700,26 +709,26 @@ void TestSimulatedCore::downloadThenScanAndRestore()
     // Nothing to scan before the download.
     cloud->GetScanner()->Start(&recorder);
     QVERIFY(core->WaitIdle(kTestWaitMs));
-    QCOMPARE(recorder.Types("scan"), QList<int>{42});
+    QCOMPARE(recorder.Types("scan"), QList<int>{ScanEvent::Finished});
 
     recorder.Clear();
     ExtractorOf(cloud)->AddAppType(4);
     ExtractorOf(cloud)->Start(&recorder, QString());
     QVERIFY(core->WaitIdle(kTestWaitMs));
     const auto events = recorder.Events("backup");
-    QCOMPARE(events.first().type, 25);
+    QCOMPARE(events.first().type, BackupEvent::Started);
     QCOMPARE(events.first().value, quint64(5000000));
-    QCOMPARE(events.last().type, 27);
+    QCOMPARE(events.last().type, BackupEvent::Finished);
     quint64 sum = 0;
     for (int i = 1; i < events.size() - 1; ++i) {
-        QCOMPARE(events.at(i).type, 26);
+        QCOMPARE(events.at(i).type, BackupEvent::Progress);
         sum += events.at(i).value;
     }
     QCOMPARE(sum, quint64(5000000));
 
     cloud->GetScanner()->Start(&recorder);
     QVERIFY(core->WaitIdle(kTestWaitMs));
-    QCOMPARE(recorder.Types("scan"), (QList<int>{41, 41, 42}));
+    QCOMPARE(recorder.Types("scan"), (QList<int>{ScanEvent::CategoryScanned, ScanEvent::CategoryScanned, ScanEvent::Finished}));
     QCOMPARE(Values(recorder.Events("scan")), (QList<quint64>{4, 4, 0}));
 
     ICoreDataRestorer* restorer = core->GetEntry(0)->GetRestorer();
@@ -896,12 +905,13 @@ void TestSimulatedCore::sampleLabLoads()
     QCOMPARE(types, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(local, 10);
     QCOMPARE(encrypted, 1);
-    QCOMPARE(CountKind(core, 4), 3);
+    QCOMPARE(CountKind(core, EntryKind::ICloudBackup), 3);
 
     // The outcomes sample/README.md promises for its accounts.
     const QList<QPair<QString, int>> accounts = {
-        {"wrong.password@example.com", 5}, {"no.network@example.com", 8}, {"two.step@example.com", 7},
-        {"refused@example.com", 23}, {"server.error@example.com", 99999}, {"anna.lindqvist@example.com", 5}};
+        {"wrong.password@example.com", ICloudEvent::WrongPassword}, {"no.network@example.com", ICloudEvent::NetworkError},
+        {"two.step@example.com", ICloudEvent::TwoStepVerification}, {"refused@example.com", ICloudEvent::Refused},
+        {"server.error@example.com", ICloudEvent::Failed}, {"anna.lindqvist@example.com", ICloudEvent::WrongPassword}};
     for (const auto& account : accounts) {
         recorder.Clear();
         core.LoginICloud(&recorder, account.first, "any password");

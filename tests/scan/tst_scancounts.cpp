@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "BackAndNextWidget.h"
+#include "ModuleMessage.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanFakes.h"
@@ -82,7 +83,7 @@ void TestScanCounts::countsFillInDuringTheScan()
     FakeScanResult result;
 
     result.AddApplication(APP_TYPE_MESSAGE, 5);
-    page.MessageCallBack(2948, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
+    page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
     QCOMPARE(Looks(page, { 1, 6 }), QString("Message (5), row on, box 2 off; Contact (0), row off, box 0 off"));
     QCOMPARE(Row(page, 1)->toolTip(ScanResultView::COLUMN_NAME), QString("Message (5)"));
 
@@ -95,7 +96,7 @@ void TestScanCounts::countsFillInDuringTheScan()
     FakeMedia& noteFiles = result.AddMedia(APP_TYPE_NOTE, 0);
     result.AddMedia(APP_TYPE_VOICE_MEMO, 4);
     result.AddMedia(APP_TYPE_VOICE_MEMO, 0);
-    page.MessageCallBack(2948, reinterpret_cast<quintptr>(&result), APP_TYPE_VIBER);
+    page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_VIBER);
 
     const QList<int> rows = { 6, 3, 22, 28, 29, 27, 17 };
     QCOMPARE(Looks(page, rows), QString("Contact (0), row off, box 0 off; "
@@ -110,13 +111,13 @@ void TestScanCounts::countsFillInDuringTheScan()
     contact.m_nCount = 7;
     viber.m_calls.resize(3);
     noteFiles.m_nFiles = 3;
-    page.MessageCallBack(2948, reinterpret_cast<quintptr>(&result), APP_TYPE_CONTACT);
+    page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_CONTACT);
     QCOMPARE(Looks(page, { 6, 29, 27 }), QString("Contact (7), row on, box 2 off; "
                                                  "Viber Call History (3), row on, box 2 off; "
                                                  "Note Attachment (3), row on, box 2 off"));
 
     // A message without a result changes nothing.
-    page.MessageCallBack(2948, 0, APP_TYPE_CONTACT);
+    page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, 0, APP_TYPE_CONTACT);
     QCOMPARE(Look(page, 6), QString("Contact (7), row on, box 2 off"));
 }
 

@@ -47,7 +47,7 @@ struct Module
         window.InitModule(&record);
     }
 
-    FakeEntry* backup(const QString& name, int type, int kind = 2)
+    FakeEntry* backup(const QString& name, int type, int kind = EntryKind::LocalBackup)
     {
         FakeEntry* entry = core.addEntry(kind, name);
         entry->backupType = type;
@@ -73,8 +73,8 @@ struct Module
     void loadList()
     {
         showModule();
-        coreEvent(20);
-        coreEvent(22);
+        coreEvent(BackupListEvent::Restarted);
+        coreEvent(BackupListEvent::Complete);
     }
 
     RestoreBackupListView* list() { return window.findChild<RestoreBackupListView*>(); }
@@ -121,28 +121,28 @@ private slots:
         QCOMPARE(module.core.enumerations(), 1);
 
         module.backup("A", 1);
-        module.core.addEntry(1, "a device");
-        module.coreEvent(20);
+        module.core.addEntry(EntryKind::Device, "a device");
+        module.coreEvent(BackupListEvent::Restarted);
         QCOMPARE(module.rowNames(), QStringList{"A"});
 
         module.backup("B", 0, 3);
         module.backup("iCloud account backup", 7, 4);
         module.backup("C", 2);
-        module.coreEvent(21);
+        module.coreEvent(BackupListEvent::More);
         QCOMPARE(module.rowNames(), (QStringList{"A", "B", "C"}));
-        module.coreEvent(21);
+        module.coreEvent(BackupListEvent::More);
         QCOMPARE(module.rowNames(), (QStringList{"A", "B", "C"}));
         QCOMPARE(module.messageCount(MSG_MODULE_IDLE), 0);
 
-        module.coreEvent(22);
+        module.coreEvent(BackupListEvent::Complete);
         QCOMPARE(module.messageCount(MSG_MODULE_IDLE), 1);
         QCOMPARE(module.list()->findChild<QLabel*>(QStringLiteral("label_text"))->text(),
                  QString("Choose a backup to restore:"));
 
         // Entries that appear after completion still arrive, once each.
         module.backup("D", 0);
-        module.coreEvent(21);
-        module.coreEvent(22);
+        module.coreEvent(BackupListEvent::More);
+        module.coreEvent(BackupListEvent::Complete);
         QCOMPARE(module.rowNames(), (QStringList{"A", "B", "C", "D"}));
         QCOMPARE(module.messageCount(MSG_MODULE_IDLE), 2);
         for (int row = 0; row < 4; ++row)
@@ -154,7 +154,7 @@ private slots:
         Module module;
         module.backup("A", 1);
         module.showModule();
-        module.coreEvent(22);
+        module.coreEvent(BackupListEvent::Complete);
         QCOMPARE(module.table()->rowCount(), 0);
         QCOMPARE(module.messageCount(MSG_MODULE_IDLE), 1);
         QVERIFY(!module.list()->findChild<QPushButton*>(QStringLiteral("pushButton_next"))->isEnabled());
@@ -168,12 +168,12 @@ private slots:
         module.backup("B", 0);
         module.core.pending.insert(1);
         module.showModule();
-        module.coreEvent(20);
+        module.coreEvent(BackupListEvent::Restarted);
         QCOMPARE(module.rowNames(), QStringList{"A"});
 
         module.core.pending.clear();
-        module.coreEvent(21);
-        module.coreEvent(22);
+        module.coreEvent(BackupListEvent::More);
+        module.coreEvent(BackupListEvent::Complete);
         QCOMPARE(module.rowNames(), (QStringList{"A", "X", "B"}));
 
         // The ids still name the right entries: B opens the choice page, X (contacts) would not.

@@ -17,6 +17,14 @@
 #include "CCallBackScanData.h"
 #include "FakeCore.h"
 #include "FakeHost.h"
+#include "ICallBackBackup.h"
+#include "ICallBackConnectICloud.h"
+#include "ICallBackConnectIPhone.h"
+#include "ICallBackConnectITunes.h"
+#include "ICallBackConnectState.h"
+#include "ICallBackRestore.h"
+#include "ICallBackScan.h"
+#include "ICoreDataEntry.h"
 #include "ModuleEntry.h"
 #include "ModuleMessage.h"
 #include "SalvoMainWindow.h"
@@ -28,9 +36,13 @@ class Bridge
 {
 public:
     explicit Bridge(SalvoMainWindow* window)
-        : backup(window, 2), download(window, 4), backupKind1(window, 1), iCloud(window, 4), iCloudKind2(window, 2),
-          state(window), backups(window, 2), backupsKind4(window, 4), listen(window), restoreDevice(window, 1),
-          restore(window, 2), restoreICloud(window, 4), scan(window, 2), scanICloud(window, 4), scanKind1(window, 1)
+        : backup(window, EntryKind::LocalBackup), download(window, EntryKind::ICloudBackup),
+          backupKind1(window, EntryKind::Device), iCloud(window, EntryKind::ICloudBackup),
+          iCloudKind2(window, EntryKind::LocalBackup), state(window), backups(window, EntryKind::LocalBackup),
+          backupsKind4(window, EntryKind::ICloudBackup), listen(window), restoreDevice(window, EntryKind::Device),
+          restore(window, EntryKind::LocalBackup), restoreICloud(window, EntryKind::ICloudBackup),
+          scan(window, EntryKind::LocalBackup), scanICloud(window, EntryKind::ICloudBackup),
+          scanKind1(window, EntryKind::Device)
     {
     }
 
@@ -101,55 +113,66 @@ struct Event
     QStringList expected;
 };
 
+// A signal with its argument, as the log writes it.
+QString Logged(const char* name, qint64 argument)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(argument);
+}
+
+// A restore code that is no event: the bridge forwards it as it stands, so
+// threads use it as a numbered marker.
+constexpr int kMarkerCode = 90;
+
 // Every code the bridge acts on, and a few it must ignore.
 const std::vector<Event>& events()
 {
+    static const QString idle = Logged("mainWindow", MSG_MODULE_IDLE);
     static const std::vector<Event> table = {
-        {"listen", 10, 0, {"connectiPhone"}},
-        {"listen", 11, 0, {"disconnect(0)"}},
-        {"listen", 20, 0, {"connectBegin"}},
-        {"listen", 95, 0, {"notTrusted"}},
+        {"listen", DeviceEvent::Connected, 0, {"connectiPhone"}},
+        {"listen", DeviceEvent::Disconnected, 0, {"disconnect(0)"}},
+        {"listen", DeviceEvent::ConnectBegin, 0, {"connectBegin"}},
+        {"listen", DeviceEvent::NotTrusted, 0, {"notTrusted"}},
         {"listen", 12, 0, {}},
-        {"state", 0, 0, {"iPhoneInformation"}},
-        {"state", 1, 0, {"connectiPhone"}},
-        {"state", 3, 0, {"notTrusted"}},
+        {"state", DeviceStateEvent::InformationReady, 0, {"iPhoneInformation"}},
+        {"state", DeviceStateEvent::Connected, 0, {"connectiPhone"}},
+        {"state", DeviceStateEvent::NotTrusted, 0, {"notTrusted"}},
         {"state", 2, 0, {}},
-        {"backups", 20, 0, {"backupInformation(20)"}},
-        {"backups", 21, 0, {"backupInformation(21)"}},
+        {"backups", BackupListEvent::Restarted, 0, {Logged("backupInformation", BackupListEvent::Restarted)}},
+        {"backups", BackupListEvent::More, 0, {Logged("backupInformation", BackupListEvent::More)}},
         // The list slot, connected first, reports idle before the log sees the event.
-        {"backups", 22, 0, {"mainWindow(60)", "backupInformation(22)"}},
-        {"backups4", 22, 0, {}},
-        {"backup", 27, 0, {"backupFinished"}},
+        {"backups", BackupListEvent::Complete, 0, {idle, Logged("backupInformation", BackupListEvent::Complete)}},
+        {"backups4", BackupListEvent::Complete, 0, {}},
+        {"backup", BackupEvent::Finished, 0, {"backupFinished"}},
         {"backup", 24, 0, {}},
-        {"backup", 25, 0, {}},
-        {"backup1", 27, 0, {}},
-        {"download", 25, 40, {"downloadProgress(40)"}},
-        {"download", 26, 70, {"downloadProgress(70)"}},
-        {"download", 27, 0, {"downloadFinished"}},
+        {"backup", BackupEvent::Started, 0, {}},
+        {"backup1", BackupEvent::Finished, 0, {}},
+        {"download", BackupEvent::Started, 40, {"downloadProgress(40)"}},
+        {"download", BackupEvent::Progress, 70, {"downloadProgress(70)"}},
+        {"download", BackupEvent::Finished, 0, {"downloadFinished"}},
         {"download", 24, 0, {}},
-        {"scan", 41, 9, {"scanIng(9)"}},
+        {"scan", ScanEvent::CategoryScanned, 9, {"scanIng(9)"}},
         // The scan-end slot, connected first, reports idle before the log sees the event.
-        {"scan", 42, 0, {"mainWindow(60)", "scanFinished"}},
+        {"scan", ScanEvent::Finished, 0, {idle, "scanFinished"}},
         {"scan", 43, 0, {}},
-        {"scan4", 41, 3, {"scanIng(3)"}},
+        {"scan4", ScanEvent::CategoryScanned, 3, {"scanIng(3)"}},
         // The iCloud scan-end slot reports idle and runs the common scan end before the log sees the event.
-        {"scan4", 42, 0, {"mainWindow(60)", "mainWindow(60)", "scanFinished", "scanICloudFinished"}},
-        {"scan1", 42, 0, {}},
-        {"icloud", 20, 0, {"loginSucceed"}},
-        {"icloud", 21, 0, {"iCloudInformation(21)"}},
+        {"scan4", ScanEvent::Finished, 0, {idle, idle, "scanFinished", "scanICloudFinished"}},
+        {"scan1", ScanEvent::Finished, 0, {}},
+        {"icloud", ICloudEvent::SignedIn, 0, {"loginSucceed"}},
+        {"icloud", ICloudEvent::ListMore, 0, {Logged("iCloudInformation", ICloudEvent::ListMore)}},
         // The account list slot, connected first, reports idle before the log sees the event.
-        {"icloud", 22, 0, {"mainWindow(60)", "iCloudInformation(22)"}},
-        {"icloud", 5, 0, {"loginPasswordError", "mainWindow(60)"}},
-        {"icloud", 8, 0, {"loginNetworkError", "mainWindow(60)"}},
-        {"icloud", 7, 0, {"twoStepVerification"}},
-        {"icloud", 23, 0, {"loginFailed", "mainWindow(60)"}},
-        {"icloud", 99999, 0, {"loginFailed", "mainWindow(60)"}},
+        {"icloud", ICloudEvent::ListComplete, 0, {idle, Logged("iCloudInformation", ICloudEvent::ListComplete)}},
+        {"icloud", ICloudEvent::WrongPassword, 0, {"loginPasswordError", idle}},
+        {"icloud", ICloudEvent::NetworkError, 0, {"loginNetworkError", idle}},
+        {"icloud", ICloudEvent::TwoStepVerification, 0, {"twoStepVerification"}},
+        {"icloud", ICloudEvent::Refused, 0, {"loginFailed", idle}},
+        {"icloud", ICloudEvent::Failed, 0, {"loginFailed", idle}},
         {"icloud", 6, 0, {}},
-        {"icloud2", 20, 0, {}},
-        {"restore", 74, (Q_UINT64_C(1) << 32) + 5, {"restore(74,5)"}},
+        {"icloud2", ICloudEvent::SignedIn, 0, {}},
+        {"restore", RestoreEvent::CopyPhase, (Q_UINT64_C(1) << 32) + 5, {QStringLiteral("restore(%1,5)").arg(RestoreEvent::CopyPhase)}},
         {"restore", 3, Q_UINT64_C(0xFFFFFFFF), {"restore(3,-1)"}},
         {"restore4", 75, (Q_UINT64_C(7) << 32) + 100, {"restore(75,100)"}},
-        {"restore1", 74, 50, {}},
+        {"restore1", RestoreEvent::CopyPhase, 50, {}},
     };
     return table;
 }
@@ -211,7 +234,7 @@ private slots:
         QCOMPARE(log, event.expected);
 
         // Idle reports reach the host's main window.
-        const int idles = int(event.expected.count("mainWindow(60)")) * 2;
+        const int idles = int(event.expected.count(Logged("mainWindow", MSG_MODULE_IDLE))) * 2;
         QCOMPARE(rig.host.mainWindow.messages(), QVector<quint64>(idles, MSG_MODULE_IDLE).toList());
     }
 
@@ -231,7 +254,7 @@ private slots:
                     for (const Event& e : events())
                         bridge.fire(e.callBack, e.code, e.value);
                     // High bits set; the low 32 bits name the thread and the round.
-                    bridge.fire("restore", 90, (Q_UINT64_C(3) << 32) + quint64(t * 100000 + i));
+                    bridge.fire("restore", kMarkerCode, (Q_UINT64_C(3) << 32) + quint64(t * 100000 + i));
                 }
                 --running;
             });
@@ -249,7 +272,7 @@ private slots:
         QMap<QString, int> seen;
         std::vector<int> lastRound(threads, -1);
         for (const QString& line : log) {
-            if (line.startsWith("restore(90,")) {
+            if (line.startsWith(QStringLiteral("restore(%1,").arg(kMarkerCode))) {
                 const int value = line.mid(11).chopped(1).toInt();
                 const int t = value / 100000;
                 QVERIFY(t >= 0 && t < threads);
@@ -350,7 +373,7 @@ private slots:
                         firstAfter[size_t(t)] = i;
                     const Event& e = table[size_t(i) % table.size()];
                     bridge.fire(e.callBack, e.code, e.value);
-                    bridge.fire("restore", 90, (Q_UINT64_C(1) << 32) + quint64(t * span + i));
+                    bridge.fire("restore", kMarkerCode, (Q_UINT64_C(1) << 32) + quint64(t * span + i));
                     if (!unloading.load())
                         returnedBefore[size_t(t)] = i + 1;
                     if (gone)
@@ -362,7 +385,7 @@ private slots:
         // Unload in the middle of the storm, with events of every thread
         // still queued and the threads still sending.
         const auto markerOf = [](const QString& line) {
-            return line.startsWith(QLatin1String("restore(90,")) ? line.mid(11).chopped(1).toInt() : -1;
+            return line.startsWith(QStringLiteral("restore(%1,").arg(kMarkerCode)) ? line.mid(11).chopped(1).toInt() : -1;
         };
         int markers = 0;
         for (int seen = 0; markers < threads * before;) {

@@ -7,6 +7,7 @@
 #include "ExportRestoreCommonView.h"
 #include "FakeHost.h"
 #include "Full_ParticalRestoreView.h"
+#include "ICallBackConnectIPhone.h"
 #include "ModalSeam.h"
 #include "SalvoMainWindow.h"
 #include "VLMessageBox.h"
@@ -115,7 +116,7 @@ private slots:
         }
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
 
-        bench.event(10);
+        bench.event(DeviceEvent::Connected);
 
         QTEST(bench.window.IsDeviceConnected(), "connected");
         QTEST(bench.window.GetConnectedDeviceCount(), "count");
@@ -129,16 +130,16 @@ private slots:
     {
         Bench bench;
         LockedDevice* first = bench.core.addDevice(QStringLiteral("first"), QStringLiteral("12.0"));
-        bench.event(10);
+        bench.event(DeviceEvent::Connected);
         QVERIFY(bench.window.IsDeviceConnected());
 
         first->state = 1;
-        bench.event(11);
+        bench.event(DeviceEvent::Disconnected);
         QVERIFY(!bench.window.IsDeviceConnected());
         QVERIFY(bench.restorePageTitle().contains("Please Connect"));
 
-        first->state = 0;
-        bench.event(10);
+        first->state = EntryState::Usable;
+        bench.event(DeviceEvent::Connected);
         QVERIFY(bench.window.IsDeviceConnected());
         QVERIFY(bench.restorePageTitle().contains("first"));
     }
@@ -155,11 +156,11 @@ private slots:
             QLabel* label = modal->findChild<QLabel*>(QStringLiteral("label"));
             text = label->text();
             format = label->textFormat();
-            stacked = StackedBy(modal, [&] { bench.event(10); });
+            stacked = StackedBy(modal, [&] { bench.event(DeviceEvent::Connected); });
             ClickOk(modal);
         });
 
-        bench.event(10);
+        bench.event(DeviceEvent::Connected);
 
         QCOMPARE(text, SecondDeviceText("<b>Eve</b>"));
         QCOMPARE(format, Qt::PlainText);
@@ -171,22 +172,22 @@ private slots:
     void trustBoxOnlyWhileShownAndOneAtATime()
     {
         Bench bench(false);
-        bench.event(95);
+        bench.event(DeviceEvent::NotTrusted);
         QVERIFY(ModalSeam::shownTexts().isEmpty());
 
         bench.window.show();
         int stacked = -1;
         OnNextModal([&](QWidget* modal) {
-            stacked = StackedBy(modal, [&] { bench.event(95); });
+            stacked = StackedBy(modal, [&] { bench.event(DeviceEvent::NotTrusted); });
             ClickOk(modal);
         });
-        bench.event(95);
+        bench.event(DeviceEvent::NotTrusted);
         QCOMPARE(stacked, 0);
         QCOMPARE(ModalSeam::shownTexts(), QStringList{kTrustText});
 
         // Once closed, the next event asks again.
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
-        bench.event(95);
+        bench.event(DeviceEvent::NotTrusted);
         QCOMPARE(ModalSeam::shownTexts(), QStringList({kTrustText, kTrustText}));
     }
 
@@ -195,14 +196,14 @@ private slots:
         Bench bench;
         LockedDevice* device = bench.core.addDevice(QStringLiteral("late"), QStringLiteral("12.0"));
         device->state = 3;
-        bench.event(10);
+        bench.event(DeviceEvent::Connected);
         bool isPrompt = false;
         int stacked = -1;
         OnNextModal([&](QWidget* modal) {
             isPrompt = qobject_cast<ConnectDevicePop*>(modal) != nullptr;
             stacked = StackedBy(modal, [&] { bench.window.ShowConnectDevicePop(); });
-            device->state = 0;
-            bench.event(10);
+            device->state = EntryState::Usable;
+            bench.event(DeviceEvent::Connected);
         });
 
         bench.window.ShowConnectDevicePop();
@@ -264,7 +265,7 @@ private slots:
     {
         Bench bench;
         LockedDevice* device = bench.core.addDevice(QStringLiteral("Anna"), QStringLiteral("12.0"), 1536ull << 20);
-        bench.event(10);
+        bench.event(DeviceEvent::Connected);
         ExportRestoreCommonView page(true, RESTORE_FULL_BACKUP, &bench.window);
         QLabel* connect = page.findChild<QLabel*>(QStringLiteral("label_connectStatus"));
 

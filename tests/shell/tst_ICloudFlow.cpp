@@ -89,8 +89,8 @@ struct Flow
     void listBackups()
     {
         signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        send(20);
-        send(22);
+        send(ICloudEvent::SignedIn);
+        send(ICloudEvent::ListComplete);
         QApplication::processEvents();
     }
     // Chooses row on the account list and goes on to the download of every offered type.
@@ -111,7 +111,7 @@ struct Flow
     {
         logs.emplace_back();
         FakeBackupEntry* backup = core.adoptEntry(std::make_unique<FakeBackupEntry>(logs.back()));
-        backup->kind = 4;
+        backup->kind = EntryKind::ICloudBackup;
         backup->name = name;
         return backup;
     }
@@ -157,14 +157,14 @@ private slots:
         QTest::addColumn<int>("event");
         QTest::addColumn<bool>("atOnce");
         QTest::addColumn<QString>("text");
-        QTest::newRow("5 wrong password") << 5 << false << "Incorrect Apple ID or password.";
-        QTest::newRow("23 refused") << 23 << false << "Verification failed.";
-        QTest::newRow("99999 refused") << 99999 << false << "Verification failed.";
-        QTest::newRow("7 two-step") << 7 << false << "Verification failed.";
-        QTest::newRow("8 network") << 8 << false << "";
-        QTest::newRow("5 at once") << 5 << true << "Incorrect Apple ID or password.";
-        QTest::newRow("7 at once") << 7 << true << "Verification failed.";
-        QTest::newRow("99999 at once") << 99999 << true << "Verification failed.";
+        QTest::newRow("wrong password") << ICloudEvent::WrongPassword << false << "Incorrect Apple ID or password.";
+        QTest::newRow("refused") << ICloudEvent::Refused << false << "Verification failed.";
+        QTest::newRow("failed") << ICloudEvent::Failed << false << "Verification failed.";
+        QTest::newRow("two-step") << ICloudEvent::TwoStepVerification << false << "Verification failed.";
+        QTest::newRow("network") << ICloudEvent::NetworkError << false << "";
+        QTest::newRow("wrong password at once") << ICloudEvent::WrongPassword << true << "Incorrect Apple ID or password.";
+        QTest::newRow("two-step at once") << ICloudEvent::TwoStepVerification << true << "Verification failed.";
+        QTest::newRow("failed at once") << ICloudEvent::Failed << true << "Verification failed.";
     }
 
     void signInFailures()
@@ -175,7 +175,7 @@ private slots:
         Flow flow;
         if (atOnce)
             flow.core.answerSignInWith(event);
-        if (event == 8)
+        if (event == ICloudEvent::NetworkError)
             ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
 
         flow.signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(flow.sent().first(), quint64(MSG_MODULE_BUSY));
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
         QVERIFY(flow.visible<QLineEdit>(QStringLiteral("lineEdit_Username")) != nullptr);
-        if (event == 8)
+        if (event == ICloudEvent::NetworkError)
             QVERIFY(ModalSeam::lastShown().startsWith(QStringLiteral("The request timed out.")));
         else
             QVERIFY(ModalSeam::shownTexts().isEmpty());
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(flow.core.signInAppleId(), QStringLiteral("anna@example.com"));
         QCOMPARE(flow.core.signInPassword(), password);
 
-        flow.send(20);
+        flow.send(ICloudEvent::SignedIn);
         QApplication::processEvents();
         QVERIFY(flow.accountList() != nullptr);
         QCOMPARE(flow.visible<QLabel>(QStringLiteral("label_link"))->text(), QStringLiteral("anna@example.com"));
@@ -227,18 +227,18 @@ private slots:
         Flow flow;
         flow.addBackup(QStringLiteral("First phone"));
         flow.core.addMissingEntry();
-        flow.core.addEntry(2, QStringLiteral("Local backup"));
+        flow.core.addEntry(EntryKind::LocalBackup, QStringLiteral("Local backup"));
         flow.addBackup(QStringLiteral("Second phone"));
         flow.signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        flow.send(20);
-        flow.send(21);
+        flow.send(ICloudEvent::SignedIn);
+        flow.send(ICloudEvent::ListMore);
         QApplication::processEvents();
         QCOMPARE(flow.accountList()->rowCount(), 0);
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
 
         const QStringList expected{ QStringLiteral("First phone"), QStringLiteral("Second phone") };
         for (int round = 0; round < 2; ++round) {
-            flow.send(22);
+            flow.send(ICloudEvent::ListComplete);
             QApplication::processEvents();
             QCOMPARE(cellTexts(flow.accountList(), 0), expected);
             QCOMPARE(cellTexts(flow.accountList(), 4), (QStringList{ QStringLiteral("0"), QStringLiteral("1") }));
@@ -249,11 +249,11 @@ private slots:
         QVERIFY(flow.clickVisible(QStringLiteral("pushButton_quit")));
         QCOMPARE(flow.appleIdField()->text(), QString());
         flow.signIn(QStringLiteral("other@example.com"), QStringLiteral("secret"));
-        flow.send(20);
+        flow.send(ICloudEvent::SignedIn);
         QApplication::processEvents();
         QCOMPARE(flow.accountList()->rowCount(), 0);
         QCOMPARE(flow.visible<QLabel>(QStringLiteral("label_link"))->text(), QStringLiteral("other@example.com"));
-        flow.send(22);
+        flow.send(ICloudEvent::ListComplete);
         QApplication::processEvents();
 
         // The second row's id names the second kind-4 entry.
@@ -276,13 +276,13 @@ private slots:
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
         QCOMPARE(flow.percent(), QStringLiteral("0%"));
 
-        downloadEvent(backup, 25, 1000000);
-        downloadEvent(backup, 26, 500000);
+        downloadEvent(backup, BackupEvent::Started, 1000000);
+        downloadEvent(backup, BackupEvent::Progress, 500000);
         QApplication::processEvents();
         QCOMPARE(flow.percent(), QStringLiteral("50%"));
 
         backup->result.AddApplication(4, 12);
-        downloadEvent(backup, 27);
+        downloadEvent(backup, BackupEvent::Finished);
         QApplication::processEvents();
         ScanResultView* page = flow.scanPage();
         QVERIFY(page != nullptr);
@@ -297,11 +297,34 @@ private slots:
         QVERIFY(flow.sent().contains(quint64(MSG_PREVIEW_BEGIN)));
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
 
-        scanEvent(backup, 41, 4);
-        scanEvent(backup, 42);
+        scanEvent(backup, ScanEvent::CategoryScanned, 4);
+        scanEvent(backup, ScanEvent::Finished);
         QApplication::processEvents();
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
         QVERIFY(flow.visible<QWidget>(QStringLiteral("pushButton_next")) != nullptr);
+    }
+
+    // A downloaded backup without a scanner: the host idle once, the page
+    // with Back, and Back leads to the data types of that backup.
+    void aDownloadWithoutAScannerEndsTheScan()
+    {
+        Flow flow;
+        FakeBackupEntry* backup = flow.addBackup(QStringLiteral("Phone"));
+        backup->offersScanner = false;
+        flow.listBackups();
+        QVERIFY(flow.download(0));
+        flow.host.mainWindow.clear();
+        downloadEvent(backup, BackupEvent::Finished);
+        QApplication::processEvents();
+        QCOMPARE(flow.sent(), (QList<quint64>{MSG_PREVIEW_BEGIN, MSG_MODULE_IDLE}));
+        QVERIFY(flow.scanPage() != nullptr && flow.scanPage()->isVisible());
+
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_back")));
+        QApplication::processEvents();
+        QVERIFY(flow.visible<QWidget>(QStringLiteral("BackAndNext")) != nullptr);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_next")));
+        QCOMPARE(flow.logs[0].count(kStart), 2);
     }
 
     // Continue leaves the download alone; Stop stops it and offers the data
@@ -328,7 +351,7 @@ private slots:
         QCOMPARE(firstLog.count(kStop), 1);
         QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
         QVERIFY(flow.visible<QWidget>(QStringLiteral("BackAndNext")) != nullptr);
-        downloadEvent(first, 27);
+        downloadEvent(first, BackupEvent::Finished);
         QApplication::processEvents();
         QVERIFY(flow.scanPage() == nullptr);
 
@@ -344,6 +367,25 @@ private slots:
         QCOMPARE(firstLog.count(kStart), 1);
     }
 
+    // A backup the core has no downloader for: the page still waits, and
+    // Stop leads back to its data types with the host idle again.
+    void stopOnADownloadThatNeverStarted()
+    {
+        Flow flow;
+        flow.core.addEntry(EntryKind::ICloudBackup, QStringLiteral("No downloader"));
+        flow.listBackups();
+        QVERIFY(flow.download(0));
+        QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_BUSY));
+
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_stop")));
+        QCOMPARE(flow.sent().count(quint64(MSG_MODULE_IDLE)), 2);
+        QCOMPARE(flow.lastSent(), quint64(MSG_MODULE_IDLE));
+        QVERIFY(flow.visible<QWidget>(QStringLiteral("pushButton_stop")) == nullptr);
+        QVERIFY(flow.visible<QWidget>(QStringLiteral("BackAndNext")) != nullptr);
+        QVERIFY(flow.clickVisible(QStringLiteral("pushButton_next")));
+    }
+
     // The download ends while the stop question is open: Stop then does nothing.
     void stopAfterTheEndDoesNothing()
     {
@@ -355,7 +397,7 @@ private slots:
         bool answered = false;
         QWidget* asker = nullptr;
         QTimer::singleShot(0, [&] {
-            downloadEvent(backup, 27);
+            downloadEvent(backup, BackupEvent::Finished);
             QApplication::processEvents();
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 asker = box->parentWidget();

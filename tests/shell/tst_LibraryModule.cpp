@@ -212,12 +212,12 @@ private slots:
         loaded->host.onUnregister = [&](QWidget* window) {
             pages = window->findChild<QVBoxLayout*>(QStringLiteral("vLayout_RestoreMainWindow"))->count();
             delivered = KVTSendMessage(handle, MSG_SHOW_WINDOW, 0, 0);
-            FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+            FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(BackupListEvent::Complete, 0); });
             QCoreApplication::processEvents();
         };
         // Queued before the unload: the list is complete, and the host hears
         // the module is idle before it is told the window goes.
-        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(BackupListEvent::Complete, 0); });
         m_free(loaded->module);
 
         QCOMPARE(loaded->host.unregistered.size(), 1);
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(backups != nullptr);
 
         // Queued before the unload, delivered before the window goes.
-        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(22, 0); });
+        FakeCore::runOnWorker([&] { backups->CallBackConnectITunes(BackupListEvent::Complete, 0); });
         m_free(loaded->module);
         QCOMPARE(loaded->host.mainWindow.messages(), QList<quint64>{MSG_MODULE_IDLE});
 
@@ -253,7 +253,7 @@ private slots:
         }
         for (std::thread& worker : workers)
             worker.join();
-        devices->CallBackConnectIPhone(10, 0);
+        devices->CallBackConnectIPhone(DeviceEvent::Connected, 0);
         QCoreApplication::processEvents();
         QCOMPARE(loaded->host.mainWindow.messages(), QList<quint64>{MSG_MODULE_IDLE});
     }

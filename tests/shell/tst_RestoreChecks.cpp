@@ -13,6 +13,7 @@
 #include "FakeHost.h"
 #include "FileTypeSelectView.h"
 #include "Full_ParticalRestoreView.h"
+#include "ICallBackConnectIPhone.h"
 #include "ModalSeam.h"
 #include "RestoreFullBackupGuideView.h"
 #include "SalvoMainWindow.h"
@@ -143,7 +144,7 @@ struct Bench
             }
         }
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);   // the second-device warning, if any
-        event(10);
+        event(DeviceEvent::Connected);
         ModalSeam::clearAnswers();
         window.slotGetRestoreBackupList(20);
         window.slotBackupListNext(0);
@@ -249,7 +250,7 @@ private slots:
         Bench bench;
         QVERIFY(!bench.window.IsIOS10OrLater());   // no current device
         bench.core.addDevice(QStringLiteral("dev"), version);
-        bench.event(10);
+        bench.event(DeviceEvent::Connected);
         QTEST(bench.window.IsIOS10OrLater(), "later");
     }
 
@@ -489,10 +490,10 @@ private slots:
         QTest::addColumn<int>("event");
         QTest::addColumn<QStringList>("consoles");
         const QStringList ended{QStringLiteral("privilege"), QStringLiteral("end AppleMobileBackup.exe")};
-        QTest::newRow("partial, unplugged") << RESTORE_PARTIAL_BACKUP << 11 << ended;
-        QTest::newRow("partial, connect event") << RESTORE_PARTIAL_BACKUP << 10 << QStringList();
-        QTest::newRow("full, unplugged") << RESTORE_FULL_BACKUP << 11 << QStringList();
-        QTest::newRow("wechat, unplugged") << RESTORE_WECHAT << 11 << ended;
+        QTest::newRow("partial, unplugged") << RESTORE_PARTIAL_BACKUP << DeviceEvent::Disconnected << ended;
+        QTest::newRow("partial, connect event") << RESTORE_PARTIAL_BACKUP << DeviceEvent::Connected << QStringList();
+        QTest::newRow("full, unplugged") << RESTORE_FULL_BACKUP << DeviceEvent::Disconnected << QStringList();
+        QTest::newRow("wechat, unplugged") << RESTORE_WECHAT << DeviceEvent::Disconnected << ended;
     }
 
     void lostDeviceEndsTheRestore()
@@ -513,7 +514,7 @@ private slots:
             bench.window.slotScanResultNext(type);
         QCOMPARE(bench.page(), QStringLiteral("progress"));
 
-        if (event == 11)
+        if (event == DeviceEvent::Disconnected)
             bench.device->state = 1;
         bench.event(event);
 

@@ -7,10 +7,12 @@
 #include "ExportRestoreCommonView.h"
 #include "FlowModule.h"
 #include "ICallBackBackup.h"
+#include "ICallBackRestore.h"
 #include "ICallBackScan.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "RestoreBackupListView.h"
+#include "RestoreErrorType.h"
 #include "SE_ApplicationType.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"
@@ -145,12 +147,12 @@ private slots:
         QPointer<ScanResultView> scanPage = module.scanPage();
         ExportRestoreCommonView* progress = ResultPage(module);
 
-        module.restoreEvent(71, 30);
+        module.restoreEvent(RestoreEvent::Progress, 30);
         QCOMPARE(Text(progress, "label_ProgressValue"), QStringLiteral("30%"));
-        module.restoreEvent(74, 0);
-        module.restoreEvent(74, 100);
+        module.restoreEvent(RestoreEvent::CopyPhase, 0);
+        module.restoreEvent(RestoreEvent::CopyPhase, 100);
         module.host.mainWindow.clear();
-        module.restoreEvent(72);
+        module.restoreEvent(RestoreEvent::Succeeded);
         ExportRestoreCommonView* success = ResultPage(module);
         QVERIFY(success != nullptr && success != progress);
         QCOMPARE(Text(success, "label_title"), QStringLiteral("The data has been restored successfully."));
@@ -169,7 +171,7 @@ private slots:
         QCOMPARE(module.log, (QStringList{"SetType(4)", "SetType(3)", kRestored}));
         QCOMPARE(ResultPage(module), progress);
         QCOMPARE(Text(progress, "label_ProgressValue"), QStringLiteral("0%"));
-        module.restoreEvent(72);
+        module.restoreEvent(RestoreEvent::Succeeded);
 
         // "Done": back to the list; the page and its result go, once.
         module.host.mainWindow.clear();
@@ -186,17 +188,17 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<quint64>("value");
         QTest::addColumn<QString>("title");
-        QTest::newRow("-37") << -37 << quint64(0) << "Find My iPhone";
-        QTest::newRow("-36") << -36 << quint64(0) << "insufficient space";
-        QTest::newRow("-35") << -35 << quint64(0) << "unlock your device";
-        QTest::newRow("-32") << -32 << quint64(0) << "backup file is not complete";
-        QTest::newRow("-30") << -30 << quint64(0) << "restart your device";
-        QTest::newRow("-20") << -20 << quint64(0) << "(-20)";
-        QTest::newRow("-19") << -19 << quint64(0) << "device is disconnected";
-        QTest::newRow("-10") << -10 << quint64(0) << "(-10)";
-        QTest::newRow("-2") << -2 << quint64(0) << "(-2)";
-        QTest::newRow("2011") << 2011 << quint64(0) << "corresponding apps";
-        QTest::newRow("73 with -35") << 73 << quint64(-35) << "unlock your device";
+        QTest::newRow("-37") << int(RESTORE_ERROR_FIND_MY_ON) << quint64(0) << "Find My iPhone";
+        QTest::newRow("-36") << int(RESTORE_ERROR_NO_SPACE) << quint64(0) << "insufficient space";
+        QTest::newRow("-35") << int(RESTORE_ERROR_DEVICE_LOCKED) << quint64(0) << "unlock your device";
+        QTest::newRow("-32") << int(RESTORE_ERROR_BACKUP_INCOMPLETE) << quint64(0) << "backup file is not complete";
+        QTest::newRow("-30") << int(RESTORE_ERROR_NEEDS_RESTART) << quint64(0) << "restart your device";
+        QTest::newRow("-20") << int(RESTORE_ERROR_MINUS_20) << quint64(0) << "(-20)";
+        QTest::newRow("-19") << int(RESTORE_ERROR_DISCONNECTED) << quint64(0) << "device is disconnected";
+        QTest::newRow("-10") << int(RESTORE_ERROR_CONNECTION_LOST) << quint64(0) << "(-10)";
+        QTest::newRow("-2") << int(RESTORE_ERROR_CONNECTION) << quint64(0) << "(-2)";
+        QTest::newRow("2011") << int(RESTORE_ERROR_APP_MISSING) << quint64(0) << "corresponding apps";
+        QTest::newRow("73 with -35") << RestoreEvent::Failed << quint64(qint64(RESTORE_ERROR_DEVICE_LOCKED)) << "unlock your device";
         QTest::newRow("unknown event") << 99 << quint64(0) << "(73)";
     }
 
@@ -209,7 +211,7 @@ private slots:
         ScanEverything(module);
         module.pressRestore();
         QPointer<ScanResultView> scanPage = module.scanPage();
-        module.restoreEvent(71, 40);
+        module.restoreEvent(RestoreEvent::Progress, 40);
         module.log.clear();
         module.host.mainWindow.clear();
 
@@ -231,7 +233,7 @@ private slots:
         module.plugDevice();
         module.chooseBackup();
         module.window.slotRestoreGuideNextShow(RESTORE_FULL_BACKUP);
-        module.restoreEvent(-35);
+        module.restoreEvent(RESTORE_ERROR_DEVICE_LOCKED);
         FlowModule::clickBar(module.current(), "pushButton_next");
         QVERIFY(qobject_cast<RestoreBackupListView*>(module.current()) != nullptr);
     }
@@ -242,27 +244,27 @@ private slots:
         ScanEverything(module);
         module.pressRestore();
         ExportRestoreCommonView* progress = ResultPage(module);
-        module.restoreEvent(71, 40);
-        module.restoreEvent(-35);
+        module.restoreEvent(RestoreEvent::Progress, 40);
+        module.restoreEvent(RESTORE_ERROR_DEVICE_LOCKED);
         ExportRestoreCommonView* failure = ResultPage(module);
 
         // The stopped restore still reports: neither progress nor success counts.
-        module.restoreEvent(71, 60);
-        module.restoreEvent(72);
+        module.restoreEvent(RestoreEvent::Progress, 60);
+        module.restoreEvent(RestoreEvent::Succeeded);
         QCOMPARE(module.current(), static_cast<QWidget*>(failure));
         QCOMPARE(Text(progress, "label_ProgressValue"), QStringLiteral("40%"));
 
         FlowModule::clickBar(failure, "pushButton_next");
-        module.restoreEvent(72);
-        module.restoreEvent(-19);
+        module.restoreEvent(RestoreEvent::Succeeded);
+        module.restoreEvent(RESTORE_ERROR_DISCONNECTED);
         QCOMPARE(module.current(), static_cast<QWidget*>(module.scanPage()));
         QCOMPARE(module.window.findChildren<ExportRestoreCommonView*>().size(), 2);
 
         // The next restore's events count again, to its success.
         module.pressRestore();
-        module.restoreEvent(71, 20);
+        module.restoreEvent(RestoreEvent::Progress, 20);
         QCOMPARE(Text(progress, "label_ProgressValue"), QStringLiteral("20%"));
-        module.restoreEvent(72);
+        module.restoreEvent(RestoreEvent::Succeeded);
         QCOMPARE(Text(module.current(), "label_title"), QStringLiteral("The data has been restored successfully."));
     }
 
@@ -299,7 +301,7 @@ private slots:
         QCOMPARE(module.backup->result.m_nClears, 0);
 
         module.host.mainWindow.clear();
-        module.restoreEvent(72);
+        module.restoreEvent(RestoreEvent::Succeeded);
         QCOMPARE(module.backup->result.m_nClears, 1);
         QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_MODULE_IDLE, MSG_PREVIEW_END}));
 
@@ -326,12 +328,12 @@ private slots:
         module.window.slotGetICloudList(22);
         module.window.slotChooseDownloadICloudId(0);
         module.window.slotICloudDownload(0);
-        FakeCore::runOnWorker([&] { cloud->extractor.callBack->CallBackBackup(27, 0, 0); });
+        FakeCore::runOnWorker([&] { cloud->extractor.callBack->CallBackBackup(BackupEvent::Finished, 0, 0); });
         FlowModule::settle();
         cloud->result.AddApplication(APP_TYPE_WHATSAPP, 7);
         FakeCore::runOnWorker([&] {
-            cloud->scanner.callBack->CallBackScan(41, APP_TYPE_WHATSAPP);
-            cloud->scanner.callBack->CallBackScan(42, 0);
+            cloud->scanner.callBack->CallBackScan(ScanEvent::CategoryScanned, APP_TYPE_WHATSAPP);
+            cloud->scanner.callBack->CallBackScan(ScanEvent::Finished, 0);
         });
         FlowModule::settle();
         QCOMPARE(module.scanPage()->GetScanType(), int(RESTORE_ICLOUD_DOWNLOAD));
@@ -339,7 +341,7 @@ private slots:
         QCOMPARE(module.device->restorer.backup, static_cast<ICoreDataEntry*>(cloud));
 
         // 10 ms for every whole 15 MiB: the downloaded backup's 150 MiB, not the local 3 GiB.
-        module.restoreEvent(74, 0);
+        module.restoreEvent(RestoreEvent::CopyPhase, 0);
         auto* copy = ResultPage(module)->findChild<QTimer*>(QStringLiteral("copyTimer"));
         QVERIFY(copy != nullptr);
         QCOMPARE(copy->interval(), 100);

@@ -1,5 +1,8 @@
+#include <QAtomicInt>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -10,6 +13,8 @@
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
 #include "FlowModule.h"
+#include "ICallBackBackup.h"
+#include "ICallBackScan.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
 #include "ScanResultView.h"
@@ -131,22 +136,22 @@ private slots:
         ScanResultView* page = module.scanPage();
         QSignalSpy updates(page, &ScanResultView::Signal_MessageCallBack);
 
-        // Nothing scans before the extraction ends; 27 starts the scanner once.
-        module.extractionEvent(25);
+        // Nothing scans before the extraction ends; its end starts the scanner once.
+        module.extractionEvent(BackupEvent::Started);
         QVERIFY(!module.log.contains("scanner Start"));
-        module.extractionEvent(27);
+        module.extractionEvent(BackupEvent::Finished);
         QCOMPARE(module.log.count("scanner Start"), 1);
 
         module.host.mainWindow.clear();
-        module.scanEvent(41, APP_TYPE_MESSAGE);
-        module.scanEvent(41, APP_TYPE_WHATSAPP);
+        module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
+        module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_WHATSAPP);
         const auto address = quint64(quintptr(static_cast<IDataScanResult*>(&module.backup->result)));
         QCOMPARE(updates.count(), 2);
         QCOMPARE(updates.at(0), (QList<QVariant>{qulonglong(MSG_SCAN_RESULT_UPDATE), address, qulonglong(APP_TYPE_MESSAGE)}));
         QCOMPARE(updates.at(1).at(2).toULongLong(), qulonglong(APP_TYPE_WHATSAPP));
         QVERIFY(module.hostMessages().isEmpty());
 
-        module.scanEvent(42);
+        module.scanEvent(ScanEvent::Finished);
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_MODULE_IDLE});
         QVERIFY(page->CategoryBox(SCAN_CATEGORY_MESSAGE)->isEnabled());
         QVERIFY(page->findChild<QWidget*>(QStringLiteral("pushButton_next"))->isEnabled());
@@ -161,9 +166,9 @@ private slots:
             module.scanPartial();
             ScanResultView* page = module.scanPage();
             QSignalSpy updates(page, &ScanResultView::Signal_MessageCallBack);
-            module.extractionEvent(27);
-            module.scanEvent(41, APP_TYPE_MESSAGE);
-            module.scanEvent(42);
+            module.extractionEvent(BackupEvent::Finished);
+            module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
+            module.scanEvent(ScanEvent::Finished);
             QCOMPARE(updates.count(), 1);
             ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
             FlowModule::clickBar(page, "pushButton_back");
@@ -177,8 +182,8 @@ private slots:
         FlowModule module;
         module.chooseBackup();
         module.scanPartial({1});
-        module.extractionEvent(27);
-        module.scanEvent(42);
+        module.extractionEvent(BackupEvent::Finished);
+        module.scanEvent(ScanEvent::Finished);
         QPointer<ScanResultView> page = module.scanPage();
 
         // Cancel, or closing the box, keeps the page and its result.
@@ -209,6 +214,76 @@ private slots:
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_PREVIEW_END});
     }
 
+    // No scanner after the extraction: the scan ends as one without a result,
+    // with the host idle once and Back leading to the data types.
+    void aBackupWithoutAScannerEndsTheScan()
+    {
+        FlowModule module;
+        module.backup->offersScanner = false;
+        module.chooseBackup();
+        module.host.mainWindow.clear();
+        module.scanPartial();
+        module.extractionEvent(BackupEvent::Finished);
+        module.extractionEvent(BackupEvent::Finished);
+        QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_PREVIEW_BEGIN, MSG_MODULE_BUSY, MSG_MODULE_IDLE}));
+
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        FlowModule::clickBar(module.scanPage(), "pushButton_back");
+        FlowModule::settle();
+        QCOMPARE(ModalSeam::lastShown(), kExitQuestion);
+        QCOMPARE(module.current(), static_cast<QWidget*>(module.typePage()));
+        QVERIFY(module.typePage()->isVisible());
+    }
+
+    // A core frees the records in Clear. Leaving the page while a chat
+    // search still reads them must not free them under it: the result goes
+    // only after the page and its viewers, which wait for their searches.
+    void theResultOutlivesARunningSearch()
+    {
+        FlowModule module;
+        module.chooseBackup();
+        module.scanPartial();
+        module.finishScan({APP_TYPE_WHATSAPP});
+        ScanResultView* page = module.scanPage();
+        auto* search = page->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+        QVERIFY(search != nullptr);
+
+        QAtomicInt freed(0);
+        QAtomicInt pageGone(0);
+        QAtomicInt readsAfterFree(0);
+        QSemaphore searching;
+        module.backup->result.onClear = [&] { freed.storeRelease(1); };
+        connect(page, &QObject::destroyed, this, [&] { pageGone.storeRelease(1); });
+        FakeApplication& chats = *module.backup->result.m_apps.front();
+        QVERIFY(!chats.m_records.empty());
+        for (auto& record : chats.m_records) {
+            record->onGetName = [&] {
+                if (QThread::currentThread() == qApp->thread())
+                    return;
+                // Holds the search inside a record until the records are
+                // freed or the page is on its way out.
+                searching.release();
+                QElapsedTimer held;
+                held.start();
+                while (!freed.loadAcquire() && !pageGone.loadAcquire() && held.elapsed() < kTestWaitMs)
+                    QThread::msleep(1);
+                if (freed.loadAcquire())
+                    readsAfterFree.ref();
+            };
+        }
+
+        search->setText(QStringLiteral("no such text"));
+        QVERIFY(searching.tryAcquire(1, kTestWaitMs));
+        ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
+        FlowModule::clickBar(page, "pushButton_back");
+        FlowModule::settle();
+
+        QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
+        QCOMPARE(readsAfterFree.loadAcquire(), 0);
+        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.hostMessages().count(MSG_PREVIEW_END), 1);
+    }
+
     void theDataTypePageScansForItsLatestType()
     {
         FlowModule module;
@@ -226,7 +301,7 @@ private slots:
         FlowModule module;
         module.chooseBackup();
         module.scanPartial();
-        module.extractionEvent(27);
+        module.extractionEvent(BackupEvent::Finished);
         module.host.mainWindow.clear();
 
         KVTSendMessage(module.window.GetHandle(), MSG_HIDE_WINDOW, 0, 0);
@@ -236,8 +311,8 @@ private slots:
         QCOMPARE(module.backup->result.m_nClears, 0);
         QVERIFY(module.hostMessages().isEmpty());
 
-        module.scanEvent(41, APP_TYPE_MESSAGE);
-        module.scanEvent(42);
+        module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
+        module.scanEvent(ScanEvent::Finished);
         QCOMPARE(module.backup->result.m_nClears, 1);
         QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_MODULE_IDLE, MSG_PREVIEW_END}));
     }

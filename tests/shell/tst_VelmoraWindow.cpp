@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "ModuleMessage.h"
 #include "VelmoraWindow.h"
 
 namespace {
@@ -38,8 +39,8 @@ class TestVelmoraWindow : public QObject
 private slots:
     void deliversToKnownHandlesOnly()
     {
-        QCOMPARE(KVTSendMessage(nullptr, 17, 0, 0), 0);
-        QCOMPARE(KVTSendMessage(reinterpret_cast<void*>(quintptr(0xdead)), 17, 0, 0), 0);
+        QCOMPARE(KVTSendMessage(nullptr, MSG_SHOW_WINDOW, 0, 0), 0);
+        QCOMPARE(KVTSendMessage(reinterpret_cast<void*>(quintptr(0xdead)), MSG_SHOW_WINDOW, 0, 0), 0);
 
         std::set<void*> handles;
         void* gone = nullptr;
@@ -53,7 +54,7 @@ private slots:
             QCOMPARE(seen[0], quint64(42));
             handles.insert(gone);
         }
-        QCOMPARE(KVTSendMessage(gone, 17, 0, 0), 0);
+        QCOMPARE(KVTSendMessage(gone, MSG_SHOW_WINDOW, 0, 0), 0);
 
         // Handles are never reused, so an old handle cannot reach a new window.
         for (int i = 0; i < 50; ++i) {

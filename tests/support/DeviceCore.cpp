@@ -20,8 +20,8 @@ void LockedDevice::SetPassword(QString strPassword)
 LockedDevice* DeviceCore::addDevice(const QString& name, const QString& version, quint64 freeCapacity)
 {
     auto device = std::make_unique<LockedDevice>();
-    device->kind = 1;
-    device->state = 0;
+    device->kind = EntryKind::Device;
+    device->state = EntryState::Usable;
     device->name = name;
     device->version = version;
     device->productType = QStringLiteral("iPhone10,1");
@@ -35,7 +35,7 @@ LockedDevice* DeviceCore::addDevice(const QString& name, const QString& version,
 FakeEntry* DeviceCore::addBackup(const QString& version, int backupType)
 {
     auto backup = std::make_unique<FakeEntry>();
-    backup->kind = 2;
+    backup->kind = EntryKind::LocalBackup;
     backup->backupType = backupType;
     backup->version = version;
     backup->name = QStringLiteral("Backup ") + version;

@@ -8,20 +8,34 @@
 
 #include "FakeCore.h"
 #include "ICoreDataPasswordSetter.h"
+#include "ICoreDataRestorer.h"
 
 class QWidget;
 
 // A device whose iTunes backups are encrypted with a password; handing it
 // the right one turns encryption off, as the core does. It keeps what it
 // was handed so a test can tell where a typed password went.
+// A restorer that takes every restore and reports nothing, so the
+// progress page stays as a test left it.
+class QuietRestorer final : public ICoreDataRestorer
+{
+public:
+    virtual ~QuietRestorer() = default;
+    void SetType(int) override {}
+    void Restore(ICoreDataEntry*, ICallBackRestore*) override {}
+    void Stop() override {}
+};
+
 class LockedDevice : public FakeEntry, public ICoreDataPasswordSetter
 {
 public:
     QString password;
     bool hasSetter = true;
     QStringList received;
+    QuietRestorer restorer;
 
     void* GetExtractor() override;
+    ICoreDataRestorer* GetRestorer() override { return &restorer; }
     void SetPassword(QString strPassword) override;
 };
 
@@ -39,7 +53,7 @@ public:
     // A local iTunes backup (kind 2, type 0) or own backup of that type.
     FakeEntry* addBackup(const QString& version, int backupType = 0);
 
-    // Sends a device event (10 connected, 11 lost, 20 begins, 95 not trusted).
+    // Sends a device event (a DeviceEvent).
     void deviceEvent(int eType);
 
     void RegisterDeviceListener(ICallBackConnectIPhone* pCallBack) override { m_pListener = pCallBack; }

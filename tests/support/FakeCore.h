@@ -16,8 +16,8 @@ class FakeEntry : public ICoreDataEntry
 {
 public:
     virtual ~FakeEntry() = default;
-    int kind = 2;
-    int state = 0;
+    int kind = EntryKind::LocalBackup;
+    int state = EntryState::Usable;
     int backupType = 0;
     QString path, serial, name, version, date, productType;
     bool encrypted = false;

@@ -67,30 +67,35 @@ private:
     QStringList& m_log;
 };
 
-// A backup on the computer (kind 2) with an extractor, a scanner and a result.
+// A backup on the computer (kind 2) with an extractor, a scanner and a
+// result; a test may have the core offer any of them as none.
 class FakeBackupEntry final : public FakeEntry
 {
 public:
-    explicit FakeBackupEntry(QStringList& log) : extractor(log), scanner(log) { kind = 2; }
+    explicit FakeBackupEntry(QStringList& log) : extractor(log), scanner(log) { kind = EntryKind::LocalBackup; }
     virtual ~FakeBackupEntry() = default;
-    IDataScanResult* GetScanResult() override { return &result; }
-    ICoreDataScanner* GetScanner() override { return &scanner; }
-    void* GetExtractor() override { return static_cast<ICoreDataExtractor*>(&extractor); }
+    IDataScanResult* GetScanResult() override { return offersResult ? &result : nullptr; }
+    ICoreDataScanner* GetScanner() override { return offersScanner ? &scanner : nullptr; }
+    void* GetExtractor() override { return offersExtractor ? static_cast<ICoreDataExtractor*>(&extractor) : nullptr; }
 
     FakeExtractor extractor;
     FakeScanner scanner;
     FakeScanResult result;
+    bool offersExtractor = true;
+    bool offersScanner = true;
+    bool offersResult = true;
 };
 
 // A usable device (kind 1, state 0) with a restorer.
 class FakeDeviceEntry final : public FakeEntry
 {
 public:
-    explicit FakeDeviceEntry(QStringList& log) : restorer(log) { kind = 1; }
+    explicit FakeDeviceEntry(QStringList& log) : restorer(log) { kind = EntryKind::Device; }
     virtual ~FakeDeviceEntry() = default;
-    ICoreDataRestorer* GetRestorer() override { return &restorer; }
+    ICoreDataRestorer* GetRestorer() override { return offersRestorer ? &restorer : nullptr; }
 
     FakeRestorer restorer;
+    bool offersRestorer = true;
 };
 
 #endif // FLOWFAKES_H

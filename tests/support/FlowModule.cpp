@@ -35,8 +35,8 @@ void FlowModule::chooseBackup()
     ICallBackConnectITunes* listing = core.enumerationCallBack();
     QVERIFY(listing != nullptr);
     FakeCore::runOnWorker([&] {
-        listing->CallBackConnectITunes(20, 0);
-        listing->CallBackConnectITunes(22, 0);
+        listing->CallBackConnectITunes(BackupListEvent::Restarted, 0);
+        listing->CallBackConnectITunes(BackupListEvent::Complete, 0);
     });
     settle();
     window.slotBackupListNext(0);
@@ -49,7 +49,7 @@ FakeDeviceEntry* FlowModule::plugDevice(const QString& version)
     device->version = version;
     ICallBackConnectIPhone* listener = core.deviceListener();
     if (listener != nullptr)
-        FakeCore::runOnWorker([&] { listener->CallBackConnectIPhone(10, 0); });
+        FakeCore::runOnWorker([&] { listener->CallBackConnectIPhone(DeviceEvent::Connected, 0); });
     settle();
     return device;
 }
@@ -91,12 +91,12 @@ void FlowModule::restoreEvent(int code, quint64 value)
 
 void FlowModule::finishScan(const QList<int>& kinds)
 {
-    extractionEvent(27);
+    extractionEvent(BackupEvent::Finished);
     for (int kind : kinds) {
         backup->result.AddApplication(kind, 7);
-        scanEvent(41, quint64(kind));
+        scanEvent(ScanEvent::CategoryScanned, quint64(kind));
     }
-    scanEvent(42);
+    scanEvent(ScanEvent::Finished);
 }
 
 void FlowModule::untickRows(const QList<int>& categories)
@@ -119,6 +119,8 @@ void FlowModule::settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the deletes queued (a closed page's result goes after it).
+    QCoreApplication::processEvents();
 }
 
 FileTypeSelectView* FlowModule::typePage() const

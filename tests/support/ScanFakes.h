@@ -10,6 +10,7 @@
 #include "RecordFakes.h"
 #include "SViberCallRecord.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,11 +74,18 @@ public:
     IDataMedia* GetMedia(quint64 nIndex) override { return m_media.at(nIndex).get(); }
     void Reserved4() override {}
     void Reserved5() override {}
-    void Clear() override { ++m_nClears; }
+    void Clear() override
+    {
+        ++m_nClears;
+        if (onClear)
+            onClear();
+    }
 
     std::vector<std::unique_ptr<FakeApplication>> m_apps;
     std::vector<std::unique_ptr<FakeMedia>> m_media;
     int m_nClears = 0;
+    // Runs inside Clear, as a core frees the records there.
+    std::function<void()> onClear;
 };
 
 #endif // SCANFAKES_H

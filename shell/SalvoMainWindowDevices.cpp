@@ -1,0 +1,305 @@
+// Device tracking: the current device, its events, and the device texts of
+// the pages that show it.
+#include "CCallBackListeniPhone.h"
+#include "CJurisdictionConsole.h"
+#include "CProcessConsole.h"
+#include "ConnectDevicePop.h"
+#include "ExportRestoreCommonView.h"
+#include "Full_ParticalRestoreView.h"
+#include "ICallBackConnectIPhone.h"
+#include "ICallBackConnectState.h"
+#include "ICoreDataEntry.h"
+#include "ICoreDataManager.h"
+#include "ModalSeam.h"
+#include "RestoreFullBackupGuideView.h"
+#include "SalvoMainWindow.h"
+#include "ScanResultView.h"
+#include "VLMessageBox.h"
+
+namespace {
+
+// A device the module can restore to.
+bool IsUsableDevice(ICoreDataEntry* entry)
+{
+    return entry != nullptr && entry->GetKind() == EntryKind::Device && entry->GetState() == EntryState::Usable;
+}
+
+} // namespace
+
+void SalvoMainWindow::ListenDevice()
+{
+    if (m_moduleData.m_pCoreData != nullptr)
+        m_moduleData.m_pCoreData->RegisterDeviceListener(m_pDeviceListenCallBack);
+}
+
+void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
+{
+    Q_UNUSED(nValue);
+    switch (eType) {
+    case DeviceEvent::Connected:
+        emit signalConnectiPhone();
+        break;
+    case DeviceEvent::Disconnected:
+        emit signalDeviceDisconnect(false);
+        break;
+    case DeviceEvent::ConnectBegin:
+        emit signalDeviceConnectBegin();
+        break;
+    case DeviceEvent::NotTrusted:
+        emit signalDeviceNotTrusted();
+        break;
+    default:
+        break;
+    }
+}
+
+void SalvoMainWindow::CallBackDeviceState(int eState)
+{
+    switch (eState) {
+    case DeviceStateEvent::InformationReady:
+        emit signalGetiPhoneInformation();
+        break;
+    case DeviceStateEvent::Connected:
+        emit signalConnectiPhone();
+        break;
+    case DeviceStateEvent::NotTrusted:
+        emit signalDeviceNotTrusted();
+        break;
+    default:
+        break;
+    }
+}
+
+void SalvoMainWindow::slotConnectiPhone()
+{
+    m_pCurrentDevice = nullptr;
+    int usable = 0;
+    for (ICoreDataEntry* entry : DeviceEntries()) {
+        // The first device entry is current, usable or not.
+        if (m_pCurrentDevice == nullptr)
+            m_pCurrentDevice = entry;
+        if (entry->GetState() != EntryState::Usable)
+            continue;
+        if (m_pConnectDevicePop != nullptr)
+            m_pConnectDevicePop->hide();
+        ++usable;
+        if (usable == 1 || isHidden()) {
+            slotRefreshDeviceInformation(true);
+            continue;
+        }
+        // A second usable device while the window is shown: one warning at a time.
+        if (m_pSecondDeviceBox == nullptr)
+            RunWindowBox(tr("You have connected %1. Don't connect another device during this process to avoid any error.")
+                             .arg(entry->GetName()),
+                         VLMessageBox::Button_Ok, &m_pSecondDeviceBox);
+        return;
+    }
+}
+
+void SalvoMainWindow::slotGetiPhoneInformation()
+{
+    if (m_pCurrentDevice == nullptr)
+        return;
+    slotRefreshDeviceInformation(true);
+    if (m_pConnectDevicePop != nullptr)
+        m_pConnectDevicePop->hide();
+}
+
+void SalvoMainWindow::slotDeviceNotTrusted()
+{
+    // Dropped while hidden; one trust box at a time.
+    if (isHidden() || m_pTrustBox != nullptr)
+        return;
+    RunWindowBox(tr("Please trust this computer on your device. Then wait for a few seconds and reconnect your device."),
+                 VLMessageBox::Button_Ok, &m_pTrustBox);
+}
+
+void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
+{
+    if (isHidden())
+        return;
+    if (!isConnect && IsShown(m_pRestoreProcessView) && m_pScanResultView != nullptr) {
+        AbortRestoreOnDisconnect();
+        return;
+    }
+    // Only the restore-mode page shows the device, so the full-restore guide
+    // needs nothing more.
+    if (m_pRestoreGuideView != nullptr)
+        RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
+    if (IsShown(m_pFullBackupGuideView))
+        return;
+    if (IsShown(m_pRestoreProcessView)) {
+        SetPageDeviceInformation(m_pRestoreProcessView, m_pRestoreProcessView->GetRestoreType());
+        slotRestoreFailedShow(m_pRestoreProcessView->GetRestoreType(), -10);
+        return;
+    }
+    if (IsShown(m_pRestoreSucceedView)) {
+        SetPageDeviceInformation(m_pRestoreSucceedView, m_pRestoreSucceedView->GetRestoreType());
+        return;
+    }
+    if (IsShown(m_pRestoreFailedView))
+        SetPageDeviceInformation(m_pRestoreFailedView, m_pRestoreFailedView->GetRestoreType());
+}
+
+void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
+{
+    m_pJurisdictionConsole = std::move(jurisdiction);
+    m_pProcessConsole = std::move(process);
+}
+
+QVector<ICoreDataEntry*> SalvoMainWindow::DeviceEntries() const
+{
+    QVector<ICoreDataEntry*> devices;
+    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    if (core == nullptr)
+        return devices;
+    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
+        ICoreDataEntry* entry = core->GetEntry(i);
+        if (entry != nullptr && entry->GetKind() == EntryKind::Device)
+            devices.append(entry);
+    }
+    return devices;
+}
+
+bool SalvoMainWindow::IsDeviceConnected()
+{
+    if (m_pCurrentDevice == nullptr)
+        return false;
+    for (ICoreDataEntry* entry : DeviceEntries()) {
+        // An unusable device before the current one makes the answer false.
+        if (entry->GetState() != EntryState::Usable)
+            return false;
+        if (entry == m_pCurrentDevice)
+            return true;
+    }
+    return false;
+}
+
+int SalvoMainWindow::GetConnectedDeviceCount()
+{
+    if (m_pCurrentDevice == nullptr)
+        return 0;
+    const QVector<ICoreDataEntry*> devices = DeviceEntries();
+    return int(std::count_if(devices.cbegin(), devices.cend(), IsUsableDevice));
+}
+
+bool SalvoMainWindow::IsDeviceBackupEncrypted()
+{
+    ICoreDataEntry* device = UsableCurrentDevice();
+    return device != nullptr && device->IsEncrypted();
+}
+
+ICoreDataEntry* SalvoMainWindow::UsableCurrentDevice()
+{
+    if (m_pCurrentDevice == nullptr || !DeviceEntries().contains(m_pCurrentDevice))
+        return nullptr;
+    return IsUsableDevice(m_pCurrentDevice) ? m_pCurrentDevice : nullptr;
+}
+
+void SalvoMainWindow::ShowConnectDevicePop()
+{
+    if (m_pConnectDevicePop == nullptr) {
+        m_pConnectDevicePop = new ConnectDevicePop(this);
+        m_pConnectDevicePop->SetTitle(BoxTitle());
+        m_pConnectDevicePop->SetGif(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources/Skin/GIF/Connect.gif"));
+    }
+    // Already asking: a second request does not stack another run.
+    if (m_pConnectDevicePop->isVisible())
+        return;
+    ModalSeam::exec(m_pConnectDevicePop);
+}
+
+void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
+{
+    if (m_pCurrentDevice == nullptr)
+        return;
+    connectText = m_pCurrentDevice->GetName() + tr(" has been connected.");
+    availableText = SizeText(m_pCurrentDevice->GetFreeCapacity());
+}
+
+int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
+{
+    if (value > 1024)
+        return ScaleToUnit(value / base, base, out) + 1;
+    out = value;
+    return 0;
+}
+
+QString SalvoMainWindow::GetUnitName(int n)
+{
+    switch (n) {
+    case 0:
+        return tr("Byte");
+    case 1:
+        return tr("KB");
+    case 2:
+        return tr("MB");
+    default:
+        return tr("GB");
+    }
+}
+
+QString SalvoMainWindow::SizeText(quint64 bytes)
+{
+    const int kGigaUnit = 3;
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    if (value > 1024) {
+        double scaled = 0;
+        unit = ScaleToUnit(value / 1024, 1024, scaled) + 1;
+        // GB is the largest unit: a larger count shows as that many GB.
+        if (unit > kGigaUnit)
+            unit = kGigaUnit;
+        value = static_cast<double>(bytes);
+        for (int i = 0; i < unit; ++i)
+            value /= 1024;
+    }
+    return QString::number(value, 'f', 2) + GetUnitName(unit);
+}
+
+void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (m_pRestoreGuideView == nullptr)
+        return;
+    if (IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        GetDeviceInformation(connectText, availableText);
+        m_pRestoreGuideView->ShowDeviceConnected(m_pCurrentDevice->GetProductType(), m_pCurrentDevice->GetName(),
+                                                 availableText, m_pCurrentDevice->GetSerialNumber());
+    } else {
+        m_pRestoreGuideView->ShowNoDevice();
+    }
+}
+
+void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (page == nullptr)
+        return;
+    if (IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        GetDeviceInformation(connectText, availableText);
+        page->SetDeviceConnectText(connectText);
+    } else {
+        page->HideDeviceCapacity();
+        page->SetDeviceConnectText(tr("Please connect your iOS device."));
+    }
+}
+
+void SalvoMainWindow::AbortRestoreOnDisconnect()
+{
+    if (m_pScanResultView != nullptr)
+        slotRestoreFailedShow(static_cast<RestoreType>(m_pScanResultView->GetScanType()), -10);
+    if (m_pJurisdictionConsole == nullptr)
+        m_pJurisdictionConsole = std::make_unique<CONSOLE::CJurisdictionConsole>();
+    if (m_pProcessConsole == nullptr)
+        m_pProcessConsole = std::make_unique<CONSOLE::CProcessConsole>();
+    // On Linux no privilege is raised: only processes of our own user with
+    // exactly this name are ended.
+    m_pJurisdictionConsole->EnableDebugPrivilege();
+    m_pProcessConsole->KillProcessByName(L"AppleMobileBackup.exe");
+}

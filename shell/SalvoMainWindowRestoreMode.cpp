@@ -1,0 +1,254 @@
+// The restore-mode page and the checks before every restore: device,
+// iTunes backup encryption, iOS versions, one device.
+#include "SalvoMainWindow.h"
+
+#include <QPointer>
+
+#include "CITunesPasswordWindow.h"
+#include "ChosenFileTypes.h"
+#include "FileTypeId.h"
+#include "Full_ParticalRestoreView.h"
+#include "ICoreDataEntry.h"
+#include "ICoreDataPasswordSetter.h"
+#include "ModalSeam.h"
+#include "SE_ApplicationType.h"
+#include "SalvoLogging.h"
+#include "ScanResultView.h"
+#include "VLMessageBox.h"
+
+namespace {
+
+// The numbers of a dotted version; a part that is empty or no number reads 0.
+QVector<int> VersionNumbers(const QString& version)
+{
+    QVector<int> numbers;
+    for (const QString& part : version.split(QLatin1Char('.'), Qt::KeepEmptyParts))
+        numbers.append(part.toInt(nullptr, 10));
+    return numbers;
+}
+
+// Wipes a password held only by this string, then drops it.
+void WipePassword(QString& password)
+{
+    password.fill(QChar(0));
+    password.clear();
+}
+
+} // namespace
+
+void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
+{
+    if (eType == RESTORE_FULL_BACKUP) {
+        if (!CheckBackupEncryption(BeginStep()))
+            return;
+    }
+    if (m_pRestoreGuideView == nullptr) {
+        m_pRestoreGuideView = new Full_ParticalRestoreView(eType, this);
+        PlacePage(m_pRestoreGuideView);
+        connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreModuleBack, this,
+                &SalvoMainWindow::slotCheckRestoreGuideReturnType);
+        // Both restore buttons of the page lead to the same step.
+        connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreNext, this,
+                &SalvoMainWindow::slotRestoreGuideNextShow);
+        connect(this, &SalvoMainWindow::signalDeviceConnectBegin, m_pRestoreGuideView,
+                &Full_ParticalRestoreView::ShowDeviceConnecting);
+    }
+    m_pRestoreGuideView->Init(eType);
+    RefreshDeviceInformation(eType);
+    ShowPage(m_pRestoreGuideView);
+}
+
+void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
+{
+    const StepOrigin origin = BeginStep();
+    if (!CheckDeviceAndEncryption(origin))
+        return;
+
+    m_bBackupNewer = false;
+    if ((eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES
+         || eType == RESTORE_ICLOUD_LOCAL)
+        && m_pSelectedBackup != nullptr && m_pCurrentDevice != nullptr)
+        m_bBackupNewer = IsBackupNewerThanDevice(m_pSelectedBackup->GetVersion(), m_pCurrentDevice->GetVersion());
+
+    switch (eType) {
+    case RESTORE_FULL_BACKUP:
+        if (m_bBackupNewer) {
+            RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        if (!CheckOneDevice())
+            return;
+        slotRestoreProcessShow(RESTORE_FULL_BACKUP);
+        break;
+    case RESTORE_MESSAGES:
+        if (m_bBackupNewer) {
+            RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
+                         VLMessageBox::Button_Ok);
+            return;
+        }
+        StartAppScan(eType);
+        break;
+    case RESTORE_WHATSAPP:
+    case RESTORE_WECHAT:
+        StartAppScan(eType);
+        break;
+    case RESTORE_PARTIAL_BACKUP:
+    case RESTORE_ICLOUD_LOCAL:
+        slotFileTypeSelectShow(eType, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void SalvoMainWindow::StartAppScan(RestoreType eType)
+{
+    struct AppScan
+    {
+        RestoreType eType;
+        const char* name;   // plain app name, not translated
+        int nFileTypeId;
+    };
+    static const AppScan kAppScans[] = {
+        {RESTORE_MESSAGES, "Message", FILE_TYPE_MESSAGE},
+        {RESTORE_WHATSAPP, "WhatsApp", FILE_TYPE_WHATSAPP},
+        {RESTORE_WECHAT, "WeChat", FILE_TYPE_WECHAT},
+    };
+    for (const AppScan& scan : kAppScans) {
+        if (scan.eType != eType)
+            continue;
+        g_chosenFileTypes.clear();
+        FileTypeItem item;
+        item.m_nId = scan.nFileTypeId;
+        item.m_strName = QString::fromLatin1(scan.name);
+        g_chosenFileTypes.append(item);
+        BuildScanRequest();
+        slotScanResultShow(eType);
+        StartScan();
+        return;
+    }
+}
+
+void SalvoMainWindow::slotScanResultNext(int nType)
+{
+    const RestoreType eType = static_cast<RestoreType>(nType);
+    const StepOrigin origin = BeginStep();
+    if (!CheckDeviceAndEncryption(origin))
+        return;
+
+    ICoreDataEntry* backup = nullptr;
+    if (eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES || eType == RESTORE_ICLOUD_LOCAL)
+        backup = m_pSelectedBackup;
+    else if (eType == RESTORE_ICLOUD_DOWNLOAD)
+        backup = m_pICloudBackup;
+    if (backup != nullptr && m_pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(backup->GetVersion(), m_pCurrentDevice->GetVersion())) {
+        const QVector<int> checked = m_pScanResultView != nullptr ? m_pScanResultView->GetCheckedAppTypes() : QVector<int>();
+        const bool thirdApp = checked.contains(APP_TYPE_WECHAT) || checked.contains(APP_TYPE_WHATSAPP);
+        const bool messagesOrContacts = checked.contains(APP_TYPE_MESSAGE) || checked.contains(APP_TYPE_CONTACT);
+        const QString refusal = tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version.");
+        if (!thirdApp) {
+            RunWindowBox(refusal, VLMessageBox::Button_Ok);
+            return;
+        }
+        if (messagesOrContacts) {
+            const int answer = RunWindowBox(refusal + tr("  Do you still want to restore the other selected types of data?"),
+                                            VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+            if (answer != VLMessageBox::Button_Ok || !IsStepCurrent(origin))
+                return;
+        } else {
+            qCDebug(lcSalvoShell) << "check thrid app======";
+        }
+    }
+
+    if (!CheckOneDevice())
+        return;
+    slotRestoreProcessShow(eType);
+}
+
+bool SalvoMainWindow::CheckDeviceAndEncryption(const StepOrigin& origin)
+{
+    if (!IsDeviceConnected()) {
+        ShowConnectDevicePop();
+        return false;
+    }
+    return CheckBackupEncryption(origin);
+}
+
+bool SalvoMainWindow::CheckOneDevice()
+{
+    if (GetConnectedDeviceCount() <= 1)
+        return true;
+    RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
+                 VLMessageBox::Button_Ok);
+    return false;
+}
+
+bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
+{
+    if (!IsDeviceBackupEncrypted())
+        return true;
+    if (IsIOS10OrLater()) {
+        RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
+                     VLMessageBox::Button_Ok);
+        return false;
+    }
+
+    QPointer<CITunesPasswordWindow> dialog =
+        new CITunesPasswordWindow(tr("You have encrypted your iTunes. Please enter the password for iTunes to continue."), this);
+    dialog->SetFocusToPassword();
+    dialog->SetTitle(BoxTitle());
+    ModalSeam::exec(dialog);
+    if (origin.window == nullptr || dialog == nullptr)
+        return false;
+    const bool accepted = dialog->GetResult() == CITunesPasswordWindow::ResultContinue;
+    QString password = accepted ? dialog->GetPassword() : QString();
+    // The field lets go first, so the wipe below reaches the only copy left.
+    dialog->ClearPassword();
+    delete dialog.data();
+    if (!accepted || !IsStepCurrent(origin)) {
+        WipePassword(password);
+        return false;
+    }
+
+    // A device lost or replaced during the question gets no password.
+    ICoreDataPasswordSetter* setter = IsDeviceConnected() && m_pCurrentDevice != nullptr
+        ? static_cast<ICoreDataPasswordSetter*>(m_pCurrentDevice->GetExtractor())
+        : nullptr;
+    if (setter == nullptr) {
+        WipePassword(password);
+        return false;
+    }
+    setter->SetPassword(password);
+    WipePassword(password);
+
+    if (m_pCurrentDevice->IsEncrypted()) {
+        RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
+        return false;
+    }
+    return true;
+}
+
+bool SalvoMainWindow::IsIOS10OrLater()
+{
+    ICoreDataEntry* device = UsableCurrentDevice();
+    if (device == nullptr)
+        return false;
+    const QVector<int> numbers = VersionNumbers(device->GetVersion());
+    return !numbers.isEmpty() && numbers.first() > 9;
+}
+
+bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
+{
+    QVector<int> backup = VersionNumbers(backupVersion);
+    QVector<int> device = VersionNumbers(deviceVersion);
+    const int length = qMax(backup.size(), device.size());
+    backup.resize(length);
+    device.resize(length);
+    for (int i = 0; i < length; ++i) {
+        if (backup[i] != device[i])
+            return backup[i] > device[i];
+    }
+    return false;
+}
