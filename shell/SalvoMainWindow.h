@@ -80,8 +80,6 @@ public:
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
 
-    // The scan category of a data type for the scan page, 0 when it has none.
-    static int ScanCategoryOf(int fileTypeId);
     // The category the core extracts for a data type, 0 when it extracts none.
     static int ExtractionCategoryOf(int fileTypeId);
 

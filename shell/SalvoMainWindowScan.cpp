@@ -15,7 +15,7 @@
 #include "ModuleMessage.h"
 #include "SE_ApplicationType.h"
 #include "SalvoMainWindow.h"
-#include "ScanCategoryId.h"
+#include "ScanCategoryTable.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 
@@ -70,45 +70,12 @@ void SalvoMainWindow::BuildScanRequest()
     m_scanRequest.categories.clear();
     for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
         // A type without a category would give the page a row it cannot show.
-        const int category = ScanCategoryOf(item.m_nId);
+        const int category = ScanCategoryTable::CategoryOfFileType(item.m_nId);
         if (category != 0)
             m_scanRequest.categories.append(SScanCategory{item.m_strName, category});
     }
     m_scanRequest.nReserved1 = 0;
     m_scanRequest.nReserved2 = 0;
-}
-
-int SalvoMainWindow::ScanCategoryOf(int fileTypeId)
-{
-    switch (fileTypeId) {
-    case FILE_TYPE_MESSAGE: return SCAN_CATEGORY_MESSAGE;
-    case FILE_TYPE_CONTACT: return SCAN_CATEGORY_CONTACT;
-    case FILE_TYPE_CALL_HISTORY: return SCAN_CATEGORY_CALL_HISTORY;
-    case FILE_TYPE_NOTE: return SCAN_CATEGORY_NOTE;
-    case FILE_TYPE_VIDEO: return SCAN_CATEGORY_VIDEO;
-    case FILE_TYPE_PHOTO: return SCAN_CATEGORY_PHOTO;
-    case FILE_TYPE_CALENDAR_REMINDER: return SCAN_CATEGORY_CALENDAR;
-    case FILE_TYPE_BOOKMARK: return SCAN_CATEGORY_BOOKMARK;
-    case FILE_TYPE_WHATSAPP: return SCAN_CATEGORY_WHATSAPP;
-    case FILE_TYPE_RESERVED_10: return SCAN_CATEGORY_RESERVED_10;
-    case FILE_TYPE_RESERVED_13: return SCAN_CATEGORY_RESERVED_13;
-    case FILE_TYPE_REMINDER: return SCAN_CATEGORY_REMINDER;
-    case FILE_TYPE_SAFARI_HISTORY: return SCAN_CATEGORY_SAFARI_HISTORY;
-    case FILE_TYPE_VOICE_MEMO: return SCAN_CATEGORY_VOICE_MEMO;
-    case FILE_TYPE_SKYPE: return SCAN_CATEGORY_SKYPE;
-    case FILE_TYPE_WECHAT: return SCAN_CATEGORY_WECHAT;
-    case FILE_TYPE_APP_PHOTO: return SCAN_CATEGORY_APP_PHOTO;
-    case FILE_TYPE_APP_VIDEO: return SCAN_CATEGORY_APP_VIDEO;
-    case FILE_TYPE_WECHAT_ATTACHMENT: return SCAN_CATEGORY_WECHAT_ATTACHMENT;
-    case FILE_TYPE_MESSAGE_ATTACHMENT: return SCAN_CATEGORY_MESSAGE_ATTACHMENT;
-    case FILE_TYPE_WHATSAPP_ATTACHMENT: return SCAN_CATEGORY_WHATSAPP_ATTACHMENT;
-    case FILE_TYPE_SKYPE_ATTACHMENT: return SCAN_CATEGORY_SKYPE_ATTACHMENT;
-    case FILE_TYPE_KIK: return SCAN_CATEGORY_KIK;
-    case FILE_TYPE_VIBER: return SCAN_CATEGORY_VIBER;
-    case FILE_TYPE_LINE: return SCAN_CATEGORY_LINE;
-    case FILE_TYPE_LINE_ATTACHMENT: return SCAN_CATEGORY_LINE_ATTACHMENT;
-    default: return 0;
-    }
 }
 
 int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)

@@ -17,6 +17,7 @@
 #include "ICallBackScan.h"
 #include "ModalSeam.h"
 #include "ModuleMessage.h"
+#include "ScanCategoryTable.h"
 #include "ScanResultView.h"
 #include "TestWait.h"
 #include "VLMessageBox.h"
@@ -90,7 +91,7 @@ private slots:
         QFETCH(int, fileType);
         QFETCH(int, scanCategory);
         QFETCH(int, extraction);
-        QCOMPARE(SalvoMainWindow::ScanCategoryOf(fileType), scanCategory);
+        QCOMPARE(ScanCategoryTable::CategoryOfFileType(fileType), scanCategory);
         QCOMPARE(SalvoMainWindow::ExtractionCategoryOf(fileType), extraction);
     }
 
