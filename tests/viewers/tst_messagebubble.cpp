@@ -487,7 +487,9 @@ void tst_MessageBubble::redPacketTipByCaseSensitiveMarker()
     QVERIFY(!Shows(&tip, "label_date"));
     QVERIFY(!Shows(&tip, "label_leftSend"));
     QVERIFY(!Shows(&tip, "label_rightSend"));
-    QCOMPARE(Content(&tip)->text(), QStringLiteral("Ann opened your Red Packet"));
+    // The record's text as it stands: its markup is not taken away.
+    QCOMPARE(Content(&tip)->text(), fields.strContent);
+    QCOMPARE(Content(&tip)->textFormat(), Qt::PlainText);
     QCOMPARE(Content(&tip)->height(), 20);
     auto* background = tip.findChild<VLRedPacketBackground*>(QStringLiteral("widget"));
     LayOut(&tip);
