@@ -1,4 +1,5 @@
 #include <QLayout>
+#include <memory>
 #include <QtTest>
 
 #include "BubbleFixture.h"
@@ -65,6 +66,8 @@ private slots:
     void sideOfTextBubble();
     void redPacketTipByCaseSensitiveMarker();
     void redPacketTipTextIsSimplified();
+    void noPlaceholderShows_data();
+    void noPlaceholderShows();
     void systemTipWrapsFrom260Pixels();
     void insertLineBreaks();
     void noteTextBlock();
@@ -515,12 +518,64 @@ void tst_MessageBubble::redPacketTipTextIsSimplified()
     tip.SetRedPacketTip();
     QCOMPARE(Content(&tip)->text(), QStringLiteral("Ann opened your Red Packet"));
     QVERIFY(Shows(&tip, "label_getRedPacketIcon"));
+    // Nothing shaped like a tag is taken out of the record's text.
+    fields.strContent = QStringLiteral("I <3 you > ok");
+    VLMessageControl heart(APP_TYPE_WECHAT, m_files.Message(fields), nullptr);
+    heart.SetRedPacketTip();
+    QCOMPARE(Content(&heart)->text(), QStringLiteral("I <3 you > ok"));
+    QCOMPARE(Content(&heart)->textFormat(), Qt::PlainText);
     // Centred: both sides keep free room.
     LayOut(&tip);
     QWidget* background = tip.findChild<VLRedPacketBackground*>(QStringLiteral("widget"));
     const QRect box(background->mapTo(&tip, QPoint()), background->size());
     QVERIFY(box.left() >= 40);
     QVERIFY(320 - box.right() > 40);
+}
+
+void tst_MessageBubble::noPlaceholderShows_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("withMessage");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("form alone") << -1 << false << QString();
+    QTest::newRow("unknown kind") << 99 << true << QStringLiteral("10:00");
+    QTest::newRow("wechat, date never set") << int(APP_TYPE_WECHAT) << true << QString();
+    QTest::newRow("kik, empty date") << int(APP_TYPE_KIK) << true << QStringLiteral("");
+    QTest::newRow("message without its message") << int(APP_TYPE_MESSAGE) << false << QStringLiteral("10:00");
+    QTest::newRow("note without its message") << int(APP_TYPE_NOTE) << false << QString();
+    QTest::newRow("note") << int(APP_TYPE_NOTE) << true << QString();
+}
+
+void tst_MessageBubble::noPlaceholderShows()
+{
+    QFETCH(int, app);
+    QFETCH(bool, withMessage);
+    QFETCH(QString, date);
+    SimulatedMessage::Fields fields;
+    fields.strContent = QStringLiteral("Buy milk");
+    SimulatedMessage* message = withMessage ? m_files.Message(fields) : nullptr;
+    std::unique_ptr<VLMessageControl> bubble(app < 0 ? new VLMessageControl(nullptr)
+                                                     : new VLMessageControl(SE_ApplicationType(app), message, nullptr));
+    if (!date.isNull())
+        bubble->SetDate(date);
+    if (app == APP_TYPE_NOTE)
+        bubble->SetNoteText(QStringLiteral("Buy milk"));
+    bubble->show();
+    LayOut(bubble.get());
+
+    for (QLabel* label : bubble->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(bubble.get()))
+            QVERIFY2(!QStringList({"dateTime", "l", "icon", "r"}).contains(label->text()),
+                     qPrintable(label->objectName() + QLatin1Char('=') + label->text()));
+    }
+    // A date line shows only with a date.
+    QCOMPARE(Shows(bubble.get(), "label_date"), !date.isEmpty() && app != APP_TYPE_NOTE);
+    if (app == APP_TYPE_NOTE) {
+        // The note's text shows in its block, message or none.
+        QCOMPARE(bubble->minimumWidth(), 400);
+        QVERIFY(Shows(bubble.get(), "label_content"));
+        QCOMPARE(Content(bubble.get())->text(), QStringLiteral("Buy milk"));
+    }
 }
 
 void tst_MessageBubble::systemTipWrapsFrom260Pixels()
