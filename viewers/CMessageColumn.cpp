@@ -1,5 +1,6 @@
 #include "CMessageColumn.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
@@ -33,6 +34,15 @@ CMessageColumn::CMessageColumn(QScrollArea* pArea, QVBoxLayout* pLayout, QObject
     // A spacer takes no spacing of its own, so an empty one changes nothing.
     m_pLayout->insertItem(0, m_pAbove);
     m_pLayout->addItem(m_pBelow);
+    // A taller view reaches further.
+    m_pArea->viewport()->installEventFilter(this);
+}
+
+bool CMessageColumn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_pArea->viewport())
+        FollowView();
+    return QObject::eventFilter(watched, event);
 }
 
 void CMessageColumn::AppendPage(qint64 nStart, qint64 nEnd)

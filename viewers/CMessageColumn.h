@@ -38,6 +38,9 @@ public:
     int PageCount() const { return m_vecPages.size(); }
     int LivePageCount() const { return m_nEndLive - m_nFirstLive; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // Draw the messages nStart to nEnd - 1 (each bubble through AddBubble).
     void Signal_BuildPage(qint64 nStart, qint64 nEnd);
