@@ -47,6 +47,10 @@ const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon" ".png";
 
 const int TextBubbleWidth = 210;
 const int SystemTipWidth = 260;
+// The bubble's 320 pixels less the tip's two 40-pixel sides, its icon (11)
+// and the icon's margin (6).
+const int RedPacketTipWidth = 320 - 2 * 40 - 11 - 6;
+const int RedPacketTipHeight = 20;
 const int MessageWrapWidth = 260;
 const int NoteWrapWidth = 420;
 
@@ -332,7 +336,7 @@ void VLMessageControl::ShowRedPacketTip()
     ui.widget->SetBackground(Picture(QStringLiteral("/AppImages/SystemTipBackground.png")));
     ui.label_content->setStyleSheet(QLatin1String(RedPacketTipStyle));
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    ui.label_content->setFixedHeight(20);
+    ui.label_content->setFixedHeight(RedPacketTipHeight);
     ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
     ui.label_date->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     HideDate();
@@ -415,6 +419,17 @@ void VLMessageControl::SetEmoji()
 void VLMessageControl::SetRedPacketTip()
 {
     ui.label_content->setText(Content().simplified());
+    // A tip too long for its one line between the two 40-pixel sides wraps
+    // instead of running out of the bubble, so all of it shows.
+    if (ui.label_content->sizeHint().width() > RedPacketTipWidth) {
+        ui.label_content->setWordWrap(true);
+        ui.label_content->setFixedWidth(RedPacketTipWidth);
+        ui.label_content->setMinimumHeight(RedPacketTipHeight);
+        ui.label_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        QSizePolicy policy = ui.label_content->sizePolicy(); // keeps the height for width
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        ui.label_content->setSizePolicy(policy);
+    }
     Spread(ui.horizontalSpacer_left, 40);
     Spread(ui.horizontalSpacer_right, 40);
 }

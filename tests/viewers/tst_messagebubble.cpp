@@ -524,6 +524,24 @@ void tst_MessageBubble::redPacketTipTextIsSimplified()
     heart.SetRedPacketTip();
     QCOMPARE(Content(&heart)->text(), QStringLiteral("I <3 you > ok"));
     QCOMPARE(Content(&heart)->textFormat(), Qt::PlainText);
+    QCOMPARE(Content(&heart)->height(), 20);
+
+    // A tip longer than its line wraps inside the bubble rather than being cut.
+    fields.strContent = QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> Wilma Wik opened your Red Packet");
+    VLMessageControl longTip(APP_TYPE_WECHAT, m_files.Message(fields), nullptr);
+    longTip.SetRedPacketTip();
+    // As the message column lays it out: its height for its width.
+    QVERIFY(longTip.hasHeightForWidth());
+    longTip.resize(320, longTip.heightForWidth(320));
+    longTip.show();
+    QCoreApplication::processEvents();
+    QLabel* text = Content(&longTip);
+    QCOMPARE(text->text(), fields.strContent);
+    QVERIFY(text->wordWrap());
+    const QRect line(text->mapTo(&longTip, QPoint()), text->size());
+    QVERIFY2(line.left() >= 0 && line.right() < 320, qPrintable(QStringLiteral("%1..%2").arg(line.left()).arg(line.right())));
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
     // Centred: both sides keep free room.
     LayOut(&tip);
     QWidget* background = tip.findChild<VLRedPacketBackground*>(QStringLiteral("widget"));
