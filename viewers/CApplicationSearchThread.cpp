@@ -48,7 +48,11 @@ void CApplicationSearchThread::run()
         if (!IsRunning())
             return;
         IDataConversation* conversation = static_cast<IDataConversation*>(m_pApp->GetRecord(i));
-        m_pResults[i].store(MatchConversation(conversation) ? 1 : 0);
+        const bool match = MatchConversation(conversation);
+        // A miss after a stop may be a walk cut short: its flag stays as it was.
+        if (!match && !IsRunning())
+            return;
+        m_pResults[i].store(match ? 1 : 0);
     }
     if (IsRunning())
         KVTSendMessage(m_hWindow, MSG_SEARCH_DONE, quint64(m_nSearchNumber), 0);
@@ -56,10 +60,14 @@ void CApplicationSearchThread::run()
 
 bool CApplicationSearchThread::MatchConversation(IDataConversation* pConversation)
 {
-    return Matches(pConversation, m_strSearch);
+    // The stop is looked at between messages too: one conversation may hold
+    // hundreds of thousands, and the window waits for the stop on the GUI
+    // thread.
+    return Matches(pConversation, m_strSearch, &m_bStopRequested);
 }
 
-bool CApplicationSearchThread::Matches(IDataConversation* pConversation, const QString& strSearch)
+bool CApplicationSearchThread::Matches(IDataConversation* pConversation, const QString& strSearch,
+                                       const std::atomic<bool>* pStop)
 {
     if (!pConversation)
         return false;
@@ -74,6 +82,8 @@ bool CApplicationSearchThread::Matches(IDataConversation* pConversation, const Q
         return true;
     const quint64 count = pConversation->GetMessageCount();
     for (quint64 i = 0; i < count; ++i) {
+        if (pStop && pStop->load(std::memory_order_relaxed))
+            return false;
         IDataMessage* message = pConversation->GetMessage(qint64(i));
         if (message && hit(message->GetContent()))
             return true;

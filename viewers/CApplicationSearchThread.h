@@ -32,8 +32,10 @@ public:
     virtual void SetRunning(bool bRunning);
     virtual bool IsRunning();
 
-    // The same test as the thread's, for callers on any thread.
-    static bool Matches(IDataConversation* pConversation, const QString& strSearch);
+    // The same test as the thread's, for callers on any thread. A set
+    // pStop cuts the message walk short (the answer is then false).
+    static bool Matches(IDataConversation* pConversation, const QString& strSearch,
+                        const std::atomic<bool>* pStop = nullptr);
 
 signals:
     // Declared for the interface; the report travels as a message.

@@ -1,6 +1,7 @@
 #include "CThirdAppWinFrame.h"
 
 #include "CControler.h"
+#include "CMessageColumn.h"
 #include "CMessageListItem.h"
 #include "CSkin.h"
 #include "IDataApplication.h"
@@ -84,6 +85,7 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
 {
     Q_UNUSED(parent)
     ui.setupUi(this);
+    InitMessageColumn();
     m_pApp = pApplication;
     m_nCreatedRows = 0;
     m_bClickFirst = true;
@@ -182,6 +184,7 @@ void CThirdAppWinFrame::ClearMessageDetail()
     }
     m_vecMessageItems.clear();
     m_vecRedPackets.clear();
+    m_pMessageColumn->Reset();
     ui.TableMessageDetail->verticalScrollBar()->setValue(0);
 }
 
@@ -204,16 +207,8 @@ void CThirdAppWinFrame::ShowConversation(IDataConversation* pConversation)
     const qint64 start = m_nLoadedMessages;
     const qint64 end = start + qMax<qint64>(0, qMin(remaining, kMessagesPerPage));
     m_nLoadedMessages += end - start;
-
-    switch (m_pApp ? m_pApp->GetType() : 0) {
-    case APP_TYPE_LINE: BuildLineMessages(start, end, pConversation); break;
-    case APP_TYPE_WECHAT: BuildWeChatMessages(start, end, pConversation); break;
-    case APP_TYPE_WHATSAPP: BuildWhatsAppMessages(start, end, pConversation); break;
-    case APP_TYPE_MESSAGE: BuildMessageMessages(start, end, pConversation); break;
-    case APP_TYPE_KIK: BuildKikMessages(start, end, pConversation); break;
-    case APP_TYPE_VIBER: BuildViberMessages(start, end, pConversation); break;
-    default: break;
-    }
+    if (end > start)
+        m_pMessageColumn->AppendPage(start, end);
 }
 
 bool CThirdAppWinFrame::MatchConversation(IDataConversation* pConversation, QString strSearch)
@@ -360,6 +355,7 @@ void CThirdAppWinFrame::SetItemsEnabled(bool bEnabled)
 {
     for (CMessageListItem* row : qAsConst(m_vecListItems))
         row->SetCheckEnabled(bEnabled);
+    m_bBubblesEnabled = bEnabled;
     for (VLMessageControl* bubble : qAsConst(m_vecMessageItems))
         bubble->setEnabled(bEnabled);
 }
@@ -424,6 +420,7 @@ void CThirdAppWinFrame::Slot_SliderChanged(int nRow, int nColumn)
     if (m_pCurrentConversation && nColumn != 0
         && quint64(m_nLoadedMessages) < m_pCurrentConversation->GetMessageCount())
         ShowConversation(m_pCurrentConversation);
+    m_pMessageColumn->FollowView();
 }
 
 void CThirdAppWinFrame::Slot_SliderList(int nRow)
@@ -468,13 +465,42 @@ void CThirdAppWinFrame::StopSearches()
 // Message builders: which messages get bubbles, of which kind, and which
 // finishing calls they take. The bubbles draw the content themselves.
 
+void CThirdAppWinFrame::InitMessageColumn()
+{
+    m_pMessageColumn = new CMessageColumn(ui.TableMessageDetail, ui.LayoutMessageDetail, this);
+    connect(m_pMessageColumn, &CMessageColumn::Signal_BuildPage, this, [this](qint64 nStart, qint64 nEnd) {
+        if (m_pCurrentConversation)
+            BuildMessages(nStart, nEnd, m_pCurrentConversation);
+    });
+    connect(m_pMessageColumn, &CMessageColumn::Signal_BubbleReleased, this, [this](QWidget* pBubble) {
+        if (VLMessageControl* bubble = qobject_cast<VLMessageControl*>(pBubble))
+            m_vecMessageItems.removeOne(bubble);
+        else if (VLRedPacket* packet = qobject_cast<VLRedPacket*>(pBubble))
+            m_vecRedPackets.removeOne(packet);
+    });
+}
+
+void CThirdAppWinFrame::BuildMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation)
+{
+    switch (m_pApp ? m_pApp->GetType() : 0) {
+    case APP_TYPE_LINE: BuildLineMessages(nStart, nEnd, pConversation); break;
+    case APP_TYPE_WECHAT: BuildWeChatMessages(nStart, nEnd, pConversation); break;
+    case APP_TYPE_WHATSAPP: BuildWhatsAppMessages(nStart, nEnd, pConversation); break;
+    case APP_TYPE_MESSAGE: BuildMessageMessages(nStart, nEnd, pConversation); break;
+    case APP_TYPE_KIK: BuildKikMessages(nStart, nEnd, pConversation); break;
+    case APP_TYPE_VIBER: BuildViberMessages(nStart, nEnd, pConversation); break;
+    default: break;
+    }
+}
+
 VLMessageControl* CThirdAppWinFrame::AddBubble(SE_ApplicationType eType, IDataMessage* pMessage)
 {
     VLMessageControl* bubble = new VLMessageControl(eType, pMessage, this);
     bubble->setMinimumWidth(kBubbleWidth);
     bubble->setMaximumWidth(kBubbleWidth);
+    bubble->setEnabled(m_bBubblesEnabled);
     m_vecMessageItems.append(bubble);
-    ui.LayoutMessageDetail->addWidget(bubble);
+    m_pMessageColumn->AddBubble(bubble);
     return bubble;
 }
 
@@ -482,7 +508,7 @@ VLRedPacket* CThirdAppWinFrame::AddRedPacket(IDataMessage* pMessage)
 {
     VLRedPacket* bubble = new VLRedPacket(pMessage, this);
     m_vecRedPackets.append(bubble);
-    ui.LayoutMessageDetail->addWidget(bubble);
+    m_pMessageColumn->AddBubble(bubble);
     return bubble;
 }
 
@@ -616,8 +642,9 @@ void CThirdAppWinFrame::BuildMessageMessages(qint64 nStart, qint64 nEnd, IDataCo
     ForEachMessage(pConversation, nStart, nEnd, [this](IDataMessage* message) {
         const QString& text = message->GetContent();
         const quint64 attachments = message->GetAttachmentCount();
-        // Attachments first, one bubble each; only the first attachment's
-        // bubble carries the date line.
+        // Attachments first, one bubble each; the first bubble made carries
+        // the date line, even when an earlier attachment made none.
+        bool dated = false;
         bool lastWasContent = false;
         for (quint64 k = 0; k < attachments; ++k) {
             IDataAttachment* attachment = message->GetAttachment(qint64(k));
@@ -635,10 +662,11 @@ void CThirdAppWinFrame::BuildMessageMessages(qint64 nStart, qint64 nEnd, IDataCo
             case ATTACHMENT_TYPE_IMAGE: bubble->SetMessageImage(attachment->GetFilePath()); break;
             default: break; // an unknown kind keeps the bare frame
             }
-            if (k == 0)
+            if (!dated)
                 bubble->SetDate(message->GetTime());
             else
                 bubble->HideDate();
+            dated = true;
             lastWasContent = type >= ATTACHMENT_TYPE_LOCATION && type <= ATTACHMENT_TYPE_IMAGE;
         }
         if (text.isEmpty())

@@ -12,6 +12,7 @@
 #include "VelmoraWindow.h"
 #include "ui_CThirdAppWinFrame.h"
 
+class CMessageColumn;
 class CMessageListItem;
 class IDataApplication;
 class IDataConversation;
@@ -90,11 +91,17 @@ private:
     void StopSearches();
     VLMessageControl* AddBubble(SE_ApplicationType eType, IDataMessage* pMessage);
     VLRedPacket* AddRedPacket(IDataMessage* pMessage);
+    void InitMessageColumn();
+    void BuildMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
 
     Ui_CThirdAppWinFrame ui;
     int m_nAccountNum = 0;
     QVector<VLRedPacket*> m_vecRedPackets;
     QVector<VLMessageControl*> m_vecMessageItems;
+    // Holds the bubbles of the pages near the view; the two vectors hold
+    // the bubbles it has now.
+    CMessageColumn* m_pMessageColumn = nullptr;
+    bool m_bBubblesEnabled = true;
     int m_nCurrentRow = 0;
     IDataConversation* m_pCurrentConversation = nullptr;
     int m_nCreatedRows = 0;

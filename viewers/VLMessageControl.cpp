@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QSpacerItem>
 
 #include "CSkin.h"
@@ -50,6 +49,10 @@ const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon" ".png";
 
 const int TextBubbleWidth = 210;
 const int SystemTipWidth = 260;
+// The bubble's 320 pixels less the tip's two 40-pixel sides, its icon (11)
+// and the icon's margin (6).
+const int RedPacketTipWidth = 320 - 2 * 40 - 11 - 6;
+const int RedPacketTipHeight = 20;
 const int MessageWrapWidth = 260;
 const int NoteWrapWidth = 420;
 
@@ -78,7 +81,10 @@ VLMessageControl::VLMessageControl(SE_ApplicationType eType, IDataMessage* pMess
     , m_pMessage(pMessage)
 {
     ui.setupUi(this);
-    if (!m_pMessage)
+    ClearPlaceholders();
+    // A note block reads nothing of its message, so it is styled even when
+    // the note's message is missing.
+    if (!m_pMessage && eType != APP_TYPE_NOTE)
         return;
     switch (eType) {
     case APP_TYPE_LINE: InitLine(); break;
@@ -96,11 +102,26 @@ VLMessageControl::VLMessageControl(QWidget* parent)
     : QWidget(parent)
 {
     ui.setupUi(this);
+    ClearPlaceholders();
 }
 
 VLMessageControl::~VLMessageControl() = default;
 
 // ---- initialisers -------------------------------------------------------
+
+void VLMessageControl::ClearPlaceholders()
+{
+    // The form's designer texts are never shown. The date line waits for a
+    // date; the delete marks and the tip icon are hidden by every initialiser
+    // and shown by none, save the icon of a red-packet tip.
+    ui.label_date->clear();
+    ui.label_date->hide();
+    ui.label_leftDeleteMark->clear();
+    ui.label_rightDeleteMark->clear();
+    ui.label_getRedPacketIcon->clear();
+    HideDeleteMarks();
+    ui.label_getRedPacketIcon->hide();
+}
 
 void VLMessageControl::StartStep(int nDateFont)
 {
@@ -270,7 +291,7 @@ void VLMessageControl::InitNote()
     setMaximumWidth(400);
     ui.label_getRedPacketIcon->hide();
     HideDeleteMarks();
-    ui.label_date->hide();
+    HideDate();
     HideTails();
     m_strImagePath = g_skin.GetImagePath();
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
@@ -288,7 +309,7 @@ void VLMessageControl::ShowSystemTip()
 {
     ui.label_content->setStyleSheet(QLatin1String(SystemTipStyle));
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    ui.label_date->hide();
+    HideDate();
     HideTipFrame();
 }
 
@@ -311,10 +332,10 @@ void VLMessageControl::ShowRedPacketTip()
     ui.widget->SetBackground(Picture(QStringLiteral("/AppImages/SystemTipBackground.png")));
     ui.label_content->setStyleSheet(QLatin1String(RedPacketTipStyle));
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    ui.label_content->setFixedHeight(20);
+    ui.label_content->setFixedHeight(RedPacketTipHeight);
     ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
     ui.label_date->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    ui.label_date->hide();
+    HideDate();
     HideTipFrame();
 }
 
@@ -339,10 +360,14 @@ void VLMessageControl::ShowWhatsAppText()
 void VLMessageControl::SetDate(const QString& text)
 {
     ui.label_date->setText(text);
+    // Tips and note blocks keep their date line hidden; an empty date
+    // shows no line.
+    ui.label_date->setVisible(m_bDateLine && !text.isEmpty());
 }
 
 void VLMessageControl::HideDate()
 {
+    m_bDateLine = false;
     ui.label_date->hide();
 }
 
@@ -389,11 +414,18 @@ void VLMessageControl::SetEmoji()
 
 void VLMessageControl::SetRedPacketTip()
 {
-    // The tip's own icon stands for the picture the core's text refers to
-    // by markup; the markup itself is not shown.
-    QString text = Content();
-    text.remove(QRegularExpression(QStringLiteral("<[^<>]*>")));
-    ui.label_content->setText(text.simplified());
+    ui.label_content->setText(Content().simplified());
+    // A tip too long for its one line between the two 40-pixel sides wraps
+    // instead of running out of the bubble, so all of it shows.
+    if (ui.label_content->sizeHint().width() > RedPacketTipWidth) {
+        ui.label_content->setWordWrap(true);
+        ui.label_content->setFixedWidth(RedPacketTipWidth);
+        ui.label_content->setMinimumHeight(RedPacketTipHeight);
+        ui.label_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        QSizePolicy policy = ui.label_content->sizePolicy(); // keeps the height for width
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        ui.label_content->setSizePolicy(policy);
+    }
     Spread(ui.horizontalSpacer_left, 40);
     Spread(ui.horizontalSpacer_right, 40);
 }

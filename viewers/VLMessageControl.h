@@ -67,6 +67,7 @@ private:
     void InitWhatsApp();
     void InitMessageFrame();
     void InitNote();
+    void ClearPlaceholders();
     void StartStep(int nDateFont);
     void SideStep(TailRule rule);
     void HideDeleteMarks();
@@ -114,6 +115,8 @@ private:
     IDataMessage* m_pMessage = nullptr;
     QString m_strImagePath;
     int m_nWrapWidth = 0;
+    // False once the bubble's kind or its builder hid the date line.
+    bool m_bDateLine = true;
 };
 
 #endif // VLMESSAGECONTROL_H

@@ -49,6 +49,7 @@ VLRedPacket::VLRedPacket(QWidget* parent)
     , ui(new Ui::VLRedPacket)
 {
     ui->setupUi(this);
+    ClearPlaceholders();
 }
 
 VLRedPacket::~VLRedPacket()
@@ -69,12 +70,7 @@ void VLRedPacket::Init()
     ui->label_getRed->setAttribute(Qt::WA_TranslucentBackground);
     ui->label_red_bottom->setAttribute(Qt::WA_TranslucentBackground);
 
-    // The form's placeholders never show: a card without details stays
-    // blank rather than reading "TextLabel".
-    ui->label_time->clear();
-    ui->label_wish->clear();
-    ui->label_delete_other->hide();
-    ui->label_delete_send->hide();
+    ClearPlaceholders();
     if (!m_pMessage)
         return;
 
@@ -102,6 +98,16 @@ void VLRedPacket::Init()
     default:
         break;
     }
+}
+
+void VLRedPacket::ClearPlaceholders()
+{
+    // The form's placeholders never show: a card without details stays
+    // blank rather than reading "TextLabel".
+    ui->label_time->clear();
+    ui->label_wish->clear();
+    ui->label_delete_other->hide();
+    ui->label_delete_send->hide();
 }
 
 void VLRedPacket::ShowCard(bool own, const QString& pictureName, bool ownTransfer)

@@ -38,6 +38,7 @@ public:
 
 private:
     void Init();
+    void ClearPlaceholders();
     void ShowCard(bool own, const QString& pictureName, bool ownTransfer);
 
     Ui::VLRedPacket* ui;

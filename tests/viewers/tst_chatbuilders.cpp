@@ -22,14 +22,27 @@ namespace {
 const QString kTime = QStringLiteral("2024-03-01 09:15:42");
 
 // One bubble as the user sees it: "M" message bubble or "R" red packet or
-// transfer, "+" when its date line shows the message's time, "-" otherwise.
+// transfer, "+" when its date line shows the message's time, "-" when it
+// shows no date line, "?" when it shows a line with anything else.
 QString Describe(QWidget* bubble)
 {
     if (qobject_cast<VLRedPacket*>(bubble))
         return QStringLiteral("R");
     QLabel* date = bubble->findChild<QLabel*>(QStringLiteral("label_date"));
-    const bool dated = date && !date->isHidden() && date->text() == kTime;
-    return dated ? QStringLiteral("M+") : QStringLiteral("M-");
+    if (date->isHidden())
+        return QStringLiteral("M-");
+    return date->text() == kTime ? QStringLiteral("M+") : QStringLiteral("M?");
+}
+
+// The texts of the form that no user may see.
+bool ShowsPlaceholder(QWidget* bubble)
+{
+    for (QLabel* label : bubble->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(bubble)
+            && QStringList({"dateTime", "l", "icon", "r", "TextLabel"}).contains(label->text()))
+            return true;
+    }
+    return false;
 }
 
 QStringList Repeat(int n, const QString& bubble)
@@ -157,6 +170,15 @@ private slots:
                  card.AddAttachment(ATTACHMENT_TYPE_AUDIO);
              },
              {"M+", "M-", "M-", "M+", "M+", "M+", "M+", "M-"}},
+            {"message whose first attachments make no bubble", APP_TYPE_MESSAGE,
+             [file](Conversation& c) {
+                 Message& late = c.AddMessage(QStringLiteral("and a text"));
+                 late.AddAttachment(ATTACHMENT_TYPE_NONE);
+                 late.AddAttachment(ATTACHMENT_TYPE_IMAGE); // no file
+                 late.AddAttachment(ATTACHMENT_TYPE_IMAGE).filePath = file;
+                 late.AddAttachment(ATTACHMENT_TYPE_LOCATION);
+             },
+             {"M+", "M-", "M-"}},
         };
 
         for (const Case& test : cases) {
@@ -169,8 +191,10 @@ private slots:
             CThirdAppWinFrame window(&app, 0, false, nullptr);
             RunBuilder(window, test.app, conversation);
             QStringList seen;
-            for (QWidget* bubble : Bubbles(window))
+            for (QWidget* bubble : Bubbles(window)) {
                 seen.append(Describe(bubble));
+                QVERIFY2(!ShowsPlaceholder(bubble), test.name);
+            }
             QVERIFY2(seen == test.bubbles, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(test.name),
                                                                                     seen.join(QLatin1Char(' ')))));
         }

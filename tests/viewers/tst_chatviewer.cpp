@@ -61,6 +61,32 @@ private:
             return rows;
         }
         int Bubbles() { return window.findChildren<VLMessageControl*>().size(); }
+        // The bubble of message i, when it is drawn now.
+        VLMessageControl* Bubble(int i)
+        {
+            for (VLMessageControl* bubble : window.findChildren<VLMessageControl*>())
+                if (bubble->findChild<QLabel*>(QStringLiteral("label_content"))->text() == QStringLiteral("message %1").arg(i))
+                    return bubble;
+            return nullptr;
+        }
+        QString Text(int i)
+        {
+            VLMessageControl* bubble = Bubble(i);
+            return bubble ? bubble->findChild<QLabel*>(QStringLiteral("label_content"))->text() : QString();
+        }
+        // The texts in the message pane's view, with where each stands in it.
+        QMap<QString, int> Shown()
+        {
+            QWidget* view = Detail()->viewport();
+            QMap<QString, int> shown;
+            for (VLMessageControl* bubble : window.findChildren<VLMessageControl*>()) {
+                QLabel* content = bubble->findChild<QLabel*>(QStringLiteral("label_content"));
+                const QRect box(content->mapTo(view, QPoint()), content->size());
+                if (box.intersects(view->rect()))
+                    shown.insert(content->text(), box.top());
+            }
+            return shown;
+        }
         void ClickRow(int i) { emit List()->cellClicked(i, 0); }
         void Tick(int i) { QTest::mouseClick(Row(i)->findChild<QLabel*>(QStringLiteral("LabelClick")), Qt::LeftButton); }
         // Types the text as one change and waits for its search's report.
@@ -127,6 +153,65 @@ private slots:
         QCOMPARE(viewer.Header()->text(), QStringLiteral("empty"));
         QVERIFY(viewer.To()->isVisible());
         QCOMPARE(viewer.Bubbles(), 0);
+    }
+
+    void longConversationKeepsBubblesOnlyNearTheView()
+    {
+        ChatApplication app(APP_TYPE_VIBER);
+        Conversation& chat = app.AddConversation(QStringLiteral("long"));
+        for (int i = 0; i < 600; ++i)
+            chat.AddMessage(QStringLiteral("message %1").arg(i)).self = i % 3 == 0;
+        Viewer viewer(app);
+        QScrollBar* bar = viewer.Detail()->verticalScrollBar();
+        QCoreApplication::processEvents();
+        const QMap<QString, int> atTop = viewer.Shown();
+        QVERIFY(atTop.contains(QStringLiteral("message 0")));
+
+        // Dragged to the end again and again: every step draws the next ten
+        // messages, and the column never holds more than a few pages.
+        int steps = 0;
+        int most = 0;
+        while (!viewer.Shown().contains(QStringLiteral("message 599")) && steps < 100) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+            ++steps;
+            most = qMax(most, viewer.Bubbles());
+        }
+        // 59 steps draw pages 2 to 60, one more brings the last into view.
+        QCOMPARE(steps, 60);
+        QVERIFY2(most <= 80, qPrintable(QString::number(most)));
+        QVERIFY(viewer.Text(0).isNull());
+        const int end = bar->value();
+        const QMap<QString, int> atEnd = viewer.Shown();
+        QVERIFY(!atEnd.isEmpty());
+
+        // Back at the top the first messages are drawn again where they
+        // were, in the state the window was told last.
+        viewer.window.SetItemsEnabled(false);
+        bar->setValue(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(viewer.Shown(), atTop);
+        QVERIFY(!viewer.Bubble(0)->isEnabled());
+        QVERIFY(viewer.Text(599).isNull());
+        QVERIFY(viewer.Bubbles() <= 80);
+
+        // And the end comes back at the same place, nothing more loaded.
+        bar->setValue(end);
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), end);
+        QCOMPARE(viewer.Shown(), atEnd);
+        QCOMPARE(viewer.Text(599), QStringLiteral("message 599"));
+
+        // A scroll through the middle finds every message in order.
+        QStringList seen;
+        for (int y = 0; y < bar->maximum() + bar->pageStep() / 2; y += bar->pageStep() / 2) {
+            bar->setValue(qMin(y, bar->maximum()));
+            QCoreApplication::processEvents();
+            for (const QString& text : viewer.Shown().keys())
+                if (!seen.contains(text))
+                    seen.append(text);
+        }
+        QCOMPARE(seen.size(), 600);
     }
 
     void tickReportsTheWholeSelection()

@@ -1,4 +1,5 @@
 #include <QLayout>
+#include <memory>
 #include <QtTest>
 
 #include "BubbleFixture.h"
@@ -65,6 +66,8 @@ private slots:
     void sideOfTextBubble();
     void redPacketTipByCaseSensitiveMarker();
     void redPacketTipTextIsSimplified();
+    void noPlaceholderShows_data();
+    void noPlaceholderShows();
     void systemTipWrapsFrom260Pixels();
     void insertLineBreaks();
     void noteTextBlock();
@@ -487,7 +490,9 @@ void tst_MessageBubble::redPacketTipByCaseSensitiveMarker()
     QVERIFY(!Shows(&tip, "label_date"));
     QVERIFY(!Shows(&tip, "label_leftSend"));
     QVERIFY(!Shows(&tip, "label_rightSend"));
-    QCOMPARE(Content(&tip)->text(), QStringLiteral("Ann opened your Red Packet"));
+    // The record's text as it stands: its markup is not taken away.
+    QCOMPARE(Content(&tip)->text(), fields.strContent);
+    QCOMPARE(Content(&tip)->textFormat(), Qt::PlainText);
     QCOMPARE(Content(&tip)->height(), 20);
     auto* background = tip.findChild<VLRedPacketBackground*>(QStringLiteral("widget"));
     LayOut(&tip);
@@ -513,12 +518,82 @@ void tst_MessageBubble::redPacketTipTextIsSimplified()
     tip.SetRedPacketTip();
     QCOMPARE(Content(&tip)->text(), QStringLiteral("Ann opened your Red Packet"));
     QVERIFY(Shows(&tip, "label_getRedPacketIcon"));
+    // Nothing shaped like a tag is taken out of the record's text.
+    fields.strContent = QStringLiteral("I <3 you > ok");
+    VLMessageControl heart(APP_TYPE_WECHAT, m_files.Message(fields), nullptr);
+    heart.SetRedPacketTip();
+    QCOMPARE(Content(&heart)->text(), QStringLiteral("I <3 you > ok"));
+    QCOMPARE(Content(&heart)->textFormat(), Qt::PlainText);
+    QCOMPARE(Content(&heart)->height(), 20);
+
+    // A tip longer than its line wraps inside the bubble rather than being cut.
+    fields.strContent = QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> Wilma Wik opened your Red Packet");
+    VLMessageControl longTip(APP_TYPE_WECHAT, m_files.Message(fields), nullptr);
+    longTip.SetRedPacketTip();
+    // As the message column lays it out: its height for its width.
+    QVERIFY(longTip.hasHeightForWidth());
+    longTip.resize(320, longTip.heightForWidth(320));
+    longTip.show();
+    QCoreApplication::processEvents();
+    QLabel* text = Content(&longTip);
+    QCOMPARE(text->text(), fields.strContent);
+    QVERIFY(text->wordWrap());
+    const QRect line(text->mapTo(&longTip, QPoint()), text->size());
+    QVERIFY2(line.left() >= 0 && line.right() < 320, qPrintable(QStringLiteral("%1..%2").arg(line.left()).arg(line.right())));
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(text->height()).arg(text->heightForWidth(text->width()))));
     // Centred: both sides keep free room.
     LayOut(&tip);
     QWidget* background = tip.findChild<VLRedPacketBackground*>(QStringLiteral("widget"));
     const QRect box(background->mapTo(&tip, QPoint()), background->size());
     QVERIFY(box.left() >= 40);
     QVERIFY(320 - box.right() > 40);
+}
+
+void tst_MessageBubble::noPlaceholderShows_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("withMessage");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("form alone") << -1 << false << QString();
+    QTest::newRow("unknown kind") << 99 << true << QStringLiteral("10:00");
+    QTest::newRow("wechat, date never set") << int(APP_TYPE_WECHAT) << true << QString();
+    QTest::newRow("kik, empty date") << int(APP_TYPE_KIK) << true << QStringLiteral("");
+    QTest::newRow("message without its message") << int(APP_TYPE_MESSAGE) << false << QStringLiteral("10:00");
+    QTest::newRow("note without its message") << int(APP_TYPE_NOTE) << false << QString();
+    QTest::newRow("note") << int(APP_TYPE_NOTE) << true << QString();
+}
+
+void tst_MessageBubble::noPlaceholderShows()
+{
+    QFETCH(int, app);
+    QFETCH(bool, withMessage);
+    QFETCH(QString, date);
+    SimulatedMessage::Fields fields;
+    fields.strContent = QStringLiteral("Buy milk");
+    SimulatedMessage* message = withMessage ? m_files.Message(fields) : nullptr;
+    std::unique_ptr<VLMessageControl> bubble(app < 0 ? new VLMessageControl(nullptr)
+                                                     : new VLMessageControl(SE_ApplicationType(app), message, nullptr));
+    if (!date.isNull())
+        bubble->SetDate(date);
+    if (app == APP_TYPE_NOTE)
+        bubble->SetNoteText(QStringLiteral("Buy milk"));
+    bubble->show();
+    LayOut(bubble.get());
+
+    for (QLabel* label : bubble->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(bubble.get()))
+            QVERIFY2(!QStringList({"dateTime", "l", "icon", "r"}).contains(label->text()),
+                     qPrintable(label->objectName() + QLatin1Char('=') + label->text()));
+    }
+    // A date line shows only with a date.
+    QCOMPARE(Shows(bubble.get(), "label_date"), !date.isEmpty() && app != APP_TYPE_NOTE);
+    if (app == APP_TYPE_NOTE) {
+        // The note's text shows in its block, message or none.
+        QCOMPARE(bubble->minimumWidth(), 400);
+        QVERIFY(Shows(bubble.get(), "label_content"));
+        QCOMPARE(Content(bubble.get())->text(), QStringLiteral("Buy milk"));
+    }
 }
 
 void tst_MessageBubble::systemTipWrapsFrom260Pixels()

@@ -38,6 +38,7 @@ private slots:
     void layouts();
     void cardWithoutLayoutShowsNoPlaceholders_data();
     void cardWithoutLayoutShowsNoPlaceholders();
+    void formAloneShowsNoPlaceholders();
     void wishIsElidedAt120Pixels();
     void grabs();
 
@@ -145,6 +146,15 @@ void tst_RedPacket::cardWithoutLayoutShowsNoPlaceholders()
     blank.fill(Qt::transparent);
     QCOMPARE(CardPainting(&card), blank);
     QCOMPARE(Part(&card, "label_red_bottom")->text(), caption);
+    for (QLabel* label : card.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&card))
+            QVERIFY2(label->text() != QLatin1String("TextLabel"), qPrintable(label->objectName()));
+    }
+}
+
+void tst_RedPacket::formAloneShowsNoPlaceholders()
+{
+    VLRedPacket card(nullptr);
     for (QLabel* label : card.findChildren<QLabel*>()) {
         if (label->isVisibleTo(&card))
             QVERIFY2(label->text() != QLatin1String("TextLabel"), qPrintable(label->objectName()));

@@ -10,6 +10,31 @@
 
 using namespace chatfakes;
 
+namespace {
+
+// A conversation that counts the messages read from it.
+class WalkedConversation final : public StubRecord<IDataConversation>
+{
+public:
+    IDataMessage* GetMessage(qint64 nIndex) override
+    {
+        ++reads;
+        if (onRead)
+            onRead(nIndex);
+        return StubRecord::GetMessage(nIndex);
+    }
+    std::atomic<int> reads{0};
+    std::function<void(qint64)> onRead;
+};
+
+class WalkedApplication final : public StubApplication<WalkedConversation>
+{
+public:
+    WalkedApplication() : StubApplication(2) {}
+};
+
+} // namespace
+
 class SearchThreadTest : public QObject
 {
     Q_OBJECT
@@ -111,6 +136,35 @@ private slots:
         early.wait();
         QCOMPARE(flags[2].load(), uchar(9));
         QVERIFY(!early.IsRunning());
+        QVERIFY(window.Take().isEmpty());
+    }
+
+    void stopTakesEffectInsideALongConversation()
+    {
+        // One conversation of 100,000 messages, none matching; the window
+        // stops the search while message 100 is read.
+        WalkedApplication app;
+        app.records.push_back(std::make_unique<WalkedConversation>());
+        app.records.push_back(std::make_unique<WalkedConversation>());
+        WalkedConversation& chat = app.at(0);
+        for (int i = 0; i < 100000; ++i)
+            chat.AddMessage(QStringLiteral("message %1").arg(i));
+        CApplicationSearchThread thread;
+        chat.onRead = [&thread](qint64 nIndex) {
+            if (nIndex == 100)
+                thread.SetRunning(false);
+        };
+        std::unique_ptr<SearchMatchFlag[]> flags(new SearchMatchFlag[2]);
+        flags[0].store(9);
+        flags[1].store(9);
+        MessageRecorder window;
+        thread.SetSearchParams(&app, QStringLiteral("zz"), flags.get(), 2, 5, window.GetHandle());
+        thread.start();
+        QVERIFY(thread.wait(5000));
+        QVERIFY2(chat.reads <= 102, qPrintable(QString::number(chat.reads)));
+        // Its walk was cut short: neither its flag nor the next is written.
+        QCOMPARE(flags[0].load(), uchar(9));
+        QCOMPARE(flags[1].load(), uchar(9));
         QVERIFY(window.Take().isEmpty());
     }
 

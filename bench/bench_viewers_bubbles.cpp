@@ -1,0 +1,350 @@
+// The chat viewer's message pane and its conversation search at the sizes
+// of a real phone: 20, 1,000, 100,000 and 500,000 messages in one
+// conversation.
+//
+// Goals, printed after the table:
+//   bubble_step_1000_per_first  a scroll step that draws page 1,000 of a
+//                               100k-message conversation over one that draws
+//                               page 1 (at most 1.5)
+//   rss_after_100k_messages_mb  memory growth after paging through all
+//                               100,000 messages (at most 100)
+//   search_per_contains         the search thread over a bare
+//                               QString::contains loop over the same texts
+//                               (at most 1.5)
+//   search_gui_max_gap_ms       the longest the GUI thread is held while
+//                               keystrokes restart a running search over
+//                               500,000 messages (at most 50)
+// SALVO_BENCH_BUDGET_S caps the seconds spent paging for one measurement
+// (default 300); a memory figure cut short by it is extrapolated and says so.
+
+#include "../tests/support/RecordStubs.h"
+#include "CApplicationSearchThread.h"
+#include "CThirdAppWinFrame.h"
+#include "IDataConversation.h"
+#include "SE_ApplicationType.h"
+#include "SE_MessageType.h"
+#include "VLStyleScrollArea.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+class Conversation final : public StubRecord<IDataConversation>
+{
+};
+
+class ChatApplication final : public StubApplication<Conversation>
+{
+public:
+    explicit ChatApplication(int nType) : StubApplication(nType) {}
+};
+
+const char* const kSentences[] = {
+    "ok",
+    "See you at eight",
+    "Did you see the match last night? Unbelievable ending",
+    "I've booked the table for Friday, the place by the river with the long terrace",
+    "Running late, start without me",
+    "Photos from the weekend are in the shared album, the ones from the lake are the best by far",
+    "Thanks!",
+    "Can you pick up bread and milk on your way home, and maybe some apples too",
+};
+const int kSentenceCount = int(sizeof(kSentences) / sizeof(kSentences[0]));
+
+// One WeChat conversation of n messages: texts of mixed length from both
+// sides, with a system tip now and then.
+std::unique_ptr<ChatApplication> MakeChat(int nMessages)
+{
+    auto app = std::make_unique<ChatApplication>(APP_TYPE_WECHAT);
+    app->records.push_back(std::make_unique<Conversation>());
+    Conversation& conversation = *app->records.back();
+    conversation.name = QStringLiteral("Long chat");
+    conversation.headImage = QStringLiteral("/nonexistent/head.png");
+    conversation.messages.reserve(size_t(nMessages));
+    for (int i = 0; i < nMessages; ++i) {
+        const bool tip = i % 10 == 7;
+        StubMessage& message = conversation.AddMessage(
+            QStringLiteral("%1 (%2)").arg(QLatin1String(kSentences[i % kSentenceCount])).arg(i),
+            tip ? MESSAGE_TYPE_SYSTEM_TIP : MESSAGE_TYPE_TEXT);
+        message.self = i % 3 == 0;
+        message.time = QStringLiteral("2025-11-02 21:%1:%2").arg(i / 60 % 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'));
+    }
+    return app;
+}
+
+double BudgetSeconds()
+{
+    const QByteArray value = qgetenv("SALVO_BENCH_BUDGET_S");
+    bool ok = false;
+    const double seconds = value.toDouble(&ok);
+    return ok && seconds > 0 ? seconds : 300;
+}
+
+double ResidentMb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The chat viewer showing one long conversation, scrolled as a user who
+// drags the message pane's scroll bar to its end again and again: every
+// such step draws the next page of ten messages.
+class Pane
+{
+public:
+    explicit Pane(int nMessages)
+        : m_app(MakeChat(nMessages))
+        , m_window(new CThirdAppWinFrame(m_app.get(), 0, false, nullptr))
+    {
+        m_window->resize(710, 595);
+        m_window->show();
+        Settle();
+        m_bar = m_window->findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail"))->verticalScrollBar();
+    }
+
+    // One step; false when the pane could not move any further.
+    bool Step()
+    {
+        if (m_bar->value() >= m_bar->maximum())
+            return false;
+        m_bar->setValue(m_bar->maximum());
+        Settle();
+        ++m_steps;
+        return true;
+    }
+
+    int Steps() const { return m_steps; }
+    qint64 Messages() const { return qint64(m_app->records.front()->messages.size()); }
+
+private:
+    std::unique_ptr<ChatApplication> m_app;
+    std::unique_ptr<CThirdAppWinFrame> m_window;
+    QScrollBar* m_bar = nullptr;
+    int m_steps = 0;
+};
+
+std::map<std::string, double>& Results()
+{
+    static std::map<std::string, double> results;
+    return results;
+}
+
+std::string Key(const char* what, long long a, long long b = -1)
+{
+    std::string key = std::string(what) + "/" + std::to_string(a);
+    if (b >= 0)
+        key += "/" + std::to_string(b);
+    return key;
+}
+
+// range(0) messages; the timed steps are range(1), range(1) + 1, ...
+void BM_PageStep(benchmark::State& state)
+{
+    const int messages = int(state.range(0));
+    const int firstStep = int(state.range(1));
+    Pane pane(messages);
+    QElapsedTimer budget;
+    budget.start();
+    while (pane.Steps() < firstStep - 1) {
+        if (!pane.Step() || budget.elapsed() > BudgetSeconds() * 1000) {
+            state.SkipWithError("could not reach the first timed step");
+            return;
+        }
+    }
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        pane.Step();
+        total += step.nsecsElapsed() / 1e6;
+    }
+    const double perStep = total / double(state.iterations());
+    state.counters["step_ms"] = perStep;
+    Results()[Key("step", messages, firstStep)] = perStep;
+}
+
+// Pages through a whole conversation and reports how much more memory the
+// process holds afterwards.
+void BM_PagingMemory(benchmark::State& state)
+{
+    const int messages = int(state.range(0));
+    for (auto _ : state) {
+        Pane pane(messages);
+        // What the pane holds once open is no growth; memory freed by
+        // earlier runs is given back first so it does not hide any.
+        ::malloc_trim(0);
+        const double before = ResidentMb();
+        QElapsedTimer budget;
+        budget.start();
+        bool cut = false;
+        while (pane.Step()) {
+            if (budget.elapsed() > BudgetSeconds() * 1000) {
+                cut = true;
+                break;
+            }
+        }
+        const double grown = ResidentMb() - before;
+        const double paged = std::min<double>(double(pane.Messages()), (pane.Steps() + 1) * 10.0);
+        const double at = cut ? grown * double(messages) / paged : grown;
+        state.counters["paged_messages"] = paged;
+        state.counters["grown_mb"] = grown;
+        Results()[Key("rss", messages)] = at;
+        Results()[Key("rss_cut", messages)] = cut ? paged : 0;
+    }
+}
+
+// The search thread and a bare contains loop over the same texts, in turn
+// in every iteration so both see the same cache and load.
+void BM_SearchAgainstContains(benchmark::State& state)
+{
+    const int messages = int(state.range(0));
+    std::unique_ptr<ChatApplication> app = MakeChat(messages);
+    const QString needle = QStringLiteral("zqxj");
+    std::unique_ptr<SearchMatchFlag[]> flags(new SearchMatchFlag[1]);
+    std::vector<QString> texts;
+    for (const auto& message : app->records.front()->messages)
+        texts.push_back(message->content);
+
+    double search = 0;
+    double contains = 0;
+    qint64 serial = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        CApplicationSearchThread thread;
+        thread.SetSearchParams(app.get(), needle, flags.get(), 1, ++serial, nullptr);
+        thread.start();
+        thread.wait();
+        search += timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        int hits = 0;
+        for (const QString& text : texts)
+            hits += text.contains(needle, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(hits);
+        contains += timer.nsecsElapsed() / 1e6;
+    }
+    state.counters["search_ms"] = search / double(state.iterations());
+    state.counters["contains_ms"] = contains / double(state.iterations());
+    state.counters["search_per_contains"] = search / contains;
+    Results()[Key("search_per_contains", messages)] = search / contains;
+}
+
+// Keystrokes 5 ms apart into the search box of a viewer whose one
+// conversation holds range(0) messages, none matching: each keystroke comes
+// while the search of the one before still walks the messages.
+void BM_SearchKeystrokes(benchmark::State& state)
+{
+    const int messages = int(state.range(0));
+    std::unique_ptr<ChatApplication> app = MakeChat(messages);
+    CThirdAppWinFrame window(app.get(), 0, false, nullptr);
+    window.resize(710, 595);
+    window.show();
+    Settle();
+    QLineEdit* search = window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+    const QString typed = QStringLiteral("zqxjwvkzqxjwvkzqxj");
+
+    double longest = 0;
+    for (auto _ : state) {
+        search->clear();
+        for (int i = 1; i <= typed.size(); ++i) {
+            QElapsedTimer held;
+            held.start();
+            search->setText(typed.left(i));
+            longest = std::max(longest, held.nsecsElapsed() / 1e6);
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 5) {
+                held.restart();
+                QCoreApplication::processEvents();
+                longest = std::max(longest, held.nsecsElapsed() / 1e6);
+                QThread::usleep(200);
+            }
+        }
+    }
+    state.counters["gui_max_gap_ms"] = longest;
+    Results()[Key("gui_gap", messages)] = longest;
+}
+
+void PrintGoals()
+{
+    std::map<std::string, double>& r = Results();
+    const std::string first = Key("step", 100000, 1);
+    const std::string later = Key("step", 100000, 1000);
+    if (r.count(first) && r.count(later) && r[first] > 0)
+        std::printf("bubble_step_1000_per_first=%.2f\n", r[later] / r[first]);
+    if (r.count(Key("rss", 100000))) {
+        std::printf("rss_after_100k_messages_mb=%.1f", r[Key("rss", 100000)]);
+        if (r[Key("rss_cut", 100000)] > 0)
+            std::printf(" (extrapolated from %.0f messages)", r[Key("rss_cut", 100000)]);
+        std::printf("\n");
+    }
+    if (r.count(Key("search_per_contains", 500000)))
+        std::printf("search_per_contains=%.2f\n", r[Key("search_per_contains", 500000)]);
+    if (r.count(Key("gui_gap", 500000)))
+        std::printf("search_gui_max_gap_ms=%.1f\n", r[Key("gui_gap", 500000)]);
+}
+
+} // namespace
+
+// First, so the heap has not yet grown for other measurements.
+BENCHMARK(BM_PagingMemory)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PageStep)
+    ->Args({20, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 90})
+    ->Args({100000, 1})
+    ->Args({100000, 1000})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SearchAgainstContains)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(500000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SearchKeystrokes)->Arg(1000)->Arg(500000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    PrintGoals();
+    return 0;
+}
