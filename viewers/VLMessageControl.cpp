@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 #include "CSkin.h"
@@ -46,6 +47,15 @@ const char* const DateReceivedStyle = "QLabel{ color: #666666; padding-left: 6px
 // The marker of a system tip that tells of a red packet: a picture the
 // core's text names, not one of the skin (hence the split literal).
 const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon" ".png";
+
+// The core's picture element for that marker. The tip's own icon label
+// draws the picture, so the element is taken out; the rest is text.
+QString WithoutRedPacketIcon(const QString& text)
+{
+    static const QRegularExpression element(QStringLiteral("<img\\b[^<>]*%1[^<>]*>")
+                                                .arg(QRegularExpression::escape(QLatin1String(RedPacketTipMarker))));
+    return QString(text).remove(element);
+}
 
 const int TextBubbleWidth = 210;
 const int SystemTipWidth = 260;
@@ -414,7 +424,7 @@ void VLMessageControl::SetEmoji()
 
 void VLMessageControl::SetRedPacketTip()
 {
-    ui.label_content->setText(Content().simplified());
+    ui.label_content->setText(WithoutRedPacketIcon(Content()).simplified());
     // A tip too long for its one line between the two 40-pixel sides wraps
     // instead of running out of the bubble, so all of it shows.
     if (ui.label_content->sizeHint().width() > RedPacketTipWidth) {

@@ -490,8 +490,8 @@ void tst_MessageBubble::redPacketTipByCaseSensitiveMarker()
     QVERIFY(!Shows(&tip, "label_date"));
     QVERIFY(!Shows(&tip, "label_leftSend"));
     QVERIFY(!Shows(&tip, "label_rightSend"));
-    // The record's text as it stands: its markup is not taken away.
-    QCOMPARE(Content(&tip)->text(), fields.strContent);
+    // The core's icon element is drawn by the icon label; the rest is text.
+    QCOMPARE(Content(&tip)->text(), QStringLiteral("Ann opened your Red Packet"));
     QCOMPARE(Content(&tip)->textFormat(), Qt::PlainText);
     QCOMPARE(Content(&tip)->height(), 20);
     auto* background = tip.findChild<VLRedPacketBackground*>(QStringLiteral("widget"));
@@ -518,16 +518,16 @@ void tst_MessageBubble::redPacketTipTextIsSimplified()
     tip.SetRedPacketTip();
     QCOMPARE(Content(&tip)->text(), QStringLiteral("Ann opened your Red Packet"));
     QVERIFY(Shows(&tip, "label_getRedPacketIcon"));
-    // Nothing shaped like a tag is taken out of the record's text.
-    fields.strContent = QStringLiteral("I <3 you > ok");
+    // Nothing else shaped like a tag is taken out of the record's text.
+    fields.strContent = QStringLiteral("I <3 you > ok <b>bold</b> <img src=\"other.png\"/>");
     VLMessageControl heart(APP_TYPE_WECHAT, m_files.Message(fields), nullptr);
     heart.SetRedPacketTip();
-    QCOMPARE(Content(&heart)->text(), QStringLiteral("I <3 you > ok"));
+    QCOMPARE(Content(&heart)->text(), fields.strContent);
     QCOMPARE(Content(&heart)->textFormat(), Qt::PlainText);
     QCOMPARE(Content(&heart)->height(), 20);
 
     // A tip longer than its line wraps inside the bubble rather than being cut.
-    fields.strContent = QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> Wilma Wik opened your Red Packet");
+    fields.strContent = QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> Wilma Wik opened the Red Packet you sent to the family group");
     VLMessageControl longTip(APP_TYPE_WECHAT, m_files.Message(fields), nullptr);
     longTip.SetRedPacketTip();
     // As the message column lays it out: its height for its width.
@@ -536,7 +536,7 @@ void tst_MessageBubble::redPacketTipTextIsSimplified()
     longTip.show();
     QCoreApplication::processEvents();
     QLabel* text = Content(&longTip);
-    QCOMPARE(text->text(), fields.strContent);
+    QCOMPARE(text->text(), QStringLiteral("Wilma Wik opened the Red Packet you sent to the family group"));
     QVERIFY(text->wordWrap());
     const QRect line(text->mapTo(&longTip, QPoint()), text->size());
     QVERIFY2(line.left() >= 0 && line.right() < 320, qPrintable(QStringLiteral("%1..%2").arg(line.left()).arg(line.right())));
