@@ -1,11 +1,13 @@
 #ifndef CCONTACTWINDOW_H
 #define CCONTACTWINDOW_H
 
+#include <QBitArray>
 #include <QString>
 #include <QVector>
 #include <functional>
 #include <QWidget>
 
+#include "RecordRowWindow.h"
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CContactWindow.h"
@@ -66,9 +68,13 @@ protected:
 private:
     void SetAllContactsChecked(bool bChecked);
     std::function<IDataContact*(int)> ContactAt() const;
+    IDataContact* Contact(int nRow) const;
 
     Ui_CContactWindow ui;
-    QVector<IDataContact*> m_vecContacts;
+    // Taken from the core once per record, when it is first needed.
+    mutable QVector<IDataContact*> m_vecContacts;
+    mutable QBitArray m_bitsTaken;
+    IDataApplication* m_pApp = nullptr;
     QString m_strImagePath;
     int m_nCreatedRows = 0;
     int m_nCurrentRow = 0;
@@ -79,6 +85,7 @@ private:
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
     qint64 m_nSelectState;
+    RecordRowWindow m_rows;
 };
 
 #endif // CCONTACTWINDOW_H
