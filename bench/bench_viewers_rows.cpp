@@ -240,31 +240,29 @@ void Goal(const std::string& name, Viewer v, double value)
     g_goals[name + "_" + NameOf(v)] = value;
 }
 
+// Every size in turn in each round, so that all see the same load.
 void BM_Open(benchmark::State& state)
 {
     const Viewer v = Viewer(state.range(0));
-    const int n = int(state.range(1));
-    std::vector<double> times;
-    AppOf(v, n);
+    const int sizes[] = {20, 1000, 100000, 500000};
+    std::map<int, std::vector<double>> times;
+    for (int n : sizes)
+        AppOf(v, n);
     for (auto _ : state) {
-        for (int i = 0; i < 3; ++i) {
-            double ms = 0;
-            {
+        for (int round = 0; round < 7; ++round) {
+            for (int n : sizes) {
                 QElapsedTimer timer;
                 timer.start();
-                Open open(v, n);
-                ms = timer.nsecsElapsed() / 1e6;
+                {
+                    Open open(v, n);
+                    times[n].push_back(timer.nsecsElapsed() / 1e6);
+                }
             }
-            times.push_back(ms);
         }
     }
-    const double median = Median(times);
-    state.counters["open_ms"] = median;
-    static std::map<int, double> at20;
-    if (n == 20)
-        at20[int(v)] = median;
-    if (n == 500000 && at20.count(int(v)))
-        Goal("open_500k_per_20", v, median / at20[int(v)]);
+    for (int n : sizes)
+        state.counters["open_ms_" + std::to_string(n)] = Median(times[n]);
+    Goal("open_500k_per_20", v, Median(times[500000]) / Median(times[20]));
 }
 
 void BM_ScrollStep(benchmark::State& state)
@@ -376,11 +374,10 @@ void Register()
 {
     for (Viewer v : kViewers) {
         const std::string name = NameOf(v);
-        for (int n : {20, 1000, 100000, 500000})
-            benchmark::RegisterBenchmark(("open/" + name).c_str(), BM_Open)
-                ->Args({int(v), n})
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("open/" + name).c_str(), BM_Open)
+            ->Arg(int(v))
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("scroll_step/" + name).c_str(), BM_ScrollStep)
             ->Arg(int(v))
             ->Iterations(1)
