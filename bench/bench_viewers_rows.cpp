@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -44,7 +45,7 @@
 
 namespace {
 
-const double kScrollBudgetSeconds = 60;
+const double kScrollBudgetSeconds = 150;
 
 template <class Kind>
 class Record final : public StubRecord<Kind>
@@ -219,13 +220,13 @@ double RssMb()
     return 0;
 }
 
-// Scrolls page by page until nRows rows went by (or the budget ran out);
-// returns the rows scrolled.
-int ScrollThrough(Open& open, int nRows)
+// Scrolls nStep rows at a time until nRows rows went by (or the budget ran
+// out); returns the rows scrolled.
+int ScrollThrough(Open& open, int nRows, int nStep = 20)
 {
     QElapsedTimer timer;
     timer.start();
-    const int page = 20;
+    const int page = nStep;
     int value = open.Bar()->value();
     while (value < nRows && value < open.Bar()->maximum() && timer.elapsed() < kScrollBudgetSeconds * 1000) {
         value += page;
@@ -263,6 +264,20 @@ void BM_Open(benchmark::State& state)
     for (int n : sizes)
         state.counters["open_ms_" + std::to_string(n)] = Median(times[n]);
     Goal("open_500k_per_20", v, Median(times[500000]) / Median(times[20]));
+
+    // What a bare table of the same columns takes for the rows alone.
+    std::vector<double> bare;
+    for (int round = 0; round < 7; ++round) {
+        QTableWidget table;
+        table.setColumnCount(v == Viewer::Table ? 5 : 1);
+        table.verticalHeader()->hide();
+        bare.push_back(Ms([&] {
+            table.setRowCount(500000);
+            table.show();
+            Settle();
+        }));
+    }
+    Goal("table_rows_500k_ms", v, Median(bare));
 }
 
 void BM_ScrollStep(benchmark::State& state)
@@ -359,7 +374,7 @@ void BM_Memory(benchmark::State& state)
         {
             Open open(v, 100000);
             before = RssMb();
-            scrolled = ScrollThrough(open, 100000);
+            scrolled = ScrollThrough(open, 100000, 100);
             after = RssMb();
         }
         state.counters["rows_scrolled"] = scrolled;

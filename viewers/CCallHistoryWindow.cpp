@@ -387,7 +387,7 @@ void CCallHistoryWindow::Slot_SubSelected(bool bState, int nNumber)
         const bool bBefore = call.m_bChecked;
         call.m_bChecked = bState;
         m_rows.Ticked(bBefore, bState);
-        KVTSendMessage(m_hParent, m_rows.SelectionReport(), 0, quint64(m_nTag));
+        SendSelectionReport(m_hParent, m_nTag, m_rows.SelectionReport());
         return;
     }
     // An empty place in the core's list counts neither way.

@@ -31,7 +31,17 @@ private:
 };
 } // namespace
 
-RecordRowWindow::RecordRowWindow(QTableWidget* list) : m_pList(list) {}
+RecordRowWindow::RecordRowWindow(QTableWidget* list) : m_pList(list)
+{
+    // No rows until the viewer says how to reach them.
+    m_rows.count = [] { return 0; };
+    m_rows.isPlace = [](int) { return false; };
+    m_rows.widget = [](int) -> QWidget* { return nullptr; };
+    m_rows.build = [](int) {};
+    m_rows.forget = [](int) {};
+    m_rows.matches = [](int) { return false; };
+    m_rows.checked = [](int) { return false; };
+}
 
 void RecordRowWindow::SetRows(Rows rows)
 {

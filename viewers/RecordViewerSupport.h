@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "RecordRowWindow.h"
-#include "VelmoraWindow.h"
 #include "ViewerContract.h"
 
 // What the notes, calendar, contacts and table viewers share beyond
@@ -45,8 +44,8 @@ void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool
     }
 }
 
-// Sends the selection report for nChecked of nTotal to hParent (wParam 0).
-void SendSelectionReport(void* hParent, qint64 nTag, qint64 nChecked, qint64 nTotal);
+// Sends the selection report nMessage to hParent (wParam 0, lParam nTag).
+void SendSelectionReport(void* hParent, qint64 nTag, quint64 nMessage);
 
 // Ticks or unticks every record in one pass; of the rows only those that
 // have a widget are touched, and the kept counts follow.
@@ -75,7 +74,7 @@ void TickRecord(RecordRowWindow& rows, void* hParent, qint64 nTag, int nCount, i
     const bool bBefore = record->IsChecked();
     record->SetChecked(bState);
     rows.Ticked(bBefore, bState);
-    KVTSendMessage(hParent, rows.SelectionReport(), 0, static_cast<quint64>(nTag));
+    SendSelectionReport(hParent, nTag, rows.SelectionReport());
 }
 
 // A row click: the highlight moves from row nCurrentRow to nRow, which
