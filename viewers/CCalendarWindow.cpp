@@ -199,7 +199,7 @@ void CCalendarWindow::Slot_ScrollList(int)
 
 void CCalendarWindow::Slot_AllSelect(bool bSelect)
 {
-    SetAllRecordsChecked<CMessageListWindowLeft>(m_rows, m_vecEvents.size(), EventAt(), bSelect);
+    SetAllRecordsChecked(m_rows, m_vecEvents.size(), EventAt(), bSelect);
 }
 
 std::function<IDataCalendarEvent*(int)> CCalendarWindow::EventAt() const

@@ -287,6 +287,9 @@ void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<voi
         ++m_nCreatedRows;
     };
     rows.forget = [this](int row) {
+        // The text cells go with the widget and come back with it.
+        for (int column = 1; column < ui->TableMessageList->columnCount(); ++column)
+            delete ui->TableMessageList->takeItem(row, column);
         --m_nCreatedRows;
         if (m_eType == APP_TYPE_VIBER)
             (*ViberCalls())[row].m_pItemWidget = nullptr;
@@ -294,6 +297,7 @@ void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<voi
             record->SetItemWidget(nullptr);
     };
     rows.checked = [this](int row) { return IsChecked(row); };
+    rows.showTick = [this](int row) { RowWidget(row)->SetChecked(IsChecked(row)); };
     m_rows.SetRows(std::move(rows));
     m_rows.Fill(filter, matches, m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
 }
@@ -400,13 +404,11 @@ void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
         if (std::vector<SViberCallRecord>* calls = ViberCalls()) {
             for (SViberCallRecord& call : *calls)
                 call.m_bChecked = bSelect;
-            m_rows.ForEachWidget(
-                [bSelect](int, QWidget* row) { static_cast<CMessageCallHistoryBox*>(row)->SetChecked(bSelect); });
             m_rows.AllTicked(bSelect);
         }
         return;
     }
-    SetAllRecordsChecked<CMessageCallHistoryBox>(m_rows, RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
+    SetAllRecordsChecked(m_rows, RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
 }
 
 void CCallHistoryWindow::keyReleaseEvent(QKeyEvent* event)

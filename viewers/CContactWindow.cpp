@@ -108,7 +108,7 @@ void CContactWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulon
 
 void CContactWindow::SetAllContactsChecked(bool bChecked)
 {
-    SetAllRecordsChecked<CMessageContactBox>(m_rows, m_vecContacts.size(), ContactAt(), bChecked);
+    SetAllRecordsChecked(m_rows, m_vecContacts.size(), ContactAt(), bChecked);
 }
 
 std::function<IDataContact*(int)> CContactWindow::ContactAt() const

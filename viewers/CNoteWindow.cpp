@@ -284,7 +284,7 @@ void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
 
 void CNoteWindow::Slot_AllSelect(bool bSelect)
 {
-    SetAllRecordsChecked<CMessageWechatList>(m_rows, NoteCount(), NoteAt(), bSelect);
+    SetAllRecordsChecked(m_rows, NoteCount(), NoteAt(), bSelect);
 }
 
 void CNoteWindow::Slot_SliderList(int)

@@ -100,7 +100,7 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     m_listSearchThreads.clear();
     m_nSearchNumber = 0;
     for (quint64 i = 0; i < m_nRecordCount; ++i)
-        m_pMatchFlags[i].store(1);
+        m_pMatchFlags[i].store(1, std::memory_order_relaxed);   // no search runs yet
     m_bAnyMatch = m_nRecordCount > 0;
     m_rows = RecordRowWindow(ui.TableMessageList);
     RecordRowWindow::Rows rows;
@@ -111,10 +111,14 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     rows.forget = [this](int row) { ReleaseRow(row); };
     rows.matches = [this](int row) { return m_pMatchFlags[size_t(row)].load() != 0; };
     rows.checked = [this](int row) { return ConversationAt(row)->IsChecked(); };
+    rows.showTick = [this](int row) {
+        IDataConversation* conversation = ConversationAt(row);
+        RowOf(conversation)->SetChecked(conversation->IsChecked());
+    };
     m_rows.SetRows(std::move(rows));
     InitStyle();
-    // Rows after the look: every row laid out again for each change of the
-    // header is what a long list cannot afford.
+    // The rows only once the look is set: a long list pays for every
+    // header change that comes after them.
     ui.TableMessageList->setRowCount(int(m_nRecordCount));
     ui.TableMessageList->selectRow(0);
     InitConnect();
@@ -348,10 +352,6 @@ void CThirdAppWinFrame::ReleaseRow(int nRow)
 
 void CThirdAppWinFrame::SetAllChecked(bool bChecked)
 {
-    // Only the rows that have a widget show the tick; the others take it
-    // from their record when they are built.
-    m_rows.ForEachWidget([bChecked](int, QWidget* row) { static_cast<CMessageListItem*>(row)->SetChecked(bChecked); });
-    m_rows.AllTicked(bChecked);
     for (quint64 i = 0; i < m_nRecordCount; ++i) {
         IDataConversation* conversation = ConversationAt(qint64(i));
         if (!conversation)
@@ -370,6 +370,8 @@ void CThirdAppWinFrame::SetAllChecked(bool bChecked)
             }
         }
     }
+    // The rows with a widget follow; rows built later read their record.
+    m_rows.AllTicked(bChecked);
 }
 
 void CThirdAppWinFrame::OnSearchDone(qint64 nSearchNumber)

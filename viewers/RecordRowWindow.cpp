@@ -41,6 +41,7 @@ RecordRowWindow::RecordRowWindow(QTableWidget* list) : m_pList(list)
     m_rows.forget = [](int) {};
     m_rows.matches = [](int) { return false; };
     m_rows.checked = [](int) { return false; };
+    m_rows.showTick = [](int) {};
 }
 
 void RecordRowWindow::SetRows(Rows rows)
@@ -59,8 +60,10 @@ bool RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const s
     const bool bPlace = m_rows.isPlace(nRow);
     if (bPlace && !m_rows.widget(nRow)) {
         m_rows.build(nRow);
-        m_setBuilt.insert(nRow);
+        m_mapBuilt[nRow] = m_nTickRound;
         ++nCreated;
+    } else if (bPlace) {
+        ShowTickIfStale(nRow);
     }
     const bool bMatch = bPlace && m_rows.matches(nRow);
     if (m_pList->isRowHidden(nRow) == bMatch)
@@ -106,9 +109,9 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
 
 void RecordRowWindow::ReleaseFar(int nTop, int nBottom)
 {
-    while (int(m_setBuilt.size()) > MAX_ROW_WIDGETS) {
-        const int nFirst = *m_setBuilt.begin();
-        const int nLast = *m_setBuilt.rbegin();
+    while (int(m_mapBuilt.size()) > MAX_ROW_WIDGETS) {
+        const int nFirst = m_mapBuilt.begin()->first;
+        const int nLast = m_mapBuilt.rbegin()->first;
         const int nRow = nTop - nFirst >= nLast - nBottom ? nFirst : nLast;
         if (nRow >= nTop && nRow <= nBottom)
             break;
@@ -116,7 +119,7 @@ void RecordRowWindow::ReleaseFar(int nTop, int nBottom)
         // The table deletes the widget once control is back in the event
         // loop: it may be the sender of what led here.
         m_pList->removeCellWidget(nRow, 0);
-        m_setBuilt.erase(nRow);
+        m_mapBuilt.erase(nRow);
     }
 }
 
@@ -152,9 +155,9 @@ bool RecordRowWindow::ShowMatches()
 
 void RecordRowWindow::ForEachWidget(const std::function<void(int, QWidget*)>& visit) const
 {
-    for (int row : m_setBuilt) {
-        if (QWidget* widget = m_rows.widget(row))
-            visit(row, widget);
+    for (const auto& built : m_mapBuilt) {
+        if (QWidget* widget = m_rows.widget(built.first))
+            visit(built.first, widget);
     }
 }
 
@@ -182,6 +185,25 @@ void RecordRowWindow::AllTicked(bool bChecked)
 {
     if (m_bCounted)
         m_nChecked = bChecked ? m_nTotal : 0;
+    ++m_nTickRound;
+    // A list short enough to keep every widget may never walk again.
+    const bool bAll = m_rows.count() <= MAX_ROW_WIDGETS;
+    const int nTop = qMax(TopRow(), 0);
+    const int nRowHeight = qMax(1, m_pList->verticalHeader()->defaultSectionSize());
+    const int nNear = 2 * (m_pList->viewport()->height() / nRowHeight + 1);
+    for (auto& built : m_mapBuilt) {
+        if (bAll || (built.first >= nTop - nNear && built.first <= nTop + 2 * nNear))
+            ShowTickIfStale(built.first);
+    }
+}
+
+void RecordRowWindow::ShowTickIfStale(int nRow)
+{
+    auto it = m_mapBuilt.find(nRow);
+    if (it == m_mapBuilt.end() || it->second == m_nTickRound)
+        return;
+    it->second = m_nTickRound;
+    m_rows.showTick(nRow);
 }
 
 quint64 RecordRowWindow::SelectionReport()

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include <functional>
-#include <set>
+#include <map>
 
 class QTableWidget;
 class QWidget;
@@ -36,6 +36,8 @@ public:
         // Whether the record matches what the list shows now.
         std::function<bool(int)> matches;
         std::function<bool(int)> checked;
+        // Shows the record's tick on the row's widget.
+        std::function<void(int)> showTick;
     };
 
     // More widgets than this and the rows farthest from the view lose theirs.
@@ -69,10 +71,13 @@ public:
 
     // The widgets that exist, by row.
     void ForEachWidget(const std::function<void(int, QWidget*)>& visit) const;
-    int WidgetCount() const { return int(m_setBuilt.size()); }
+    int WidgetCount() const { return int(m_mapBuilt.size()); }
 
     // Tick counts for the selection report.
     void Ticked(bool bBefore, bool bAfter);
+    // Every record was just ticked or unticked: the widgets on and near the
+    // screen show it now, the others when a walk next reaches them (a
+    // widget off screen can only come into view by a scroll, which walks).
     void AllTicked(bool bChecked);
     // The report for the kept counts (counted once, on first use).
     quint64 SelectionReport();
@@ -84,7 +89,11 @@ private:
 
     QTableWidget* m_pList;
     Rows m_rows;
-    std::set<int> m_setBuilt;
+    void ShowTickIfStale(int nRow);
+
+    // Row -> the select-all round whose tick its widget shows.
+    std::map<int, unsigned> m_mapBuilt;
+    unsigned m_nTickRound = 0;
     QString m_strFilter;
     bool m_bCounted = false;
     qint64 m_nTotal = 0;

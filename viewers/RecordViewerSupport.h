@@ -47,16 +47,15 @@ void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool
 // Sends the selection report nMessage to hParent (wParam 0, lParam nTag).
 void SendSelectionReport(void* hParent, qint64 nTag, quint64 nMessage);
 
-// Ticks or unticks every record in one pass; of the rows only those that
-// have a widget are touched, and the kept counts follow.
-template <typename Row, typename RecordAt>
+// Ticks or unticks every record in one pass; the rows that have a widget
+// follow (RecordRowWindow::AllTicked), and so do the kept counts.
+template <typename RecordAt>
 void SetAllRecordsChecked(RecordRowWindow& rows, int nCount, RecordAt recordAt, bool bChecked)
 {
     for (int i = 0; i < nCount; ++i) {
         if (auto* record = recordAt(i))
             record->SetChecked(bChecked);
     }
-    rows.ForEachWidget([bChecked](int, QWidget* widget) { static_cast<Row*>(widget)->SetChecked(bChecked); });
     rows.AllTicked(bChecked);
 }
 
@@ -132,6 +131,10 @@ RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, 
             record->SetItemWidget(nullptr);
     };
     rows.checked = [recordAt](int row) { return recordAt(row)->IsChecked(); };
+    rows.showTick = [recordAt](int row) {
+        auto* record = recordAt(row);
+        static_cast<Row*>(record->GetItemWidget())->SetChecked(record->IsChecked());
+    };
     return rows;
 }
 

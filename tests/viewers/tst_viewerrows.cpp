@@ -71,6 +71,16 @@ private:
         KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_NONE, 0, LPARAM_SELECT_COMMAND);
         TickRow(list, nRecords - 1);
         QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
+        // A row whose widget was off screen then shows the untick too: a
+        // click ticks it.
+        Jump(list, list->verticalScrollBar()->maximum() - 60);
+        const int back = list->rowAt(0);
+        QWidget* kept = list->cellWidget(back, 0);
+        QVERIFY(kept);
+        TickRow(list, back);
+        QCOMPARE(records.at(back).checked, true);
+        TickRow(list, back);
+        sink.Take();
         Jump(list, 0);
         QWidget* again = list->cellWidget(0, 0);
         QVERIFY(again);
