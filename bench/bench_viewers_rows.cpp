@@ -3,6 +3,8 @@
 // after a long scroll, each against a baseline measured in the same run.
 // Goal lines (name_viewer=value) follow Google Benchmark's table:
 //   open_500k_per_20                 open at 500k over open at 20, <= 2
+//     (table_rows_500k_ms: a bare table's 500k rows of the same columns;
+//     open_500k_less_table_rows_per_20: the ratio without them)
 //   scroll_step_after_10k_per_first  a scroll step after 10k rows over the first, <= 2
 //   blank_rows_after_jump            rows on screen without a widget after a jump to the end, 0
 //   select_all_500k_per_loop         select all / none after 10k rows over a bare loop, <= 2
@@ -278,6 +280,8 @@ void BM_Open(benchmark::State& state)
         }));
     }
     Goal("table_rows_500k_ms", v, Median(bare));
+    // The same without the table's own rows: what the viewer adds.
+    Goal("open_500k_less_table_rows_per_20", v, (Median(times[500000]) - Median(bare)) / Median(times[20]));
 }
 
 void BM_ScrollStep(benchmark::State& state)
