@@ -153,14 +153,6 @@ bool RecordRowWindow::ShowMatches()
     return bAnyMatch;
 }
 
-void RecordRowWindow::ForEachWidget(const std::function<void(int, QWidget*)>& visit) const
-{
-    for (const auto& built : m_mapBuilt) {
-        if (QWidget* widget = m_rows.widget(built.first))
-            visit(built.first, widget);
-    }
-}
-
 void RecordRowWindow::Count()
 {
     const int nCount = m_rows.count();

@@ -49,10 +49,10 @@ public:
     // The first shown row at the top of the view, or -1 when none is shown.
     int TopRow() const;
 
-    // The lazy walk: from a page above row nStart on, rows without a widget get one, at
-    // most a page of them (rows that have one do not count); every visited
-    // row is shown or hidden by matches. The rows on screen then get their
-    // widgets too, so a jump shows no blank rows. While bClickFirst is set
+    // The lazy walk: from a page above row nStart on, rows without a widget
+    // get one, at most a page of them (rows that have one do not count);
+    // every visited row is shown or hidden by matches. The rows on screen
+    // then get their widgets too, so a jump shows no blank rows. While bClickFirst is set
     // the first shown row visited is clicked (clearing it) unless bMayClick
     // is false. Rows far from the view give their widgets back. Returns
     // whether any visited row matched.
@@ -63,34 +63,30 @@ public:
     // then the walk runs from the row at the top of the view.
     bool Fill(const QString& strFilter, std::function<bool(int)> matches, bool& bClickFirst, bool bMayClick,
               const std::function<void(int)>& click);
-    void SetMatches(std::function<bool(int)> matches);
 
     // Every row shown or hidden by matches, in one pass and without
     // laying out the list per row. Returns whether any row is shown.
     bool ShowMatches();
 
-    // The widgets that exist, by row.
-    void ForEachWidget(const std::function<void(int, QWidget*)>& visit) const;
-    int WidgetCount() const { return int(m_mapBuilt.size()); }
-
     // Tick counts for the selection report.
     void Ticked(bool bBefore, bool bAfter);
     // Every record was just ticked or unticked: the widgets on and near the
     // screen show it now, the others when a walk next reaches them (a
-    // widget off screen can only come into view by a scroll, which walks).
+    // widget off screen comes into view by a scroll, which walks); a list
+    // short enough to keep every widget shows it on all of them.
     void AllTicked(bool bChecked);
     // The report for the kept counts (counted once, on first use).
     quint64 SelectionReport();
 
 private:
+    void SetMatches(std::function<bool(int)> matches);
     bool Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click, int& nCreated);
     void ReleaseFar(int nTop, int nBottom);
     void Count();
+    void ShowTickIfStale(int nRow);
 
     QTableWidget* m_pList;
     Rows m_rows;
-    void ShowTickIfStale(int nRow);
-
     // Row -> the select-all round whose tick its widget shows.
     std::map<int, unsigned> m_mapBuilt;
     unsigned m_nTickRound = 0;
