@@ -17,12 +17,30 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
     , m_pApp(pApp)
     , m_nSelectState(MSG_SELECT_ALL)
+    , m_rows(nullptr)
 {
     ui.setupUi(this);
-    const quint64 nCount = pApp->GetRecordCount();
-    for (quint64 i = 0; i < nCount; ++i)
-        m_vecEvents.append(static_cast<IDataCalendarEvent*>(pApp->GetRecord(static_cast<qint64>(i))));
+    const int nCount = int(qMin<quint64>(pApp->GetRecordCount(), INT_MAX));
+    m_vecEvents.resize(nCount);
+    m_bitsTaken.resize(nCount);
     InitStyle();
+    QTableWidget* list = ui.TableMessageList;
+    m_rows = RecordRowWindow(list);
+    m_rows.SetRows(RecordRows<CMessageListWindowLeft>([this] { return m_vecEvents.size(); }, EventAt(),
+        [this, list](IDataCalendarEvent* pEvent, int row) {
+            auto* pRow = new CMessageListWindowLeft(list);
+            pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), row);
+            pRow->SetTextCenter();
+            connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
+            list->setCellWidget(row, 0, pRow);
+            pRow->show();
+            pEvent->SetItemWidget(pRow);
+            pRow->SetIndex(row);
+            if (row == m_nCurrentRow)
+                pRow->SetHighlight(true);
+            ++m_nCreatedRows;
+        },
+        [this](int) { --m_nCreatedRows; }));
     FillEventList(QString());
     ui.TableMessageList->selectRow(0);
 }
@@ -153,21 +171,10 @@ void CCalendarWindow::FillEventList(QString strFilter)
 {
     QTableWidget* list = ui.TableMessageList;
     list->setRowCount(m_vecEvents.size());
-    const bool bAnyMatch = FillRecordRows(
-        list, m_vecEvents.size(), m_bClickFirst, m_nCreatedRows,
-        EventAt(),
-        [this, list](IDataCalendarEvent* pEvent, int row) {
-            auto* pRow = new CMessageListWindowLeft(list);
-            pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), row);
-            pRow->SetTextCenter();
-            connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
-            list->setCellWidget(row, 0, pRow);
-            pRow->show();
-            pEvent->SetItemWidget(pRow);
-            pRow->SetIndex(row);
-        },
-        [this, &strFilter](IDataCalendarEvent* pEvent) { return MatchEvent(pEvent, strFilter); },
-        [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(
+        strFilter,
+        RecordMatches(EventAt(), [this, strFilter](IDataCalendarEvent* pEvent) { return MatchEvent(pEvent, strFilter); }),
+        m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowEventDetail(nullptr);
 }
@@ -186,12 +193,7 @@ void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)
 
 void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
 {
-    if (nNumber < 0 || nNumber >= m_vecEvents.size())
-        return;
-    if (!m_vecEvents[nNumber])
-        return;
-    m_vecEvents[nNumber]->SetChecked(bState);
-    ReportSelection(m_hParent, m_nTag, m_vecEvents.size(), EventAt());
+    TickRecord(m_rows, m_hParent, m_nTag, m_vecEvents.size(), nNumber, bState, EventAt());
 }
 
 void CCalendarWindow::Slot_ScrollList(int)
@@ -201,12 +203,21 @@ void CCalendarWindow::Slot_ScrollList(int)
 
 void CCalendarWindow::Slot_AllSelect(bool bSelect)
 {
-    SetAllRecordsChecked<CMessageListWindowLeft>(m_vecEvents.size(), EventAt(), bSelect);
+    SetAllRecordsChecked(m_rows, m_vecEvents.size(), EventAt(), bSelect);
 }
 
 std::function<IDataCalendarEvent*(int)> CCalendarWindow::EventAt() const
 {
-    return [this](int nRow) { return m_vecEvents[nRow]; };
+    return [this](int nRow) { return Event(nRow); };
+}
+
+IDataCalendarEvent* CCalendarWindow::Event(int nRow) const
+{
+    if (!m_bitsTaken.testBit(nRow)) {
+        m_vecEvents[nRow] = static_cast<IDataCalendarEvent*>(m_pApp->GetRecord(nRow));
+        m_bitsTaken.setBit(nRow);
+    }
+    return m_vecEvents[nRow];
 }
 
 void CCalendarWindow::keyReleaseEvent(QKeyEvent* event)

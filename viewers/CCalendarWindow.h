@@ -1,10 +1,12 @@
 #ifndef CCALENDARWINDOW_H
 #define CCALENDARWINDOW_H
 
+#include <QBitArray>
 #include <QVector>
 #include <functional>
 #include <QWidget>
 
+#include "RecordRowWindow.h"
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CCalendarWindow.h"
@@ -57,9 +59,12 @@ protected:
 
 private:
     std::function<IDataCalendarEvent*(int)> EventAt() const;
+    IDataCalendarEvent* Event(int nRow) const;
 
     Ui_CCalendarWindow ui;
-    QVector<IDataCalendarEvent*> m_vecEvents;
+    // Taken from the core once per record, when it is first needed.
+    mutable QVector<IDataCalendarEvent*> m_vecEvents;
+    mutable QBitArray m_bitsTaken;
     int m_nCreatedRows = 0;
     int m_nCurrentRow = 0;
     bool m_bClickFirst = true;
@@ -67,6 +72,7 @@ private:
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
     qint64 m_nSelectState;
+    RecordRowWindow m_rows;
 };
 
 #endif // CCALENDARWINDOW_H

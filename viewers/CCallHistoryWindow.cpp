@@ -29,8 +29,10 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
     , ui(new Ui::CCallHistoryWindow)
     , m_eType(eType)
     , m_pApp(pApp)
+    , m_rows(nullptr)
 {
     ui->setupUi(this);
+    m_rows = RecordRowWindow(ui->TableMessageList);
     m_strImagePath = g_skin.GetImagePath();
     InitStyle();
     const quint64 nRecords = m_pApp ? m_pApp->GetRecordCount() : 0;
@@ -199,7 +201,7 @@ void CCallHistoryWindow::FillViberCalls(QString filter)
     if (!calls)
         return;
     WalkRows(
-        RowCount(), [calls](int row) { return (*calls)[row].m_pItemWidget != nullptr; },
+        filter,
         [this, calls](int row) {
             SViberCallRecord& call = (*calls)[row];
             CMessageCallHistoryBox* box = NewRow();
@@ -238,12 +240,7 @@ void CCallHistoryWindow::FillSafariHistory(QString filter)
 void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& filter)
 {
     WalkRows(
-        RowCount(),
-        [this](int row) {
-            // A missing record gets no row.
-            IDataCallRecord* record = RecordAt(row);
-            return !record || record->GetItemWidget();
-        },
+        filter,
         [this, type](int row) {
             IDataCallRecord* record = RecordAt(row);
             CMessageCallHistoryBox* box = NewRow();
@@ -275,12 +272,41 @@ void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& fil
         });
 }
 
-void CCallHistoryWindow::WalkRows(int nCount, const std::function<bool(int)>& hasRow,
-                                  const std::function<void(int)>& makeRow, const std::function<bool(int)>& matches)
+void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<void(int)>& makeRow,
+                                  const std::function<bool(int)>& matches)
 {
-    WalkRecordRows(
-        ui->TableMessageList, nCount, m_bClickFirst, m_nCreatedRows, [](int row) { return row; }, hasRow,
-        [&makeRow](int row, int) { makeRow(row); }, matches, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    RecordRowWindow::Rows rows;
+    rows.count = [this] { return RowCount(); };
+    // A missing record gets no row.
+    rows.isPlace = [this](int row) { return m_eType == APP_TYPE_VIBER || RecordAt(row); };
+    rows.widget = [this](int row) -> QWidget* { return RowWidget(row); };
+    rows.build = [this, makeRow](int row) {
+        makeRow(row);
+        if (row == m_nCurrentRow)
+            RowWidget(row)->SetHighlight(true);
+        ++m_nCreatedRows;
+    };
+    rows.forget = [this](int row) {
+        // The text cells go with the widget and come back with it.
+        for (int column = 1; column < ui->TableMessageList->columnCount(); ++column)
+            delete ui->TableMessageList->takeItem(row, column);
+        --m_nCreatedRows;
+        if (m_eType == APP_TYPE_VIBER)
+            (*ViberCalls())[row].m_pItemWidget = nullptr;
+        else if (IDataCallRecord* record = RecordAt(row))
+            record->SetItemWidget(nullptr);
+    };
+    rows.checked = [this](int row) { return IsChecked(row); };
+    rows.showTick = [this](int row) { RowWidget(row)->SetChecked(IsChecked(row)); };
+    m_rows.SetRows(std::move(rows));
+    m_rows.Fill(filter, matches, m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+}
+
+bool CCallHistoryWindow::IsChecked(int nRow) const
+{
+    if (m_eType == APP_TYPE_VIBER)
+        return (*ViberCalls())[nRow].m_bChecked;
+    return RecordAt(nRow)->IsChecked();
 }
 
 CMessageCallHistoryBox* CCallHistoryWindow::NewRow()
@@ -343,13 +369,14 @@ void CCallHistoryWindow::Slot_TableWidgetClick(int nRow, int)
 {
     if (nRow < 0 || nRow >= RowCount())
         return;
+    // A row without its widget yet changes nothing.
+    CMessageCallHistoryBox* row = RowWidget(nRow);
+    if (!row)
+        return;
     if (m_nCurrentRow >= 0 && m_nCurrentRow < RowCount()) {
         if (CMessageCallHistoryBox* old = RowWidget(m_nCurrentRow))
             old->SetHighlight(false);
     }
-    CMessageCallHistoryBox* row = RowWidget(nRow);
-    if (!row)
-        return;
     row->SetHighlight(true);
     m_nCurrentRow = nRow;
 }
@@ -360,33 +387,28 @@ void CCallHistoryWindow::Slot_SubSelected(bool bState, int nNumber)
     if (nNumber < 0 || nNumber >= nCount)
         return;
     if (m_eType == APP_TYPE_VIBER) {
-        std::vector<SViberCallRecord>& calls = *ViberCalls();
-        calls[nNumber].m_bChecked = bState;
-        int nChecked = 0;
-        for (const SViberCallRecord& call : calls)
-            nChecked += call.m_bChecked ? 1 : 0;
-        SendSelectionReport(m_hParent, m_nTag, nChecked, nCount);
+        SViberCallRecord& call = (*ViberCalls())[nNumber];
+        const bool bBefore = call.m_bChecked;
+        call.m_bChecked = bState;
+        m_rows.Ticked(bBefore, bState);
+        SendSelectionReport(m_hParent, m_nTag, m_rows.SelectionReport());
         return;
     }
-    if (IDataCallRecord* record = RecordAt(nNumber))
-        record->SetChecked(bState);
     // An empty place in the core's list counts neither way.
-    ReportSelection(m_hParent, m_nTag, nCount, [this](int i) { return RecordAt(i); });
+    TickRecord(m_rows, m_hParent, m_nTag, nCount, nNumber, bState, [this](int i) { return RecordAt(i); });
 }
 
 void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
 {
     if (m_eType == APP_TYPE_VIBER) {
         if (std::vector<SViberCallRecord>* calls = ViberCalls()) {
-            for (SViberCallRecord& call : *calls) {
+            for (SViberCallRecord& call : *calls)
                 call.m_bChecked = bSelect;
-                if (auto* row = static_cast<CMessageCallHistoryBox*>(call.m_pItemWidget))
-                    row->SetChecked(bSelect);
-            }
+            m_rows.AllTicked(bSelect);
         }
         return;
     }
-    SetAllRecordsChecked<CMessageCallHistoryBox>(RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
+    SetAllRecordsChecked(m_rows, RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
 }
 
 void CCallHistoryWindow::keyReleaseEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "RecordRowWindow.h"
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 
@@ -82,8 +83,9 @@ private:
     // The lazy walk over the first nCount rows: builds missing rows with
     // makeRow, shows the rows that match and clicks the first match of a
     // new search.
-    void WalkRows(int nCount, const std::function<bool(int)>& hasRow, const std::function<void(int)>& makeRow,
+    void WalkRows(const QString& filter, const std::function<void(int)>& makeRow,
                   const std::function<bool(int)>& matches);
+    bool IsChecked(int nRow) const;
     CMessageCallHistoryBox* NewRow();
     void PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
     void FillRecords(SE_ApplicationType type, const QString& filter);
@@ -98,6 +100,7 @@ private:
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
     qint64 m_nSelectState = 2900;
+    RecordRowWindow m_rows;
 };
 
 #endif // CCALLHISTORYWINDOW_H

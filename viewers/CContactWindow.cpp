@@ -27,14 +27,33 @@ constexpr int kListMinWidth = 180;
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
     : QWidget(parent)
     , m_nSelectState(MSG_SELECT_ALL)
+    , m_rows(nullptr)
 {
     ui.setupUi(this);
-    for (quint64 i = 0; i < pApp->GetRecordCount(); ++i)
-        m_vecContacts.append(static_cast<IDataContact*>(pApp->GetRecord(static_cast<qint64>(i))));
+    m_pApp = pApp;
+    const int nCount = int(qMin<quint64>(pApp->GetRecordCount(), INT_MAX));
+    m_vecContacts.resize(nCount);
+    m_bitsTaken.resize(nCount);
     m_bHideCheck = bHideCheck;
     m_strImagePath = g_skin.GetImagePath();
     m_strDefaultAvatar40 = m_strImagePath + QStringLiteral("/AppImages/DefaultAvatar_40x40.png");
     InitStyle();
+    QTableWidget* list = ui.TableMessageList;
+    m_rows = RecordRowWindow(list);
+    m_rows.SetRows(RecordRows<CMessageContactBox>([this] { return m_vecContacts.size(); }, ContactAt(),
+        [this, list](IDataContact* pContact, int row) {
+            auto* pRow = new CMessageContactBox(m_bHideCheck, list);
+            pRow->SetContact(pContact, row);
+            pRow->SetIndex(row);
+            connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
+            list->setCellWidget(row, 0, pRow);
+            pRow->show();
+            if (row == m_nCurrentRow)
+                pRow->SetHighlight(true);
+            pContact->SetItemWidget(pRow);
+            ++m_nCreatedRows;
+        },
+        [this](int) { --m_nCreatedRows; }));
     FillContactList(QString());
     ui.TableMessageList->selectRow(0);
     ui.LabelPhoneText->adjustSize();
@@ -92,12 +111,21 @@ void CContactWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulon
 
 void CContactWindow::SetAllContactsChecked(bool bChecked)
 {
-    SetAllRecordsChecked<CMessageContactBox>(m_vecContacts.size(), ContactAt(), bChecked);
+    SetAllRecordsChecked(m_rows, m_vecContacts.size(), ContactAt(), bChecked);
 }
 
 std::function<IDataContact*(int)> CContactWindow::ContactAt() const
 {
-    return [this](int nRow) { return m_vecContacts[nRow]; };
+    return [this](int nRow) { return Contact(nRow); };
+}
+
+IDataContact* CContactWindow::Contact(int nRow) const
+{
+    if (!m_bitsTaken.testBit(nRow)) {
+        m_vecContacts[nRow] = static_cast<IDataContact*>(m_pApp->GetRecord(nRow));
+        m_bitsTaken.setBit(nRow);
+    }
+    return m_vecContacts[nRow];
 }
 
 void CContactWindow::InitStyle()
@@ -224,20 +252,10 @@ void CContactWindow::FillContactList(QString strFilter)
 {
     QTableWidget* list = ui.TableMessageList;
     list->setRowCount(m_vecContacts.size());
-    const bool bAnyMatch = FillRecordRows(
-        list, m_vecContacts.size(), m_bClickFirst, m_nCreatedRows,
-        ContactAt(),
-        [this, list](IDataContact* pContact, int row) {
-            auto* pRow = new CMessageContactBox(m_bHideCheck, list);
-            pRow->SetContact(pContact, row);
-            pRow->SetIndex(row);
-            connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
-            list->setCellWidget(row, 0, pRow);
-            pRow->show();
-            pContact->SetItemWidget(pRow);
-        },
-        [this, &strFilter](IDataContact* pContact) { return MatchContact(pContact, strFilter); },
-        [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(
+        strFilter,
+        RecordMatches(ContactAt(), [this, strFilter](IDataContact* pContact) { return MatchContact(pContact, strFilter); }),
+        m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowContactDetail(nullptr);
 }
@@ -256,16 +274,13 @@ void CContactWindow::Slot_TableWidgetClick(int nRow, int)
 
 void CContactWindow::Slot_SubSelected(bool bState, int nNumber)
 {
-    if (nNumber < 0 || nNumber >= m_vecContacts.size())
-        return;
-    if (!m_vecContacts[nNumber])
-        return;
-    m_vecContacts[nNumber]->SetChecked(bState);
-    ReportSelection(m_hParent, m_nTag, m_vecContacts.size(), ContactAt());
+    TickRecord(m_rows, m_hParent, m_nTag, m_vecContacts.size(), nNumber, bState, ContactAt());
 }
 
 void CContactWindow::Slot_ScrollList(int)
 {
+    // While some contact has no row widget (rows far from the view give
+    // theirs back).
     if (m_nCreatedRows < m_vecContacts.size())
         FillContactList(ui.LineEditSearch->text());
 }

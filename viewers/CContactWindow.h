@@ -1,11 +1,13 @@
 #ifndef CCONTACTWINDOW_H
 #define CCONTACTWINDOW_H
 
+#include <QBitArray>
 #include <QString>
 #include <QVector>
 #include <functional>
 #include <QWidget>
 
+#include "RecordRowWindow.h"
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CContactWindow.h"
@@ -67,9 +69,13 @@ private:
     void SetAllContactsChecked(bool bChecked);
     static void FitListWidth(QScrollArea* pArea, QLabel* pText);
     std::function<IDataContact*(int)> ContactAt() const;
+    IDataContact* Contact(int nRow) const;
 
     Ui_CContactWindow ui;
-    QVector<IDataContact*> m_vecContacts;
+    // Taken from the core once per record, when it is first needed.
+    mutable QVector<IDataContact*> m_vecContacts;
+    mutable QBitArray m_bitsTaken;
+    IDataApplication* m_pApp = nullptr;
     QString m_strImagePath;
     int m_nCreatedRows = 0;
     int m_nCurrentRow = 0;
@@ -80,6 +86,7 @@ private:
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
     qint64 m_nSelectState;
+    RecordRowWindow m_rows;
 };
 
 #endif // CCONTACTWINDOW_H

@@ -42,10 +42,27 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     , m_strPictureMark(QString::fromUtf8("\xEF\xBF\xBC"))
     , m_pApp(pApp)
     , m_nSelectState(MSG_SELECT_ALL)
+    , m_rows(nullptr)
 {
     ui.setupUi(this);
     resize(919, 714);
     InitStyle();
+    m_rows = RecordRowWindow(ui.TableMessageList);
+    QTableWidget* list = ui.TableMessageList;
+    m_rows.SetRows(RecordRows<CMessageWechatList>([this] { return NoteCount(); }, NoteAt(),
+        [this, list](IDataNote* pNote, int row) {
+            auto* pRow = new CMessageWechatList(list);
+            pRow->SetNote(pNote, row);
+            connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
+            list->setCellWidget(row, 0, pRow);
+            pRow->show();
+            pRow->SetIndex(row);
+            if (row == m_nCurrentRow)
+                pRow->SetHighlight(true);
+            pNote->SetItemWidget(pRow);
+            ++m_nCreatedRows;
+        },
+        [this](int) { --m_nCreatedRows; }));
     FillNoteList(QString());
     ui.TableMessageList->selectRow(0);
 }
@@ -243,20 +260,9 @@ void CNoteWindow::FillNoteList(QString strFilter)
     QTableWidget* list = ui.TableMessageList;
     const int nCount = NoteCount();
     list->setRowCount(nCount);
-    const bool bAnyMatch = FillRecordRows(
-        list, nCount, m_bClickFirst, m_nCreatedRows,
-        NoteAt(),
-        [this, list](IDataNote* pNote, int row) {
-            auto* pRow = new CMessageWechatList(list);
-            pRow->SetNote(pNote, row);
-            connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
-            list->setCellWidget(row, 0, pRow);
-            pRow->show();
-            pRow->SetIndex(row);
-            pNote->SetItemWidget(pRow);
-        },
-        [this, &strFilter](IDataNote* pNote) { return MatchNote(pNote, strFilter); },
-        [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(
+        strFilter, RecordMatches(NoteAt(), [this, strFilter](IDataNote* pNote) { return MatchNote(pNote, strFilter); }),
+        m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowNoteDetail(nullptr);
 }
@@ -275,19 +281,12 @@ void CNoteWindow::Slot_TableWidgetClick(int nCheckRow, int)
 
 void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
 {
-    const int nCount = NoteCount();
-    if (nNumber < 0 || nNumber >= nCount)
-        return;
-    IDataNote* pNote = NoteAt()(nNumber);
-    if (!pNote)
-        return;
-    pNote->SetChecked(bState);
-    ReportSelection(m_hParent, m_nTag, nCount, NoteAt());
+    TickRecord(m_rows, m_hParent, m_nTag, NoteCount(), nNumber, bState, NoteAt());
 }
 
 void CNoteWindow::Slot_AllSelect(bool bSelect)
 {
-    SetAllRecordsChecked<CMessageWechatList>(NoteCount(), NoteAt(), bSelect);
+    SetAllRecordsChecked(m_rows, NoteCount(), NoteAt(), bSelect);
 }
 
 void CNoteWindow::Slot_SliderList(int)

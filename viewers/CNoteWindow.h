@@ -8,6 +8,7 @@
 #include <functional>
 #include <QWidget>
 
+#include "RecordRowWindow.h"
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CNoteWindow.h"
@@ -78,6 +79,7 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState;
     bool m_bClickFirst = true;
+    RecordRowWindow m_rows;
 };
 
 #endif // CNOTEWINDOW_H

@@ -82,6 +82,7 @@ void ForEachMessage(IDataConversation* pConversation, qint64 nStart, qint64 nEnd
 
 CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccountNum, bool bHideCheck, QWidget* parent)
     : QWidget(nullptr)
+    , m_rows(nullptr)
 {
     Q_UNUSED(parent)
     ui.setupUi(this);
@@ -100,10 +101,28 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     m_pMatchFlags.reset(new SearchMatchFlag[m_nRecordCount]);
     m_listSearchThreads.clear();
     m_nSearchNumber = 0;
-    ui.TableMessageList->setRowCount(int(m_nRecordCount));
     for (quint64 i = 0; i < m_nRecordCount; ++i)
-        m_pMatchFlags[i].store(1);
+        m_pMatchFlags[i].store(1, std::memory_order_relaxed);   // no search runs yet
+    m_bAnyMatch = m_nRecordCount > 0;
+    m_rows = RecordRowWindow(ui.TableMessageList);
+    RecordRowWindow::Rows rows;
+    rows.count = [this] { return int(m_nRecordCount); };
+    rows.isPlace = [this](int row) { return ConversationAt(row) != nullptr; };
+    rows.widget = [this](int row) -> QWidget* { return RowOf(ConversationAt(row)); };
+    rows.build = [this](int row) { BuildRow(row); };
+    rows.forget = [this](int row) { ReleaseRow(row); };
+    rows.matches = [this](int row) { return m_pMatchFlags[size_t(row)].load() != 0; };
+    rows.checked = [this](int row) { return ConversationAt(row)->IsChecked(); };
+    rows.showTick = [this](int row) {
+        IDataConversation* conversation = ConversationAt(row);
+        RowOf(conversation)->SetChecked(conversation->IsChecked());
+    };
+    m_rows.SetRows(std::move(rows));
     InitStyle();
+    // The rows only once the look is set: a long list pays for every
+    // header change that comes after them.
+    ui.TableMessageList->setRowCount(int(m_nRecordCount));
+    ui.TableMessageList->selectRow(0);
     InitConnect();
     ResetState();
     LoadConversationPage();
@@ -167,7 +186,8 @@ void CThirdAppWinFrame::ResetState()
     m_nCreatedRows = 0;
     m_pCurrentConversation = nullptr;
     m_nLoadedMessages = 0;
-    m_vecListItems.reserve(int(m_nRecordCount));
+    // Only rows near the view have widgets.
+    m_vecListItems.reserve(int(qMin<quint64>(m_nRecordCount, RecordRowWindow::MAX_ROW_WIDGETS + MAX_ROWS_PER_FILL)));
 }
 
 void CThirdAppWinFrame::ClearMessageDetail()
@@ -274,48 +294,54 @@ void CThirdAppWinFrame::Slot_MessageCallBack(qulonglong nMessage, qulonglong wPa
 
 void CThirdAppWinFrame::LoadConversationPage()
 {
-    quint64 matching = 0;
-    for (quint64 i = 0; i < m_nRecordCount; ++i)
-        matching += m_pMatchFlags[i].load() != 0;
-
-    QTableWidget* list = ui.TableMessageList;
-    const bool weChat = m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT;
-    int created = 0;
-    for (quint64 i = 0; i < m_nRecordCount && created < MAX_ROWS_PER_FILL; ++i) {
-        const int row = int(i);
-        IDataConversation* conversation = ConversationAt(qint64(i));
-        if (conversation && !conversation->GetItemWidget()) {
-            CMessageListItem* item = new CMessageListItem(m_bHideCheck, list);
-            item->SetConversation(conversation, row);
-            item->SetIndex(row);
-            if (weChat && conversation->GetHeadImagePath().isEmpty()) {
-                item->ShowLoadingAvatar();
-                CControler* controler = CControler::GetInitance();
-                connect(controler, &CControler::SignalWeChatImageDownloadEnd, item,
-                        &CMessageListItem::SlotSetWeChatHeadImage);
-                controler->PostDownloadWeChatHeadImageTask(conversation, item, APP_TYPE_WECHAT);
-            }
-            connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
-            list->setCellWidget(row, 0, item);
-            item->show();
-            ++created;
-            ++m_nCreatedRows;
-            conversation->SetItemWidget(item);
-            m_vecListItems.append(item);
-        }
-        if (m_pMatchFlags[i].load() != 0) {
-            list->setRowHidden(row, false);
-            if (m_bClickFirst) {
-                m_bClickFirst = false;
-                Slot_TableWidgetClick(row, 0);
-            }
-        } else {
-            list->setRowHidden(row, true);
-        }
+    if (m_bFlagsChanged) {
+        m_bFlagsChanged = false;
+        m_bAnyMatch = m_rows.ShowMatches();
     }
-    if (matching == 0) {
+    // The walk starts where the user looks.
+    const bool visited = m_rows.Walk(qMax(m_rows.TopRow(), 0), m_bClickFirst, !m_bSearchPending,
+                                     [this](int row) { Slot_TableWidgetClick(row, 0); });
+    if (m_bSearchPending)
+        return;
+    if (!m_bAnyMatch || (!visited && !m_pCurrentConversation)) {
         m_nLoadedMessages = 0;
         ShowConversation(nullptr);
+    }
+}
+
+void CThirdAppWinFrame::BuildRow(int nRow)
+{
+    QTableWidget* list = ui.TableMessageList;
+    IDataConversation* conversation = ConversationAt(nRow);
+    CMessageListItem* item = new CMessageListItem(m_bHideCheck, list);
+    item->SetConversation(conversation, nRow);
+    item->SetIndex(nRow);
+    if (m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT && conversation->GetHeadImagePath().isEmpty()) {
+        item->ShowLoadingAvatar();
+        CControler* controler = CControler::GetInitance();
+        connect(controler, &CControler::SignalWeChatImageDownloadEnd, item, &CMessageListItem::SlotSetWeChatHeadImage);
+        controler->PostDownloadWeChatHeadImageTask(conversation, item, APP_TYPE_WECHAT);
+    }
+    connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
+    list->setCellWidget(nRow, 0, item);
+    item->show();
+    // A row built again shows what its old widget showed.
+    if (nRow == m_nCurrentRow && conversation == m_pCurrentConversation)
+        item->SetHighlight(true);
+    if (!m_bItemsEnabled)
+        item->SetCheckEnabled(false);
+    ++m_nCreatedRows;
+    conversation->SetItemWidget(item);
+    m_vecListItems.append(item);
+}
+
+void CThirdAppWinFrame::ReleaseRow(int nRow)
+{
+    IDataConversation* conversation = ConversationAt(nRow);
+    if (CMessageListItem* item = RowOf(conversation)) {
+        m_vecListItems.removeOne(item);
+        conversation->SetItemWidget(nullptr);
+        --m_nCreatedRows;
     }
 }
 
@@ -326,8 +352,6 @@ void CThirdAppWinFrame::SetAllChecked(bool bChecked)
         if (!conversation)
             continue;
         conversation->SetChecked(bChecked);
-        if (CMessageListItem* row = RowOf(conversation))
-            row->SetChecked(bChecked);
         const quint64 messages = conversation->GetMessageCount();
         for (quint64 m = 0; m < messages; ++m) {
             IDataMessage* message = conversation->GetMessage(qint64(m));
@@ -341,18 +365,24 @@ void CThirdAppWinFrame::SetAllChecked(bool bChecked)
             }
         }
     }
+    // The rows with a widget follow; rows built later read their record.
+    m_rows.AllTicked(bChecked);
 }
 
 void CThirdAppWinFrame::OnSearchDone(qint64 nSearchNumber)
 {
     // Only the latest search's flags are applied; an older report that was
     // already on its way when a new search started is dropped.
-    if (nSearchNumber == m_nSearchNumber)
-        LoadConversationPage();
+    if (nSearchNumber != m_nSearchNumber)
+        return;
+    m_bSearchPending = false;
+    m_bFlagsChanged = true;
+    LoadConversationPage();
 }
 
 void CThirdAppWinFrame::SetItemsEnabled(bool bEnabled)
 {
+    m_bItemsEnabled = bEnabled;
     for (CMessageListItem* row : qAsConst(m_vecListItems))
         row->SetCheckEnabled(bEnabled);
     m_bBubblesEnabled = bEnabled;
@@ -363,6 +393,7 @@ void CThirdAppWinFrame::SetItemsEnabled(bool bEnabled)
 void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
+    m_bSearchPending = true;
     StopSearches();
     CApplicationSearchThread* thread = new CApplicationSearchThread(this);
     ++m_nSearchNumber;
@@ -377,18 +408,19 @@ void CThirdAppWinFrame::Slot_TableWidgetClick(int nCheckRow, int nCheckColumn)
     Q_UNUSED(nCheckColumn)
     if (nCheckRow < 0 || nCheckRow >= ui.TableMessageList->rowCount())
         return;
+    // An empty place in the core's list is no conversation: nothing changes.
+    IDataConversation* conversation = quint64(nCheckRow) < m_nRecordCount ? ConversationAt(nCheckRow) : nullptr;
+    if (!conversation)
+        return;
     if (m_nCurrentRow >= 0 && quint64(m_nCurrentRow) < m_nRecordCount) {
         if (CMessageListItem* row = RowOf(ConversationAt(m_nCurrentRow)))
             row->SetHighlight(false);
     }
-    if (quint64(nCheckRow) < m_nRecordCount) {
-        IDataConversation* conversation = ConversationAt(nCheckRow);
-        if (CMessageListItem* row = RowOf(conversation))
-            row->SetHighlight(true);
-        m_nCurrentRow = nCheckRow;
-        m_nLoadedMessages = 0;
-        ShowConversation(conversation);
-    }
+    if (CMessageListItem* row = RowOf(conversation))
+        row->SetHighlight(true);
+    m_nCurrentRow = nCheckRow;
+    m_nLoadedMessages = 0;
+    ShowConversation(conversation);
 }
 
 void CThirdAppWinFrame::Slot_SubSelected(bool bState, int nNumber)
@@ -397,20 +429,16 @@ void CThirdAppWinFrame::Slot_SubSelected(bool bState, int nNumber)
                                                                                         : nullptr;
     if (!conversation)
         return;
+    const bool before = conversation->IsChecked();
     conversation->SetChecked(bState);
+    m_rows.Ticked(before, bState);
     const quint64 messages = conversation->GetMessageCount();
     for (quint64 m = 0; m < messages; ++m) {
         if (IDataMessage* message = conversation->GetMessage(qint64(m)))
             message->SetChecked(bState);
     }
-
-    quint64 checked = 0;
-    for (quint64 i = 0; i < m_nRecordCount; ++i) {
-        IDataConversation* record = ConversationAt(qint64(i));
-        checked += record && record->IsChecked();
-    }
-    KVTSendMessage(m_hParent, SelectionMessage(m_nRecordCount, checked), quint64(qint64(m_nAccountNum)),
-                   quint64(m_nTag));
+    // Empty places in the core's list count neither way.
+    KVTSendMessage(m_hParent, m_rows.SelectionReport(), quint64(qint64(m_nAccountNum)), quint64(m_nTag));
 }
 
 void CThirdAppWinFrame::Slot_SliderChanged(int nRow, int nColumn)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CApplicationSearchThread.h"
+#include "RecordRowWindow.h"
 #include "SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CThirdAppWinFrame.h"
@@ -88,6 +89,8 @@ protected:
 private:
     IDataConversation* ConversationAt(qint64 nIndex);
     CMessageListItem* RowOf(IDataConversation* pConversation);
+    void BuildRow(int nRow);
+    void ReleaseRow(int nRow);
     void StopSearches();
     VLMessageControl* AddBubble(SE_ApplicationType eType, IDataMessage* pMessage);
     VLRedPacket* AddRedPacket(IDataMessage* pMessage);
@@ -117,6 +120,15 @@ private:
     QList<CApplicationSearchThread*> m_listSearchThreads;
     qint64 m_nSearchNumber = 0;
     QVector<CMessageListItem*> m_vecListItems;
+    RecordRowWindow m_rows;
+    // A search started and its report has not come yet: its flags are
+    // half written, so walks click nothing and clear nothing.
+    bool m_bSearchPending = false;
+    // The newest search reported: the next walk applies every flag first.
+    bool m_bFlagsChanged = false;
+    // Some conversation matched when the flags were last applied.
+    bool m_bAnyMatch = true;
+    bool m_bItemsEnabled = true;
 };
 
 #endif // CTHIRDAPPWINFRAME_H

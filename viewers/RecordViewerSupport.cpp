@@ -27,9 +27,9 @@ ViewerCommand DecodeViewerMessage(quint64 nMessage, quint64 lParam, bool bComman
     }
 }
 
-void SendSelectionReport(void* hParent, qint64 nTag, qint64 nChecked, qint64 nTotal)
+void SendSelectionReport(void* hParent, qint64 nTag, quint64 nMessage)
 {
-    KVTSendMessage(hParent, SelectionMessage(static_cast<quint64>(nTotal), static_cast<quint64>(nChecked)), 0, static_cast<quint64>(nTag));
+    KVTSendMessage(hParent, nMessage, 0, static_cast<quint64>(nTag));
 }
 
 QString ElideDefault(const QString& text, int width)

@@ -4,11 +4,15 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <functional>
+#include <utility>
+
+#include "RecordRowWindow.h"
 #include "ViewerContract.h"
 
-// What the notes, calendar and contacts viewers share beyond
-// ViewerContract.h: reading their message entry, sending the selection
-// report and the lazy walk that builds at most a page of row widgets per fill.
+// What the notes, calendar, contacts and table viewers share beyond
+// ViewerContract.h: reading their message entry, the selection report, the
+// row click and their record rows for RecordRowWindow.
 
 class QKeyEvent;
 
@@ -40,58 +44,55 @@ void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool
     }
 }
 
-// Sends the selection report for nChecked of nTotal to hParent (wParam 0).
-void SendSelectionReport(void* hParent, qint64 nTag, qint64 nChecked, qint64 nTotal);
+// Sends the selection report nMessage to hParent (wParam 0, lParam nTag).
+void SendSelectionReport(void* hParent, qint64 nTag, quint64 nMessage);
 
-// Counts the ticked records of the whole set and reports it. A null
-// place in the core's list is no record and counts neither way.
+// Ticks or unticks every record in one pass; the rows that have a widget
+// follow (RecordRowWindow::AllTicked), and so do the kept counts.
 template <typename RecordAt>
-void ReportSelection(void* hParent, qint64 nTag, int nCount, RecordAt recordAt)
+void SetAllRecordsChecked(RecordRowWindow& rows, int nCount, RecordAt recordAt, bool bChecked)
 {
-    qint64 nChecked = 0;
-    qint64 nTotal = 0;
     for (int i = 0; i < nCount; ++i) {
-        if (auto* record = recordAt(i)) {
-            ++nTotal;
-            nChecked += record->IsChecked() ? 1 : 0;
-        }
+        if (auto* record = recordAt(i))
+            record->SetChecked(bChecked);
     }
-    SendSelectionReport(hParent, nTag, nChecked, nTotal);
+    rows.AllTicked(bChecked);
 }
 
-// Ticks or unticks every record and the row it has.
-template <typename Row, typename RecordAt>
-void SetAllRecordsChecked(int nCount, RecordAt recordAt, bool bChecked)
+// A row tick: the record at nNumber takes bState and the report of the
+// kept counts goes to hParent. An index without a record changes nothing.
+template <typename RecordAt>
+void TickRecord(RecordRowWindow& rows, void* hParent, qint64 nTag, int nCount, int nNumber, bool bState,
+                RecordAt recordAt)
 {
-    for (int i = 0; i < nCount; ++i) {
-        auto* record = recordAt(i);
-        if (!record)
-            continue;
-        record->SetChecked(bChecked);
-        if (Row* row = static_cast<Row*>(record->GetItemWidget()))
-            row->SetChecked(bChecked);
-    }
+    if (nNumber < 0 || nNumber >= nCount)
+        return;
+    auto* record = recordAt(nNumber);
+    if (!record)
+        return;
+    const bool bBefore = record->IsChecked();
+    record->SetChecked(bState);
+    rows.Ticked(bBefore, bState);
+    SendSelectionReport(hParent, nTag, rows.SelectionReport());
 }
 
 // A row click: the highlight moves from row nCurrentRow to nRow, which
 // becomes current. Returns the clicked record to show, or null when the row
-// is outside the list or has no widget yet (nothing is to change then).
+// is outside the list or has no widget yet; nothing changes then.
 template <typename Row, typename RecordAt>
 auto MoveRowHighlight(int nRow, int& nCurrentRow, int nCount, RecordAt recordAt) -> decltype(recordAt(0))
 {
     if (nRow < 0 || nRow >= nCount)
+        return nullptr;
+    auto* record = recordAt(nRow);
+    Row* row = record ? static_cast<Row*>(record->GetItemWidget()) : nullptr;
+    if (!row)
         return nullptr;
     if (nCurrentRow >= 0 && nCurrentRow < nCount) {
         auto* current = recordAt(nCurrentRow);
         if (Row* old = current ? static_cast<Row*>(current->GetItemWidget()) : nullptr)
             old->SetHighlight(false);
     }
-    auto* record = recordAt(nRow);
-    if (!record)
-        return nullptr;
-    Row* row = static_cast<Row*>(record->GetItemWidget());
-    if (!row)
-        return nullptr;
     row->SetHighlight(true);
     nCurrentRow = nRow;
     return record;
@@ -107,50 +108,41 @@ QString ElideDefault(const QString& text, int width);
 // rich text.
 QString PlainToolTip(const QString& text);
 
-// The lazy walk over rows 0 .. count - 1 of list. itemAt(row) is read once
-// per visited row; an item without its row widget (hasRow false) gets one
-// from makeRow(item, row), at most a page of them per walk. Every visited
-// row is shown or hidden by matches(item); the first match clicks itself
-// while bClickFirst is set (clearing it). Returns whether any visited row
-// matched.
-template <typename ItemAt, typename HasRow, typename MakeRow, typename Matches, typename Click>
-bool WalkRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
-                    ItemAt itemAt, HasRow hasRow, MakeRow makeRow, Matches matches, Click click)
+// The rows of a list of records for RecordRowWindow: recordAt(row) gives
+// the record (null for a place the core left empty, which gets no widget
+// and stays hidden); makeRow(record, row) builds, places and caches a
+// widget of class Row; released(row) runs when a row gives its widget back.
+template <typename Row, typename RecordAt, typename MakeRow>
+RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, MakeRow makeRow,
+                                 std::function<void(int)> released = {})
 {
-    int nCreatedNow = 0;
-    bool bAnyMatch = false;
-    for (int row = 0; row < count && nCreatedNow < MAX_ROWS_PER_FILL; ++row) {
-        auto item = itemAt(row);
-        if (!hasRow(item)) {
-            makeRow(item, row);
-            ++nCreatedNow;
-            ++nCreatedRows;
-        }
-        const bool bMatch = matches(item);
-        list->setRowHidden(row, !bMatch);
-        if (!bMatch)
-            continue;
-        bAnyMatch = true;
-        if (bClickFirst) {
-            bClickFirst = false;
-            click(row);
-        }
-    }
-    return bAnyMatch;
+    RecordRowWindow::Rows rows;
+    rows.count = std::move(count);
+    rows.isPlace = [recordAt](int row) { return recordAt(row) != nullptr; };
+    rows.widget = [recordAt](int row) -> QWidget* {
+        auto* record = recordAt(row);
+        return record ? static_cast<Row*>(record->GetItemWidget()) : nullptr;
+    };
+    rows.build = [recordAt, makeRow](int row) { makeRow(recordAt(row), row); };
+    rows.forget = [recordAt, released](int row) {
+        if (released)
+            released(row);
+        if (auto* record = recordAt(row))
+            record->SetItemWidget(nullptr);
+    };
+    rows.checked = [recordAt](int row) { return recordAt(row)->IsChecked(); };
+    rows.showTick = [recordAt](int row) {
+        auto* record = recordAt(row);
+        static_cast<Row*>(record->GetItemWidget())->SetChecked(record->IsChecked());
+    };
+    return rows;
 }
 
-// The walk over records: recordAt(row) gives the record; one without a
-// cached row widget gets one from makeRow(record, row), and matches(record)
-// decides its row. A place the core left empty has nothing to show or tick:
-// its row is hidden and gets no widget.
-template <typename RecordAt, typename MakeRow, typename Matches, typename Click>
-bool FillRecordRows(QTableWidget* list, int count, bool& bClickFirst, int& nCreatedRows,
-                    RecordAt recordAt, MakeRow makeRow, Matches matches, Click click)
+// What the list shows for a filter: matches(record) of the record at row.
+template <typename RecordAt, typename Matches>
+std::function<bool(int)> RecordMatches(RecordAt recordAt, Matches matches)
 {
-    return WalkRecordRows(
-        list, count, bClickFirst, nCreatedRows, recordAt,
-        [](auto* record) { return !record || record->GetItemWidget(); }, makeRow,
-        [&matches](auto* record) { return record && matches(record); }, click);
+    return [recordAt, matches](int row) { return matches(recordAt(row)); };
 }
 
 #endif // RECORDVIEWERSUPPORT_H

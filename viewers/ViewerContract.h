@@ -36,7 +36,8 @@
 // the check label "LabelClick", SetChecked(bool), SetHighlight(bool),
 // SetIndex(int), slot Slot_LabelClicked() and signal
 // Signal_SubSelected(bool bState, int nNumber). They are built at most 20
-// per walk of the list and cached on their record with SetItemWidget.
+// per walk of the list, near the view, and cached on their record with
+// SetItemWidget; rows far from the view give theirs back (RecordRowWindow).
 
 #include "ModuleMessage.h"
 

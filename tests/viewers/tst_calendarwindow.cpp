@@ -26,7 +26,7 @@ private slots:
     void reportsTheSelectionOfTheWholeSet();
     void selectCommandsTickEverythingWithoutReport();
     void searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch();
-    void scrollWalkClicksTheFirstMatchOfAnEarlierSearch();
+    void searchShowsExactlyItsMatchesPastTheWalkedRows();
     void upAndDownReleasesShowTheCurrentRow();
     void recordTextsStayPlainAndLongTitlesAreElided();
     void aLongNoteScrollsToItsLastLine();
@@ -161,7 +161,7 @@ void TestCalendarWindow::searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch()
     QCOMPARE(Shown(&window, "WidgetMessageDetail"), QStringLiteral("bring the MAIN course"));
 }
 
-void TestCalendarWindow::scrollWalkClicksTheFirstMatchOfAnEarlierSearch()
+void TestCalendarWindow::searchShowsExactlyItsMatchesPastTheWalkedRows()
 {
     FakeRecordSet<FakeEvent> events(11);
     for (int i = 0; i < 50; ++i)
@@ -170,11 +170,16 @@ void TestCalendarWindow::scrollWalkClicksTheFirstMatchOfAnEarlierSearch()
     window.show();
     QTableWidget* list = RecordList(&window);
 
-    // Pasted at once: one walk builds rows 20 to 39 and stops before the match.
+    // Pasted at once: the match lies past the rows built so far, and is the
+    // only row left; it is on screen, so it has its widget and is clicked.
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("late"));
-    QCOMPARE(BuiltRows(list), 40);
-    QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("<hidden>"));
-    list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + 1);
+    QList<int> shown;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (!list->isRowHidden(row))
+            shown << row;
+    }
+    QCOMPARE(shown, QList<int>{45});
+    QVERIFY(list->cellWidget(45, 0));
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Late one"));
 }
 

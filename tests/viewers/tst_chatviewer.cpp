@@ -6,6 +6,7 @@
 #include "ChatFakes.h"
 #include "MessageRecorder.h"
 #include "ModuleMessage.h"
+#include "RecordRowWindow.h"
 #include "VLMessageControl.h"
 #include "VLStyleScrollArea.h"
 
@@ -332,6 +333,94 @@ private slots:
         QTRY_VERIFY(viewer.Row(44));
         QCOMPARE(viewer.VisibleRows(), (QList<int>{4, 40, 41, 42, 43, 44}));
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 4"));
+    }
+
+    void walksWhileASearchIsPendingClickNothing()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(45);
+        app.At(30).AddMessage(QStringLiteral("the Needle is here"));
+        Viewer viewer(app);
+        viewer.SearchFor(QStringLiteral("chat"));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
+
+        // The next search stops at conversation 10: the flags before it are
+        // written, those after it still hold the last search's.
+        QSemaphore reached;
+        QSemaphore gate;
+        // Let the search go whatever happens, before the window waits for it.
+        struct Open
+        {
+            QSemaphore& gate;
+            ~Open() { gate.release(100); }
+        } open{gate};
+        app.At(10).onGetName = [&] {
+            if (QThread::currentThread() != qApp->thread()) {
+                reached.release();
+                gate.acquire();
+            }
+        };
+        QSignalSpy done(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
+        viewer.Search()->setText(QStringLiteral("needle"));
+        QVERIFY(reached.tryAcquire(1, 5000));
+        // A walk now (a scroll, or the bar clamping) clicks nothing.
+        viewer.List()->verticalScrollBar()->setValue(1);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
+        QVERIFY(viewer.Row(10)->styleSheet() != QStringLiteral("background-color:#e0ecff;"));
+        gate.release();
+        QTRY_VERIFY(!done.isEmpty());
+        // The report of the newest search clicks its first match.
+        QTRY_COMPARE(viewer.Header()->text(), QStringLiteral("Chat 30"));
+        QCOMPARE(viewer.VisibleRows(), QList<int>{30});
+    }
+
+    void emptyPlacesAreHiddenAndCountNeitherWay()
+    {
+        ChatApplication app(APP_TYPE_MESSAGE);
+        app.records.push_back(nullptr);
+        app.AddConversations(3);
+        Viewer viewer(app);
+        QVERIFY(viewer.List()->isRowHidden(0));
+        QVERIFY(!viewer.Row(0));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
+        QCOMPARE(viewer.Row(1)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
+
+        // A click on the empty place changes nothing.
+        viewer.ClickRow(0);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
+        QCOMPARE(viewer.Row(1)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
+
+        viewer.page.Take();
+        for (int row : {1, 2, 3})
+            viewer.Tick(row);
+        const QVector<SentMessage> expected{{MSG_SELECT_PARTIAL, kAccount, kTag},
+                                            {MSG_SELECT_PARTIAL, kAccount, kTag},
+                                            {MSG_SELECT_ALL, kAccount, kTag}};
+        QCOMPARE(viewer.page.Take(), expected);
+    }
+
+    void rowsFarFromTheViewGiveTheirWidgetsBack()
+    {
+        ChatApplication app(APP_TYPE_LINE);
+        app.AddConversations(600);
+        Viewer viewer(app);
+        QScrollBar* bar = viewer.List()->verticalScrollBar();
+        for (int value = 0; value <= bar->maximum(); value += 9)
+            bar->setValue(value);
+        bar->setValue(bar->maximum());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(viewer.window.findChildren<CMessageListItem*>().size() <= RecordRowWindow::MAX_ROW_WIDGETS + 40);
+        QVERIFY(!app.At(0).itemWidget && viewer.Row(599));
+
+        // Back at the top the first row is built again, highlighted as the
+        // shown conversation, with its record's tick.
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SELECT_ALL, 0, 0);
+        bar->setValue(0);
+        QVERIFY(viewer.Row(0));
+        QCOMPARE(app.At(0).itemWidget, static_cast<void*>(viewer.Row(0)));
+        QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
+        QVERIFY(viewer.Row(0)->IsChecked());
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
     }
 
     void goingWhileSearchingStopsTheSearch()

@@ -54,7 +54,7 @@ private slots:
     void rowShowsTitleFirstLineAndTimeWithoutSeconds_data();
     void rowShowsTitleFirstLineAndTimeWithoutSeconds();
     void searchFindsBodiesAndEmptiesTheDetailOnNoMatch();
-    void scrollingDoesNotClickAnEarlierSearchsMatch();
+    void searchShowsItsMatchesAndScrollingClicksNothing();
     void ticksReportAndCommandsIgnoreTheParameter();
 };
 
@@ -179,7 +179,7 @@ void TestNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
     QCOMPARE(Blocks(&window), QStringList());
 }
 
-void TestNoteWindow::scrollingDoesNotClickAnEarlierSearchsMatch()
+void TestNoteWindow::searchShowsItsMatchesAndScrollingClicksNothing()
 {
     FakeRecordSet<FakeNote> notes(6);
     for (int i = 0; i < 50; ++i)
@@ -187,15 +187,22 @@ void TestNoteWindow::scrollingDoesNotClickAnEarlierSearchsMatch()
     CNoteWindow window(&notes);
     window.show();
     QTableWidget* list = RecordList(&window);
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
 
-    window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("late"));
-    QCOMPARE(BuiltRows(list), 40);
-    ScrollDown(list);
-    QCOMPARE(BuiltRows(list), 50);
-    QVERIFY(!list->isRowHidden(45));
-    QCOMPARE(Shown(&window, "LabelTitle"), QString());
-    ClickRow(list, 45);
+    // The match past the rows built so far is the only row shown, and the
+    // first match of the search is clicked.
+    search->setText(QStringLiteral("late"));
+    for (int row = 0; row < list->rowCount(); ++row)
+        QCOMPARE(list->isRowHidden(row), row != 45);
+    QVERIFY(list->cellWidget(45, 0));
     QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Late one"));
+
+    search->clear();
+    QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Note 0"));
+    ClickRow(list, 30);
+    QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Note 30"));
+    ScrollDown(list);
+    QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Note 30"));
 }
 
 void TestNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
