@@ -2,6 +2,7 @@
 #include "ui_CMessageCallHistoryBox.h"
 
 #include "CSkin.h"
+#include "SkinPixmap.h"
 #include "IDataCallRecord.h"
 #include "SE_ApplicationType.h"
 #include "SViberCallRecord.h"
@@ -109,7 +110,7 @@ void CMessageCallHistoryBox::SetIndex(int nIndex)
 void CMessageCallHistoryBox::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui->LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui->LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageCallHistoryBox::SetHighlight(bool bHighlight)

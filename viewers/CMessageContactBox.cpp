@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "CSkin.h"
+#include "SkinPixmap.h"
 #include "IDataContact.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
@@ -74,7 +75,7 @@ void CMessageContactBox::SetIndex(int nIndex)
 void CMessageContactBox::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageContactBox::SetHighlight(bool bHighlight)

@@ -2,6 +2,7 @@
 
 #include "CControler.h"
 #include "CSkin.h"
+#include "SkinPixmap.h"
 #include "IDataConversation.h"
 #include "IDataMessage.h"
 #include "IDataNote.h"
@@ -120,7 +121,7 @@ void CMessageListItem::SetIndex(int nIndex)
 void CMessageListItem::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageListItem::SetHighlight(bool bHighlight)

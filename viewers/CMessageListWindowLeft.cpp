@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "CSkin.h"
+#include "SkinPixmap.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 
@@ -66,7 +67,7 @@ void CMessageListWindowLeft::SetElideWidth(int nWidth)
 void CMessageListWindowLeft::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageListWindowLeft::SetHighlight(bool bHighlight)

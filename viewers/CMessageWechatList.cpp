@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "CSkin.h"
+#include "SkinPixmap.h"
 #include "IDataNote.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
@@ -92,7 +93,7 @@ void CMessageWechatList::SetIndex(int nIndex)
 void CMessageWechatList::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(QPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageWechatList::SetHighlight(bool bHighlight)
