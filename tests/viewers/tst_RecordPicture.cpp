@@ -158,4 +158,4 @@ void tst_RecordPicture::costOfReading()
 }
 
 QTEST_MAIN(tst_RecordPicture)
-#include "tst_recordpicture.moc"
+#include "tst_RecordPicture.moc"

@@ -750,4 +750,4 @@ void tst_MessageBubble::grabs()
 }
 
 QTEST_MAIN(tst_MessageBubble)
-#include "tst_messagebubble.moc"
+#include "tst_VLMessageControl.moc"

@@ -207,4 +207,4 @@ void tst_RedPacket::grabs()
 }
 
 QTEST_MAIN(tst_RedPacket)
-#include "tst_redpacket.moc"
+#include "tst_VLRedPacket.moc"

@@ -252,4 +252,4 @@ private slots:
 };
 
 QTEST_MAIN(ConversationRowTest)
-#include "tst_conversationrow.moc"
+#include "tst_CMessageListItem.moc"

@@ -552,4 +552,4 @@ void tst_CallHistoryWindow::grabs()
 }
 
 QTEST_MAIN(tst_CallHistoryWindow)
-#include "tst_callhistorywindow.moc"
+#include "tst_CCallHistoryWindow.moc"

@@ -505,4 +505,4 @@ private slots:
 };
 
 QTEST_MAIN(ChatViewerTest)
-#include "tst_chatviewer.moc"
+#include "tst_CThirdAppWinFrame.moc"

@@ -246,4 +246,4 @@ private slots:
 };
 
 QTEST_MAIN(ChatBuildersTest)
-#include "tst_chatbuilders.moc"
+#include "tst_CThirdAppWinFrame_builders.moc"

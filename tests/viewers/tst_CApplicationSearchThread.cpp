@@ -201,4 +201,4 @@ private slots:
 };
 
 QTEST_MAIN(SearchThreadTest)
-#include "tst_searchthread.moc"
+#include "tst_CApplicationSearchThread.moc"

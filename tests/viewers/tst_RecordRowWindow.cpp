@@ -146,4 +146,4 @@ private slots:
 };
 
 QTEST_MAIN(TestViewerRows)
-#include "tst_viewerrows.moc"
+#include "tst_RecordRowWindow.moc"

@@ -274,4 +274,4 @@ void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
 }
 
 QTEST_MAIN(TestCalendarWindow)
-#include "tst_calendarwindow.moc"
+#include "tst_CCalendarWindow.moc"

@@ -172,4 +172,4 @@ void tst_RecordText::rowNamesSimplifyBeforeFallingBack()
 }
 
 QTEST_MAIN(tst_RecordText)
-#include "tst_recordtext.moc"
+#include "tst_RecordText.moc"

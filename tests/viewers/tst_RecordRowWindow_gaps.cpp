@@ -95,4 +95,4 @@ private slots:
 };
 
 QTEST_MAIN(TestViewerGaps)
-#include "tst_viewergaps.moc"
+#include "tst_RecordRowWindow_gaps.moc"

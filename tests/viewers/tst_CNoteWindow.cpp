@@ -231,4 +231,4 @@ void TestNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
 }
 
 QTEST_MAIN(TestNoteWindow)
-#include "tst_notewindow.moc"
+#include "tst_CNoteWindow.moc"

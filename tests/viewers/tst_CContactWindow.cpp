@@ -332,4 +332,4 @@ void TestContactWindow::everyListedNumberCanBeScrolledTo()
 }
 
 QTEST_MAIN(TestContactWindow)
-#include "tst_contactwindow.moc"
+#include "tst_CContactWindow.moc"
