@@ -4,6 +4,7 @@
 // Prints backup_list_10k_per_table=<ratio>: the page's time over the
 // table's at 10,000 backups; 2 or less is the goal.
 
+#include "BenchMain.h"
 #include "CSkin.h"
 #include "FakeCore.h"
 #include "RestoreBackupListView.h"
@@ -133,14 +134,9 @@ BENCHMARK(BM_BackupListAgainstTable)->Arg(10000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const auto& [count, ratio] : g_ratios)
-        std::printf("backup_list_%s_per_table=%.2f\n",
-                    count == 10000 ? "10k" : count == 1000 ? "1k" : "20", ratio);
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        for (const auto& [count, ratio] : g_ratios)
+            std::printf("backup_list_%s_per_table=%.2f\n",
+                        count == 10000 ? "10k" : count == 1000 ? "1k" : "20", ratio);
+    });
 }

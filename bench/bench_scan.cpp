@@ -6,6 +6,7 @@
 // Goal: category_tick_per_loop (page time over loop time, viewer closed, the
 // worst size) at most 2; the viewer_open lines show the same with the viewer.
 
+#include "BenchMain.h"
 #include "IDataApplication.h"
 #include "IDataAttachment.h"
 #include "IDataConversation.h"
@@ -249,21 +250,17 @@ BENCHMARK(BM_CategoryTickAgainstLoop)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    // The goal is the page's own tick, at its worst size. With the chat
-    // viewer open the viewer does the pass and also redraws its visible
-    // rows, a cost of the rows that the page does not control.
-    double worst = 0;
-    for (const auto& entry : Ratios()) {
-        std::printf("category_tick_per_loop_%s_%d=%.2f\n", entry.first.first ? "viewer_open" : "viewer_closed",
-                    entry.first.second, entry.second);
-        if (!entry.first.first)
-            worst = std::max(worst, entry.second);
-    }
-    std::printf("category_tick_per_loop=%.2f\n", worst);
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] {
+        // The goal is the page's own tick, at its worst size. With the chat
+        // viewer open the viewer does the pass and also redraws its visible
+        // rows, a cost of the rows that the page does not control.
+        double worst = 0;
+        for (const auto& entry : Ratios()) {
+            std::printf("category_tick_per_loop_%s_%d=%.2f\n", entry.first.first ? "viewer_open" : "viewer_closed",
+                        entry.first.second, entry.second);
+            if (!entry.first.first)
+                worst = std::max(worst, entry.second);
+        }
+        std::printf("category_tick_per_loop=%.2f\n", worst);
+    });
 }

@@ -17,7 +17,8 @@
 // SALVO_BENCH_BUDGET_S caps the seconds spent paging for one measurement
 // (default 300); a memory figure cut short by it is extrapolated and says so.
 
-#include "../tests/support/RecordStubs.h"
+#include "BenchMain.h"
+#include "RecordStubs.h"
 #include "CApplicationSearchThread.h"
 #include "CThirdAppWinFrame.h"
 #include "IDataConversation.h"
@@ -338,13 +339,5 @@ BENCHMARK(BM_SearchKeystrokes)->Arg(1000)->Arg(500000)->Iterations(3)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    PrintGoals();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, PrintGoals);
 }

@@ -30,7 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/RecordStubs.h"
+#include "BenchMain.h"
+#include "RecordStubs.h"
 #include "CCalendarWindow.h"
 #include "CCallHistoryWindow.h"
 #include "CContactWindow.h"
@@ -417,12 +418,11 @@ void Register()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Register();
-    benchmark::RunSpecifiedBenchmarks();
-    for (const auto& goal : g_goals)
-        std::printf("%s=%.3g\n", goal.first.c_str(), goal.second);
-    return 0;
+    return RunWidgetBenchmarks(
+        argc, argv,
+        [] {
+            for (const auto& goal : g_goals)
+                std::printf("%s=%.3g\n", goal.first.c_str(), goal.second);
+        },
+        Register);
 }
