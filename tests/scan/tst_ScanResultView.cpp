@@ -13,6 +13,7 @@
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanFakes.h"
+#include "ScanPageDriver.h"
 #include "ScanResultView.h"
 #include "VLScanResultAnalyze.h"
 #include "VLStyleCheckBoxJQ.h"
@@ -35,7 +36,7 @@ QPushButton* BarButton(const ScanResultView& page, const char* name)
 
 QString MessageRowText(const ScanResultView& page)
 {
-    return page.findChild<QTreeWidget*>("treeWidget_Mess_Call")->topLevelItem(0)->text(ScanResultView::COLUMN_NAME);
+    return ScanPageDriver::Row(page, SCAN_CATEGORY_MESSAGE)->text(ScanResultView::COLUMN_NAME);
 }
 
 } // namespace
@@ -101,7 +102,7 @@ void tst_ScanResultView::messageEntry()
     result.AddApplication(APP_TYPE_MESSAGE, 3);
 
     QCOMPARE(KVTSendMessage(page.GetHandle(), message, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE), 1);
-    QCOMPARE(MessageRowText(page), updates ? QString("Message (3)") : QString("Message (0)"));
+    QCOMPARE(MessageRowText(page), updates ? ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE, 3) : ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE, 0));
 
     // Show and hide, guarded the same way.
     page.MessageCallBack((quint64(1) << 32) + MSG_SHOW_WINDOW, 0, 0);
@@ -112,7 +113,7 @@ void tst_ScanResultView::messageEntry()
     QVERIFY(!page.isVisible());
     // Viewer reports pass without touching the counts.
     page.MessageCallBack(MSG_SELECT_NONE, 0, APP_TYPE_MESSAGE);
-    QCOMPARE(MessageRowText(page), updates ? QString("Message (3)") : QString("Message (0)"));
+    QCOMPARE(MessageRowText(page), updates ? ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE, 3) : ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE, 0));
 }
 
 void tst_ScanResultView::messageFromAnotherThreadIsHandledOnTheGuiThread()
@@ -124,9 +125,9 @@ void tst_ScanResultView::messageFromAnotherThreadIsHandledOnTheGuiThread()
         KVTSendMessage(page.GetHandle(), MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
     });
     worker.join();
-    QCOMPARE(MessageRowText(page), QString("Message (0)"));
+    QCOMPARE(MessageRowText(page), ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE, 0));
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(MessageRowText(page), QString("Message (8)"));
+    QCOMPARE(MessageRowText(page), ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE, 8));
 }
 
 void tst_ScanResultView::backAndRestoreCarryTheScanType()

@@ -15,34 +15,27 @@
 
 using ScanPageDriver::ClickBox;
 using ScanPageDriver::EndScan;
+using ScanPageDriver::GroupTree;
+using ScanPageDriver::Key;
 using ScanPageDriver::Request;
+using ScanPageDriver::Row;
+using ScanPageDriver::Shown;
 
 namespace {
 
-const char* const kTrees[] = { "treeWidget_Mess_Call", "treeWidget_third_app", "treeWidget_Photo_Video",
-                               "treeWidget_Memos_Others" };
-
-QTreeWidgetItem* Row(const ScanResultView& page, int id)
-{
-    for (const char* name : kTrees) {
-        auto* tree = page.findChild<QTreeWidget*>(name);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            if (tree->topLevelItem(i)->type() == id)
-                return tree->topLevelItem(i);
-        }
-    }
-    return nullptr;
-}
-
-// What a user sees of a row: "text, row on/off, box state, box on/off".
+// What a user sees of a row: "count, row on/off, box state, box on/off";
+// the row's whole text when it is not the category's key with its count.
 QString Look(const ScanResultView& page, int id)
 {
     QTreeWidgetItem* row = Row(page, id);
     VLStyleCheckBoxJQ* box = page.CategoryBox(id);
     if (!row || !box)
         return QStringLiteral("missing");
+    const QString text = row->text(ScanResultView::COLUMN_NAME);
+    const QString prefix = Key(id) + QStringLiteral(" (");
+    const bool counted = text.startsWith(prefix) && text.endsWith(QLatin1Char(')'));
     return QStringLiteral("%1, row %2, box %3 %4")
-        .arg(row->text(ScanResultView::COLUMN_NAME))
+        .arg(counted ? text.mid(prefix.size(), text.size() - prefix.size() - 1) : text)
         .arg(row->isDisabled() ? "off" : "on")
         .arg(box->GetCheckState())
         .arg(box->isEnabled() ? "on" : "off");
@@ -84,8 +77,8 @@ void tst_ScanResultView_counts::countsFillInDuringTheScan()
 
     result.AddApplication(APP_TYPE_MESSAGE, 5);
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
-    QCOMPARE(Looks(page, { 1, 6 }), QString("Message (5), row on, box 2 off; Contact (0), row off, box 0 off"));
-    QCOMPARE(Row(page, 1)->toolTip(ScanResultView::COLUMN_NAME), QString("Message (5)"));
+    QCOMPARE(Looks(page, { 1, 6 }), QString("5, row on, box 2 off; 0, row off, box 0 off"));
+    QCOMPARE(Row(page, 1)->toolTip(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_MESSAGE, 5));
 
     FakeApplication& contact = result.AddApplication(APP_TYPE_CONTACT, 0);
     result.AddMedia(APP_TYPE_PHOTO, 3);
@@ -99,26 +92,26 @@ void tst_ScanResultView_counts::countsFillInDuringTheScan()
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_VIBER);
 
     const QList<int> rows = { 6, 3, 22, 28, 29, 27, 17 };
-    QCOMPARE(Looks(page, rows), QString("Contact (0), row off, box 0 off; "
-                                        "Photo (3), row on, box 2 off; "
-                                        "App Photo (6), row on, box 2 off; "
-                                        "Viber (2), row on, box 2 off; "
-                                        "Viber Call History (0), row off, box 0 off; "
-                                        "Note Attachment (0), row off, box 0 off; "
-                                        "Voice Memo (4), row on, box 2 off"));
-    QCOMPARE(Row(page, 27)->toolTip(ScanResultView::COLUMN_NAME), QString("Note Attachment (0)"));
+    QCOMPARE(Looks(page, rows), QString("0, row off, box 0 off; "
+                                        "3, row on, box 2 off; "
+                                        "6, row on, box 2 off; "
+                                        "2, row on, box 2 off; "
+                                        "0, row off, box 0 off; "
+                                        "0, row off, box 0 off; "
+                                        "4, row on, box 2 off"));
+    QCOMPARE(Row(page, 27)->toolTip(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_NOTE_ATTACHMENT, 0));
 
     contact.m_nCount = 7;
     viber.m_calls.resize(3);
     noteFiles.m_nFiles = 3;
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_CONTACT);
-    QCOMPARE(Looks(page, { 6, 29, 27 }), QString("Contact (7), row on, box 2 off; "
-                                                 "Viber Call History (3), row on, box 2 off; "
-                                                 "Note Attachment (3), row on, box 2 off"));
+    QCOMPARE(Looks(page, { 6, 29, 27 }), QString("7, row on, box 2 off; "
+                                                 "3, row on, box 2 off; "
+                                                 "3, row on, box 2 off"));
 
     // A message without a result changes nothing.
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, 0, APP_TYPE_CONTACT);
-    QCOMPARE(Look(page, 6), QString("Contact (7), row on, box 2 off"));
+    QCOMPARE(Look(page, 6), QString("7, row on, box 2 off"));
 }
 
 void tst_ScanResultView_counts::sameEndWhateverTheOrder_data()
@@ -156,12 +149,12 @@ void tst_ScanResultView_counts::sameEndWhateverTheOrder()
         add(what);
     EndScan(page, &result);
 
-    QCOMPARE(Looks(page, { 1, 2, 3, 11, 27, 12 }), QString("Message (12), row on, box 2 on; "
-                                                          "Message Attachment (0), row off, box 0 off; "
-                                                          "Photo (40), row on, box 2 on; "
-                                                          "Note (0), row off, box 0 off; "
-                                                          "Note Attachment (2), row on, box 2 on; "
-                                                          "Bookmark (0), row off, box 0 off"));
+    QCOMPARE(Looks(page, { 1, 2, 3, 11, 27, 12 }), QString("12, row on, box 2 on; "
+                                                          "0, row off, box 0 off; "
+                                                          "40, row on, box 2 on; "
+                                                          "0, row off, box 0 off; "
+                                                          "2, row on, box 2 on; "
+                                                          "0, row off, box 0 off"));
     QVERIFY(NextButton(page)->isEnabled());
     QCOMPARE(page.findChild<QCheckBox*>("checkBox")->checkState(), Qt::Checked);
 }
@@ -191,8 +184,8 @@ void tst_ScanResultView_counts::endSelectsTheFirstFoundRow()
     EndScan(page, &result);
 
     QList<int> selectedRows;
-    for (const char* name : kTrees) {
-        for (QTreeWidgetItem* item : page.findChild<QTreeWidget*>(name)->selectedItems())
+    for (int group = 0; group < SCAN_GROUP_COUNT; ++group) {
+        for (QTreeWidgetItem* item : GroupTree(page, group)->selectedItems())
             selectedRows << item->type();
     }
     QCOMPARE(selectedRows, selected ? QList<int>{ selected } : QList<int>{});
@@ -226,7 +219,7 @@ void tst_ScanResultView_counts::boxesAreUsableOnlyAfterTheEnd()
     // A later count keeps the user's choice; only the first find ticks.
     messages.m_nCount = 9;
     page.UpdateScanData(&result, 0);
-    QCOMPARE(Look(page, 1), QString("Message (9), row on, box 0 on"));
+    QCOMPARE(Look(page, 1), QString("9, row on, box 0 on"));
 
     ClickBox(page.CategoryBox(SCAN_CATEGORY_CONTACT));
     QCOMPARE(page.findChild<QCheckBox*>("checkBox")->checkState(), Qt::Unchecked);
@@ -250,7 +243,7 @@ void tst_ScanResultView_counts::lookupsFindTheFirstEntry()
     QCOMPARE(page.FindMedia(APP_TYPE_PHOTO), &photos);
     QVERIFY(!page.FindApplication(APP_TYPE_LINE));
     // The first photo entry with files is counted: the one the preview opens.
-    QCOMPARE(Row(page, SCAN_CATEGORY_PHOTO)->text(ScanResultView::COLUMN_NAME), QString("Photo (1)"));
+    QCOMPARE(Row(page, SCAN_CATEGORY_PHOTO)->text(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_PHOTO, 1));
 }
 
 QTEST_MAIN(tst_ScanResultView_counts)

@@ -79,14 +79,14 @@ void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
     EndScan(page, &result);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze *CContactWindow"));
 
-    ClickRow(page, "Photo");
+    ClickRow(page, SCAN_CATEGORY_PHOTO);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze CContactWindow *PrismPreviewWindow"));
     QCOMPARE(MediaLines(Window(page, "PrismPreviewWindow")), QString("3/3"));
-    ClickRow(page, "App Photo");
+    ClickRow(page, SCAN_CATEGORY_APP_PHOTO);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze CContactWindow PrismPreviewWindow *MediaFolderWindow"));
-    ClickRow(page, "Photo");
-    ClickRow(page, "Note");
-    ClickRow(page, "Contact");
+    ClickRow(page, SCAN_CATEGORY_PHOTO);
+    ClickRow(page, SCAN_CATEGORY_NOTE);
+    ClickRow(page, SCAN_CATEGORY_CONTACT);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze *CContactWindow PrismPreviewWindow MediaFolderWindow "
                                     "CNoteWindow"));
     QCOMPARE(Window(page, "CContactWindow")->geometry(), page.findChild<QWidget*>("WidgetPreview")->rect());
@@ -102,26 +102,26 @@ void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
     page.show();
 
     // A row without data cannot be clicked: the animation stays.
-    ClickRow(page, "Photo");
+    ClickRow(page, SCAN_CATEGORY_PHOTO);
     QCOMPARE(Windows(page), QString("*VLScanResultAnalyze"));
 
     // A row found during the scan can be previewed at once.
     Update(page, &result);
-    ClickRow(page, "Photo");
+    ClickRow(page, SCAN_CATEGORY_PHOTO);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze *PrismPreviewWindow"));
 
     // Skype has no window: everything is hidden and the area stays empty.
-    ClickRow(page, "Skype");
+    ClickRow(page, SCAN_CATEGORY_SKYPE);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze PrismPreviewWindow"));
 
     // An empty calendar or a missing contact entry makes no viewer, so a
     // later click tries again.
-    page.TreeItemClicked(RowByKey(page, "Calendar"), 0);
-    RowByKey(page, "Contact")->setDisabled(false);
-    ClickRow(page, "Contact");
+    page.TreeItemClicked(Row(page, SCAN_CATEGORY_CALENDAR), 0);
+    Row(page, SCAN_CATEGORY_CONTACT)->setDisabled(false);
+    ClickRow(page, SCAN_CATEGORY_CONTACT);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze PrismPreviewWindow"));
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 1);
-    ClickRow(page, "Contact");
+    ClickRow(page, SCAN_CATEGORY_CONTACT);
     QCOMPARE(Windows(page), QString("VLScanResultAnalyze PrismPreviewWindow *CContactWindow"));
 }
 
@@ -134,14 +134,14 @@ void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
     result.AddMedia(APP_TYPE_MESSAGE, 3);
     page.show();
     Update(page, &result);
-    ClickRow(page, "Message Attachment");
+    ClickRow(page, SCAN_CATEGORY_MESSAGE_ATTACHMENT);
     QWidget* window = Window(page, "MediaFolderWindow");
     QVERIFY(window && window->isVisible());
     QCOMPARE(MediaLines(window), QString("5/5"));
 
     result.AddMedia(APP_TYPE_MESSAGE, 6);
     Update(page, &result);
-    ClickRow(page, "Message Attachment");
+    ClickRow(page, SCAN_CATEGORY_MESSAGE_ATTACHMENT);
     QCOMPARE(MediaLines(window), QString("5/5"));
     QCOMPARE(PreviewWindows(page).size(), 2);
 }
@@ -171,7 +171,7 @@ void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 
     // A window opened after its box was cleared shows the files as they are.
     ClickBox(page.CategoryBox(SCAN_CATEGORY_APP_PHOTO));
-    ClickRow(page, "App Photo");
+    ClickRow(page, SCAN_CATEGORY_APP_PHOTO);
     QCOMPARE(Ticks(appPhotos), QString("0/2"));
     QWidget* folderWindow = Window(page, "MediaFolderWindow");
     auto* folderList = folderWindow->findChild<QListWidget*>("listMediaFiles");
@@ -222,13 +222,13 @@ void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 
     // The first entry of the type with records, past the empty one.
     QCOMPARE(shownConversations(), 4);
-    ClickRow(page, "WeChat-3");
+    ClickRow(page, AccountKey(3));
     QCOMPARE(shownConversations(), 5);
-    ClickRow(page, "WeChat");
+    ClickRow(page, SCAN_CATEGORY_WECHAT);
     QCOMPARE(shownConversations(), 2);
-    ClickRow(page, "WeChat-2");
+    ClickRow(page, AccountKey(2));
     QCOMPARE(shownConversations(), 3);
-    ClickRow(page, "WeChat-3");
+    ClickRow(page, AccountKey(3));
     QCOMPARE(shownConversations(), 5);
     // Four viewers in the order of their first click: WhatsApp, WeChat-3
     // (shown again), WeChat-1, WeChat-2.
@@ -255,18 +255,18 @@ void tst_ScanResultView_previews::previewsOpenTheEntryTheirRowCounts()
         return Window(page, className)->findChild<QTableWidget*>("TableMessageList")->rowCount();
     };
 
-    QCOMPARE(RowByKey(page, "Photo")->text(ScanResultView::COLUMN_NAME), QString("Photo (5)"));
-    ClickRow(page, "Photo");
+    QCOMPARE(Row(page, SCAN_CATEGORY_PHOTO)->text(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_PHOTO, 5));
+    ClickRow(page, SCAN_CATEGORY_PHOTO);
     QCOMPARE(MediaLines(Window(page, "PrismPreviewWindow")), QString("5/5"));
 
-    QCOMPARE(RowByKey(page, "Contact")->text(ScanResultView::COLUMN_NAME), QString("Contact (3)"));
-    ClickRow(page, "Contact");
+    QCOMPARE(Row(page, SCAN_CATEGORY_CONTACT)->text(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_CONTACT, 3));
+    ClickRow(page, SCAN_CATEGORY_CONTACT);
     QCOMPARE(listed("CContactWindow"), 3);
-    QCOMPARE(RowByKey(page, "Note")->text(ScanResultView::COLUMN_NAME), QString("Note (2)"));
-    ClickRow(page, "Note");
+    QCOMPARE(Row(page, SCAN_CATEGORY_NOTE)->text(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_NOTE, 2));
+    ClickRow(page, SCAN_CATEGORY_NOTE);
     QCOMPARE(listed("CNoteWindow"), 2);
-    QCOMPARE(RowByKey(page, "Calendar")->text(ScanResultView::COLUMN_NAME), QString("Calendar (4)"));
-    ClickRow(page, "Calendar");
+    QCOMPARE(Row(page, SCAN_CATEGORY_CALENDAR)->text(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_CALENDAR, 4));
+    ClickRow(page, SCAN_CATEGORY_CALENDAR);
     QCOMPARE(listed("CCalendarWindow"), 4);
 
     // The box ticks the entry the row counts.

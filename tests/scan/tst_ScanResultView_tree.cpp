@@ -6,14 +6,14 @@
 
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
+#include "ScanPageDriver.h"
 #include "ScanResultView.h"
 #include "VLStyleCheckBoxJQ.h"
 
 namespace {
 
-const char* const kTrees[] = { "treeWidget_Mess_Call", "treeWidget_third_app", "treeWidget_Photo_Video",
-                               "treeWidget_Memos_Others" };
-const char* const kLabels[] = { "label_Message_Call", "label_Third_app", "label_Photos_Videos", "label__Memos_Others" };
+using ScanPageDriver::GroupLabel;
+using ScanPageDriver::GroupTree;
 
 SScanRequest Request(const QList<int>& ids)
 {
@@ -27,8 +27,8 @@ SScanRequest Request(const QList<int>& ids)
 QString RowsByGroup(const ScanResultView& page)
 {
     QStringList groups;
-    for (const char* name : kTrees) {
-        auto* tree = page.findChild<QTreeWidget*>(name);
+    for (int group = 0; group < SCAN_GROUP_COUNT; ++group) {
+        QTreeWidget* tree = GroupTree(page, group);
         QStringList ids;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             ids << QString::number(tree->topLevelItem(i)->type());
@@ -90,9 +90,9 @@ void tst_ScanResultView_tree::rowsOfRequest()
     QCOMPARE(RowsByGroup(page), rows);
 
     const QStringList groups = rows.split('|');
-    for (int g = 0; g < 4; ++g) {
-        auto* tree = page.findChild<QTreeWidget*>(kTrees[g]);
-        auto* label = page.findChild<QLabel*>(kLabels[g]);
+    for (int g = 0; g < SCAN_GROUP_COUNT; ++g) {
+        QTreeWidget* tree = GroupTree(page, g);
+        QLabel* label = GroupLabel(page, g);
         const int nRows = tree->topLevelItemCount();
         QCOMPARE(tree->isVisible(), nRows > 0);
         QCOMPARE(label->isVisible(), nRows > 0);
@@ -117,13 +117,13 @@ void tst_ScanResultView_tree::rowsOfRequest()
 void tst_ScanResultView_tree::freshRowLooksBuiltAndDisabled()
 {
     ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1 }));
-    auto* tree = page.findChild<QTreeWidget*>("treeWidget_Mess_Call");
+    auto* tree = GroupTree(page, SCAN_GROUP_MESSAGE);
     QCOMPARE(tree->topLevelItemCount(), 2);
 
     QTreeWidgetItem* row = tree->topLevelItem(1);
     QCOMPARE(row->type(), int(SCAN_CATEGORY_MESSAGE_ATTACHMENT));
-    QCOMPARE(row->text(ScanResultView::COLUMN_NAME), QString("Message Attachment (0)"));
-    QCOMPARE(row->text(ScanResultView::COLUMN_KEY), QString("Message Attachment"));
+    QCOMPARE(row->text(ScanResultView::COLUMN_NAME), ScanPageDriver::Shown(SCAN_CATEGORY_MESSAGE_ATTACHMENT, 0));
+    QCOMPARE(row->text(ScanResultView::COLUMN_KEY), ScanPageDriver::Key(SCAN_CATEGORY_MESSAGE_ATTACHMENT));
     QVERIFY(row->toolTip(ScanResultView::COLUMN_NAME).isEmpty());
     QVERIFY(row->isDisabled());
 
@@ -168,8 +168,8 @@ void tst_ScanResultView_tree::standAloneBoxesAndFirstCategory()
     // The rows' own boxes are not in that list.
     QVERIFY(!page.FindCategoryBox(SCAN_CATEGORY_VIBER));
 
-    auto* tree = page.findChild<QTreeWidget*>("treeWidget_third_app");
-    auto* other = page.findChild<QTreeWidget*>("treeWidget_Mess_Call");
+    auto* tree = GroupTree(page, SCAN_GROUP_IM);
+    auto* other = GroupTree(page, SCAN_GROUP_MESSAGE);
     tree->topLevelItem(0)->setDisabled(false);
     tree->topLevelItem(0)->setSelected(true);
     ScanResultView::ClearTreeSelection(tree, tree->topLevelItem(0));

@@ -12,7 +12,7 @@ namespace {
 // The IM group as a user reads it: "text, row on/off, box state on/off".
 QString ImRows(const ScanResultView& page)
 {
-    auto* tree = page.findChild<QTreeWidget*>("treeWidget_third_app");
+    auto* tree = GroupTree(page, SCAN_GROUP_IM);
     QStringList rows;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = tree->topLevelItem(i);
@@ -53,7 +53,7 @@ private slots:
 void tst_ScanResultView_weChatAccounts::furtherAccountsGetRowsOnce()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
-    auto* tree = page.findChild<QTreeWidget*>("treeWidget_third_app");
+    auto* tree = GroupTree(page, SCAN_GROUP_IM);
     QCOMPARE(tree->height(), 64);
     RecordScanResult result;
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 3);
@@ -179,7 +179,7 @@ void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
     QCOMPARE(accounts(), QString("2:6/6 2:6/6"));
 
     // An account's open viewer shows the ticks its box set.
-    ClickRow(page, "WeChat-2");
+    ClickRow(page, AccountKey(2));
     ClickBox(page.AccountBox(0));
     QCOMPARE(accounts(), QString("0:0/6 0:0/6"));
     ClickBox(page.CategoryBox(SCAN_CATEGORY_WECHAT));

@@ -18,6 +18,7 @@
 #include "RestoreFullBackupGuideView.h"
 #include "SalvoMainWindow.h"
 #include "ScanCategoryId.h"
+#include "ScanCategoryTable.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 #include "VLStyleCheckBoxJQ.h"
@@ -303,31 +304,30 @@ private slots:
     void perAppScanAsksForTheOneCategory_data()
     {
         QTest::addColumn<RestoreType>("type");
-        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("category");
-        QTest::addColumn<int>("fileType");
-        QTest::newRow("messages") << RESTORE_MESSAGES << "Message" << int(SCAN_CATEGORY_MESSAGE) << 0x1001;
-        QTest::newRow("whatsapp") << RESTORE_WHATSAPP << "WhatsApp" << int(SCAN_CATEGORY_WHATSAPP) << 0x100B;
-        QTest::newRow("wechat") << RESTORE_WECHAT << "WeChat" << int(SCAN_CATEGORY_WECHAT) << 0x1012;
+        QTest::newRow("messages") << RESTORE_MESSAGES << int(SCAN_CATEGORY_MESSAGE);
+        QTest::newRow("whatsapp") << RESTORE_WHATSAPP << int(SCAN_CATEGORY_WHATSAPP);
+        QTest::newRow("wechat") << RESTORE_WECHAT << int(SCAN_CATEGORY_WECHAT);
     }
 
     void perAppScanAsksForTheOneCategory()
     {
         QFETCH(RestoreType, type);
-        QFETCH(QString, name);
+        QFETCH(int, category);
         Bench bench;
         bench.prepare(type, 1, Plain, false);
         g_chosenFileTypes = {FileTypeItem{0x1004, QStringLiteral("Notes"), QString()}};
         bench.pressRestore();
 
         QCOMPARE(g_chosenFileTypes.size(), 1);
-        QTEST(g_chosenFileTypes.first().m_nId, "fileType");
-        QCOMPARE(g_chosenFileTypes.first().m_strName, name);
+        // The one data type is the category's, named by its key.
+        const ScanCategoryRow* row = ScanCategoryTable::FindCategory(category);
+        QCOMPARE(g_chosenFileTypes.first().m_nId, row->nFileTypeId);
+        QCOMPARE(g_chosenFileTypes.first().m_strName, QString::fromLatin1(row->szKey));
         QVERIFY(g_chosenFileTypes.first().m_strIconPath.isEmpty());
         auto* scan = qobject_cast<ScanResultView*>(bench.window.GetCurrentPage());
         QVERIFY(scan != nullptr);
         QCOMPARE(scan->GetScanType(), int(type));
-        QFETCH(int, category);
         QVERIFY(scan->CategoryBox(category) != nullptr);
     }
 
