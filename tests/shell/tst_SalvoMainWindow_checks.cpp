@@ -8,13 +8,15 @@
 #include "CProcessConsole.h"
 #include "ChosenFileTypes.h"
 #include "ConnectDevicePop.h"
-#include "DeviceCore.h"
 #include "ExportRestoreCommonView.h"
+#include "FakeCore.h"
 #include "FakeHost.h"
 #include "FileTypeSelectView.h"
 #include "Full_ParticalRestoreView.h"
 #include "ICallBackConnectIPhone.h"
+#include "LockedDevice.h"
 #include "ModalSeam.h"
+#include "OnNextModal.h"
 #include "RestoreFullBackupGuideView.h"
 #include "SalvoMainWindow.h"
 #include "ScanCategoryId.h"
@@ -107,7 +109,7 @@ private:
 // for, standing on the page a restore type starts from.
 struct Bench
 {
-    DeviceCore core;
+    FakeCore core;
     FakeModuleHost host;
     SModuleData record;
     SalvoMainWindow window;

@@ -3,12 +3,14 @@
 #include <QtTest>
 
 #include "ConnectDevicePop.h"
-#include "DeviceCore.h"
 #include "ExportRestoreCommonView.h"
+#include "FakeCore.h"
 #include "FakeHost.h"
 #include "Full_ParticalRestoreView.h"
 #include "ICallBackConnectIPhone.h"
+#include "LockedDevice.h"
 #include "ModalSeam.h"
+#include "OnNextModal.h"
 #include "SalvoMainWindow.h"
 #include "VLMessageBox.h"
 
@@ -27,7 +29,7 @@ QString SecondDeviceText(const QString& name)
 // device refreshes have something to show.
 struct Bench
 {
-    DeviceCore core;
+    FakeCore core;
     FakeModuleHost host;
     SModuleData record;
     SalvoMainWindow window;
