@@ -12,7 +12,7 @@
 #include "ModuleMessage.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
-#include "ScanFakes.h"
+#include "FakeScanResult.h"
 #include "ScanPageDriver.h"
 #include "ScanResultView.h"
 #include "VLScanResultAnalyze.h"

@@ -7,7 +7,7 @@
 #include "ModuleMessage.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
-#include "ScanFakes.h"
+#include "FakeScanResult.h"
 #include "ScanPageDriver.h"
 #include "ScanResultView.h"
 #include "VLScanResultAnalyze.h"
@@ -81,14 +81,14 @@ void tst_ScanResultView_counts::countsFillInDuringTheScan()
     QCOMPARE(Row(page, 1)->toolTip(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_MESSAGE, 5));
 
     FakeApplication& contact = result.AddApplication(APP_TYPE_CONTACT, 0);
-    result.AddMedia(APP_TYPE_PHOTO, 3);
-    result.AddMedia(APP_TYPE_APP_PHOTO, 2);
-    result.AddMedia(APP_TYPE_AUDIO, 9);
-    result.AddMedia(APP_TYPE_APP_PHOTO, 4);
+    result.AddCountedMedia(APP_TYPE_PHOTO, 3);
+    result.AddCountedMedia(APP_TYPE_APP_PHOTO, 2);
+    result.AddCountedMedia(APP_TYPE_AUDIO, 9);
+    result.AddCountedMedia(APP_TYPE_APP_PHOTO, 4);
     FakeApplication& viber = result.AddApplication(APP_TYPE_VIBER, 2);
-    FakeMedia& noteFiles = result.AddMedia(APP_TYPE_NOTE, 0);
-    result.AddMedia(APP_TYPE_VOICE_MEMO, 4);
-    result.AddMedia(APP_TYPE_VOICE_MEMO, 0);
+    FakeMedia& noteFiles = result.AddCountedMedia(APP_TYPE_NOTE, 0);
+    result.AddCountedMedia(APP_TYPE_VOICE_MEMO, 4);
+    result.AddCountedMedia(APP_TYPE_VOICE_MEMO, 0);
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_VIBER);
 
     const QList<int> rows = { 6, 3, 22, 28, 29, 27, 17 };
@@ -101,9 +101,9 @@ void tst_ScanResultView_counts::countsFillInDuringTheScan()
                                         "4, row on, box 2 off"));
     QCOMPARE(Row(page, 27)->toolTip(ScanResultView::COLUMN_NAME), Shown(SCAN_CATEGORY_NOTE_ATTACHMENT, 0));
 
-    contact.m_nCount = 7;
-    viber.m_calls.resize(3);
-    noteFiles.m_nFiles = 3;
+    contact.SetCount(7);
+    viber.calls.resize(3);
+    noteFiles.files = 3;
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_CONTACT);
     QCOMPARE(Looks(page, { 6, 29, 27 }), QString("7, row on, box 2 off; "
                                                  "3, row on, box 2 off; "
@@ -136,9 +136,9 @@ void tst_ScanResultView_counts::sameEndWhateverTheOrder()
         if (what == "message")
             result.AddApplication(APP_TYPE_MESSAGE, 12);
         else if (what == "photo")
-            result.AddMedia(APP_TYPE_PHOTO, 40);
+            result.AddCountedMedia(APP_TYPE_PHOTO, 40);
         else
-            result.AddMedia(APP_TYPE_NOTE, 2);
+            result.AddCountedMedia(APP_TYPE_NOTE, 2);
     };
     for (const QString& update : updates) {
         add(update);
@@ -217,7 +217,7 @@ void tst_ScanResultView_counts::boxesAreUsableOnlyAfterTheEnd()
     QVERIFY(NextButton(page)->isEnabled());
 
     // A later count keeps the user's choice; only the first find ticks.
-    messages.m_nCount = 9;
+    messages.SetCount(9);
     page.UpdateScanData(&result, 0);
     QCOMPARE(Look(page, 1), QString("9, row on, box 0 on"));
 
@@ -236,8 +236,8 @@ void tst_ScanResultView_counts::lookupsFindTheFirstEntry()
     FakeScanResult result;
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, 0);
     result.AddApplication(APP_TYPE_WECHAT, 12);
-    FakeMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 1);
-    result.AddMedia(APP_TYPE_PHOTO, 5);
+    FakeMedia& photos = result.AddCountedMedia(APP_TYPE_PHOTO, 1);
+    result.AddCountedMedia(APP_TYPE_PHOTO, 5);
     page.UpdateScanData(&result, 0);
     QCOMPARE(page.FindApplication(APP_TYPE_WECHAT), &first);
     QCOMPARE(page.FindMedia(APP_TYPE_PHOTO), &photos);

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 
-#include "RecordFakes.h"
+#include "FakeScanResult.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanPageDriver.h"
@@ -65,7 +65,7 @@ private slots:
 void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 3, 22, 11 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 2);
     result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
     result.AddMedia(APP_TYPE_PHOTO, 3);
@@ -95,7 +95,7 @@ void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
 void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 18, 5, 6 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_SKYPE, "Skype", 2);
     result.AddApplication(APP_TYPE_CALENDAR, "Calendar", 0);
     result.AddMedia(APP_TYPE_PHOTO, 2);
@@ -128,7 +128,7 @@ void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
 void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
 {
     ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddMedia(APP_TYPE_MESSAGE, 2);
     result.AddMedia(APP_TYPE_PHOTO, 4);
     result.AddMedia(APP_TYPE_MESSAGE, 3);
@@ -149,7 +149,7 @@ void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
 void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 22 }));
-    RecordScanResult result;
+    FakeScanResult result;
     SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 3);
     SimulatedMedia& appPhotos = result.AddMedia(APP_TYPE_APP_PHOTO, 2);
     page.show();
@@ -183,8 +183,8 @@ void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 void tst_ScanResultView_previews::viewersReportWithTheirCategoryTag()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 11 }));
-    RecordScanResult result;
-    RecordApplication& notes = result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
+    FakeScanResult result;
+    FakeApplication& notes = result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
     page.show();
     EndScan(page, &result);
     QWidget* viewer = Window(page, "CNoteWindow");
@@ -205,7 +205,7 @@ void tst_ScanResultView_previews::viewersReportWithTheirCategoryTag()
 void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_WHATSAPP, "Empty", 0);
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 4, 1);
     for (int records : { 2, 3, 5 })
@@ -239,12 +239,12 @@ void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 void tst_ScanResultView_previews::previewsOpenTheEntryTheirRowCounts()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 6, 11, 5 }));
-    RecordScanResult result;
+    FakeScanResult result;
     // Every kind has an empty entry ahead of the one with data.
     result.AddMedia(APP_TYPE_PHOTO, 0);
     SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 5);
     result.AddApplication(APP_TYPE_CONTACT, "NoContact", 0);
-    RecordApplication& contacts = result.AddApplication(APP_TYPE_CONTACT, "Contact", 3);
+    FakeApplication& contacts = result.AddApplication(APP_TYPE_CONTACT, "Contact", 3);
     result.AddApplication(APP_TYPE_NOTE, "NoNote", 0);
     result.AddApplication(APP_TYPE_NOTE, "Note", 2);
     result.AddApplication(APP_TYPE_CALENDAR, "NoEvent", 0);

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "RecordFakes.h"
+#include "FakeScanResult.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanCategoryTable.h"
@@ -71,7 +71,7 @@ struct Fixture
         return wrong.join(QLatin1Char(' '));
     }
 
-    RecordScanResult result;
+    FakeScanResult result;
     ScanResultView page;
 };
 

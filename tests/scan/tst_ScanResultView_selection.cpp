@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "RecordFakes.h"
+#include "FakeScanResult.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanPageDriver.h"
@@ -11,7 +11,7 @@ namespace {
 
 // Every entry of the result as "type:ticked/total", records and their
 // messages together, a Viber entry's calls after a "+", then the media.
-QString State(RecordScanResult& result)
+QString State(FakeScanResult& result)
 {
     QStringList parts;
     for (const auto& app : result.apps) {
@@ -51,7 +51,7 @@ struct Fixture
         result.AddApplication(APP_TYPE_NOTE, "Note", 2);
         result.AddApplication(APP_TYPE_CALL_HISTORY, "Call", 2);
         for (const char* name : { "Viber", "Viber2" }) {
-            RecordApplication& viber = result.AddApplication(APP_TYPE_VIBER, name, 1);
+            FakeApplication& viber = result.AddApplication(APP_TYPE_VIBER, name, 1);
             viber.calls.resize(2);
             for (SViberCallRecord& call : viber.calls)
                 call.m_bChecked = true;
@@ -67,7 +67,7 @@ struct Fixture
         result.log.lines.clear();
     }
 
-    RecordScanResult result;
+    FakeScanResult result;
     ScanResultView page;
 };
 
@@ -153,7 +153,7 @@ void tst_ScanResultView_selection::messagesAreTickedBeforeTheirConversation()
 
     // Without a viewer the page's own pass ticks the messages first.
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 1 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 1);
     result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 2);
     Update(page, &result);
@@ -167,7 +167,7 @@ void tst_ScanResultView_selection::messagesAreTickedBeforeTheirConversation()
 void tst_ScanResultView_selection::selectAllClickSetsEveryCategory()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 1);
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 2);
     result.AddMedia(APP_TYPE_PHOTO, 2);

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "RecordFakes.h"
+#include "FakeScanResult.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "ScanPageDriver.h"
@@ -26,7 +26,7 @@ QString ImRows(const ScanResultView& page)
     return rows.join(QStringLiteral("; "));
 }
 
-QString Ticks(RecordApplication& app)
+QString Ticks(FakeApplication& app)
 {
     int ticked = 0;
     for (const auto& record : app.records)
@@ -55,7 +55,7 @@ void tst_ScanResultView_weChatAccounts::furtherAccountsGetRowsOnce()
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
     auto* tree = GroupTree(page, SCAN_GROUP_IM);
     QCOMPARE(tree->height(), 64);
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 3);
     result.AddApplication(APP_TYPE_WECHAT, "W1", 10);
     result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
@@ -92,7 +92,7 @@ void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable()
 {
     QFETCH(bool, updatedDuringScan);
     ScanResultView page(RESTORE_WECHAT, 1, Request({ 20 }));
-    RecordScanResult result;
+    FakeScanResult result;
     result.AddApplication(APP_TYPE_WECHAT, "W1", 4);
     result.AddApplication(APP_TYPE_WECHAT, "W2", 6);
     if (updatedDuringScan)
@@ -120,10 +120,10 @@ void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable()
 void tst_ScanResultView_weChatAccounts::restorePageTicksEveryWeChatBoxTogether()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 8 }));
-    RecordScanResult result;
-    RecordApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 1);
-    RecordApplication& empty = result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
-    RecordApplication& third = result.AddApplication(APP_TYPE_WECHAT, "W3", 3, 1);
+    FakeScanResult result;
+    FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 1);
+    FakeApplication& empty = result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
+    FakeApplication& third = result.AddApplication(APP_TYPE_WECHAT, "W3", 3, 1);
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 1);
     Q_UNUSED(empty);
     Update(page, &result);
@@ -152,9 +152,9 @@ void tst_ScanResultView_weChatAccounts::restorePageTicksEveryWeChatBoxTogether()
 void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
-    RecordScanResult result;
-    RecordApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 2);
-    RecordApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3, 1);
+    FakeScanResult result;
+    FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 2);
+    FakeApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3, 1);
     Update(page, &result);
     EndScan(page, &result);
     page.show();
@@ -162,7 +162,7 @@ void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
     // "box:records" with records ticked/total, messages included.
     auto accounts = [&]() -> QString {
         const bool restored = page.GetCheckedAppTypes().contains(APP_TYPE_WECHAT);
-        auto side = [restored](VLStyleCheckBoxJQ* box, RecordApplication& app) {
+        auto side = [restored](VLStyleCheckBoxJQ* box, FakeApplication& app) {
             return QStringLiteral("%1:%2").arg(restored ? box->GetCheckState() : 0).arg(app.Ticks());
         };
         return side(page.CategoryBox(SCAN_CATEGORY_WECHAT), first) + " " + side(page.AccountBox(0), second);
@@ -194,9 +194,9 @@ void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
 void tst_ScanResultView_weChatAccounts::selectAllTicksTheFurtherAccountsRecords()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
-    RecordScanResult result;
-    RecordApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2);
-    RecordApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3);
+    FakeScanResult result;
+    FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2);
+    FakeApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3);
     Update(page, &result);
     EndScan(page, &result);
     page.show();
@@ -214,7 +214,7 @@ void tst_ScanResultView_weChatAccounts::selectAllTicksTheFurtherAccountsRecords(
 void tst_ScanResultView_weChatAccounts::reportsReachTheReportingAccountsBox()
 {
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
-    RecordScanResult result;
+    FakeScanResult result;
     for (const char* name : { "W1", "W2", "W3" })
         result.AddApplication(APP_TYPE_WECHAT, name, 2);
     Update(page, &result);

@@ -179,7 +179,7 @@ private slots:
         FlowModule::settle();
         QVERIFY(qobject_cast<RestoreBackupListView*>(module.current()) != nullptr);
         QVERIFY(scanPage == nullptr);
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_PREVIEW_END});
     }
 
@@ -298,18 +298,18 @@ private slots:
         KVTSendMessage(module.window.GetHandle(), MSG_HIDE_WINDOW, 0, 0);
         FlowModule::settle();
         QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
-        QCOMPARE(module.backup->result.m_nClears, 0);
+        QCOMPARE(module.backup->result.clears, 0);
 
         module.host.mainWindow.clear();
         module.restoreEvent(RestoreEvent::Succeeded);
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
         QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_MODULE_IDLE, MSG_PREVIEW_END}));
 
         // No preview to continue: the list, not an empty scanning page.
         QTest::mouseClick(ResultPage(module)->findChild<QPushButton*>(QStringLiteral("pushButton_link")), Qt::LeftButton);
         QVERIFY(qobject_cast<RestoreBackupListView*>(module.current()) != nullptr);
         QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
     }
 
     void aDownloadedBackupPacesTheCopyByItsOwnSize()

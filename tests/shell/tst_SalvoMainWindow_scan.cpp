@@ -196,7 +196,7 @@ private slots:
             QVERIFY(page != nullptr);
             QCOMPARE(module.current(), static_cast<QWidget*>(page));
         }
-        QCOMPARE(module.backup->result.m_nClears, 0);
+        QCOMPARE(module.backup->result.clears, 0);
 
         module.host.mainWindow.clear();
         ModalSeam::queueAnswer(VLMessageBox::Button_Ok);
@@ -206,12 +206,12 @@ private slots:
         QCOMPARE(module.current(), static_cast<QWidget*>(module.typePage()));
         QCOMPARE(module.tiles().at(0)->GetCheckState(), 2);
         QCOMPARE(module.tiles().at(1)->GetCheckState(), 0);
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_PREVIEW_END});
 
         // The result went with that page: hiding the module releases nothing more.
         KVTSendMessage(module.window.GetHandle(), MSG_HIDE_WINDOW, 0, 0);
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
         QCOMPARE(module.hostMessages(), QList<quint64>{MSG_PREVIEW_END});
     }
 
@@ -255,9 +255,9 @@ private slots:
         QSemaphore searching;
         module.backup->result.onClear = [&] { freed.storeRelease(1); };
         connect(page, &QObject::destroyed, this, [&] { pageGone.storeRelease(1); });
-        FakeApplication& chats = *module.backup->result.m_apps.front();
-        QVERIFY(!chats.m_records.empty());
-        for (auto& record : chats.m_records) {
+        FakeApplication& chats = *module.backup->result.apps.front();
+        QVERIFY(!chats.records.empty());
+        for (auto& record : chats.records) {
             record->onGetName = [&] {
                 if (QThread::currentThread() == qApp->thread())
                     return;
@@ -281,7 +281,7 @@ private slots:
 
         QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
         QCOMPARE(readsAfterFree.loadAcquire(), 0);
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
         QCOMPARE(module.hostMessages().count(MSG_PREVIEW_END), 1);
     }
 
@@ -309,12 +309,12 @@ private slots:
         FlowModule::settle();
         QCOMPARE(module.scanPage(), static_cast<ScanResultView*>(nullptr));
         // The scan still fills the result: it is not released under it.
-        QCOMPARE(module.backup->result.m_nClears, 0);
+        QCOMPARE(module.backup->result.clears, 0);
         QVERIFY(module.hostMessages().isEmpty());
 
         module.scanEvent(ScanEvent::CategoryScanned, APP_TYPE_MESSAGE);
         module.scanEvent(ScanEvent::Finished);
-        QCOMPARE(module.backup->result.m_nClears, 1);
+        QCOMPARE(module.backup->result.clears, 1);
         QCOMPARE(module.hostMessages(), (QList<quint64>{MSG_MODULE_IDLE, MSG_PREVIEW_END}));
     }
 

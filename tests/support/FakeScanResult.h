@@ -1,14 +1,16 @@
-#ifndef RECORDFAKES_H
-#define RECORDFAKES_H
+#ifndef FAKESCANRESULT_H
+#define FAKESCANRESULT_H
 
-// A scan result whose records, messages and media files keep their tick
-// and write every tick into one shared log, so a test sees both the flags
-// and the order in which they were set. Media entries are the simulated
-// core's.
+// A scan result whose entries and counts a test changes between updates.
+// Its records and messages keep their tick and write every tick into one
+// shared log, so a test sees both the flags and the order in which they
+// were set. Media entries with files are the simulated core's, whose file
+// flags a media window reads; counted media entries have no files.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,11 +18,13 @@
 #include "IDataCallRecord.h"
 #include "IDataContact.h"
 #include "IDataConversation.h"
-#include "IDataNote.h"
-#include "SE_ApplicationType.h"
 #include "IDataMedia.h"
+#include "IDataMediaFile.h"
+#include "IDataNote.h"
 #include "IDataScanResult.h"
 #include "RecordStubs.h"
+#include "SE_ApplicationType.h"
+#include "SViberCallRecord.h"
 #include "SimulatedMedia.h"
 
 class TickLog
@@ -73,15 +77,26 @@ inline std::unique_ptr<StubRecordData> MakeLoggedRecord(int nAppType, TickLog& l
     }
 }
 
-class RecordApplication final : public StubApplication<StubRecordData>
+// An application entry of logged records, "<name>.r<i>" ("r<i>" without a
+// name), each with its messages; its count may grow between scan updates.
+class FakeApplication final : public StubApplication<StubRecordData>
 {
 public:
-    RecordApplication(TickLog& log, int nType, const QString& name, int nRecords, int nMessages)
-        : StubApplication(nType)
+    FakeApplication(TickLog& log, int nType, const QString& name, int nRecords, int nMessages)
+        : StubApplication(nType), m_log(log), m_name(name), m_nMessages(nMessages)
     {
         viberCalls = &calls;
-        for (int i = 0; i < nRecords; ++i)
-            records.push_back(MakeLoggedRecord(nType, log, QStringLiteral("%1.r%2").arg(name).arg(i), nMessages));
+        SetCount(nRecords);
+    }
+
+    // Adds records up to nRecords, as a scan that finds more.
+    void SetCount(int nRecords)
+    {
+        const QString prefix = m_name.isEmpty() ? QString() : m_name + QLatin1Char('.');
+        while (records.size() < size_t(nRecords)) {
+            const QString recordName = QStringLiteral("%1r%2").arg(prefix).arg(records.size());
+            records.push_back(MakeLoggedRecord(type, m_log, recordName, m_nMessages));
+        }
     }
 
     // "ticked/total" over the records and their messages.
@@ -105,6 +120,27 @@ public:
     }
 
     std::vector<SViberCallRecord> calls;
+
+private:
+    TickLog& m_log;
+    QString m_name;
+    int m_nMessages;
+};
+
+// A media entry of a count only, whose files are none; its count may grow
+// between scan updates.
+class FakeMedia final : public IDataMedia
+{
+public:
+    FakeMedia(int nKind, quint64 nFiles) : kind(nKind), files(nFiles) {}
+    virtual ~FakeMedia() = default;
+
+    quint64 GetFileCount() override { return files; }
+    IDataMediaFile* GetFile(quint64) override { return nullptr; }
+    int GetType() override { return kind; }
+
+    int kind;
+    quint64 files;
 };
 
 // "ticked/total" of a media entry's files.
@@ -113,32 +149,55 @@ inline QString Ticks(const SimulatedMedia& media)
     return QStringLiteral("%1/%2").arg(media.CheckedCount()).arg(const_cast<SimulatedMedia&>(media).GetFileCount());
 }
 
-class RecordScanResult final : public IDataScanResult
+class FakeScanResult final : public IDataScanResult
 {
 public:
-    RecordApplication& AddApplication(int nType, const QString& name, int nRecords, int nMessages = 0)
+    FakeApplication& AddApplication(int nType, const QString& name, int nRecords, int nMessages = 0)
     {
-        apps.push_back(std::make_unique<RecordApplication>(log, nType, name, nRecords, nMessages));
+        apps.push_back(std::make_unique<FakeApplication>(log, nType, name, nRecords, nMessages));
         return *apps.back();
     }
-    // The core's own media entries, whose file flags a media window reads.
+    // Unnamed records without messages.
+    FakeApplication& AddApplication(int nType, int nRecords) { return AddApplication(nType, QString(), nRecords); }
+    // The core's own media entry, with files.
     SimulatedMedia& AddMedia(int nKind, int nFiles)
     {
         media.push_back(std::make_unique<SimulatedMedia>(nKind, static_cast<quint64>(nFiles)));
+        m_media.push_back(media.back().get());
         return *media.back();
+    }
+    // A media entry of a count only.
+    FakeMedia& AddCountedMedia(int nKind, quint64 nFiles)
+    {
+        countedMedia.push_back(std::make_unique<FakeMedia>(nKind, nFiles));
+        m_media.push_back(countedMedia.back().get());
+        return *countedMedia.back();
     }
 
     quint64 GetApplicationCount() override { return apps.size(); }
     IDataApplication* GetApplication(quint64 i) override { return apps.at(static_cast<size_t>(i)).get(); }
-    quint64 GetMediaCount() override { return media.size(); }
-    IDataMedia* GetMedia(quint64 i) override { return media.at(static_cast<size_t>(i)).get(); }
+    quint64 GetMediaCount() override { return m_media.size(); }
+    IDataMedia* GetMedia(quint64 i) override { return m_media.at(static_cast<size_t>(i)); }
     void Reserved4() override {}
     void Reserved5() override {}
-    void Clear() override {}
+    void Clear() override
+    {
+        ++clears;
+        if (onClear)
+            onClear();
+    }
 
     TickLog log;
-    std::vector<std::unique_ptr<RecordApplication>> apps;
+    std::vector<std::unique_ptr<FakeApplication>> apps;
     std::vector<std::unique_ptr<SimulatedMedia>> media;
+    std::vector<std::unique_ptr<FakeMedia>> countedMedia;
+    int clears = 0;
+    // Runs inside Clear, as a core frees the records there.
+    std::function<void()> onClear;
+
+private:
+    // Every media entry, in the order added.
+    std::vector<IDataMedia*> m_media;
 };
 
-#endif // RECORDFAKES_H
+#endif // FAKESCANRESULT_H
