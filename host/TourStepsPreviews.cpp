@@ -10,6 +10,9 @@
 #include <QSet>
 #include <QTreeWidget>
 
+#include <algorithm>
+
+#include "ScanCategoryId.h"
 #include "SimulatedCore.h"
 #include "Tour.h"
 
@@ -17,16 +20,15 @@ namespace {
 
 const QString kAnna = QStringLiteral("F17GQ2LMXKP4");
 
-// The row trees of the scan page, top to bottom.
-const char* const kTrees[] = {"treeWidget_Mess_Call", "treeWidget_third_app", "treeWidget_Photo_Video",
-                              "treeWidget_Memos_Others"};
 // The columns of a category row: its shown name and its hidden key.
 const int kNameColumn = 2;
 const int kKeyColumn = 4;
 
 // The rows of the data types a restore offers that Anna's backup has
 // records for; each must be there, usable, and show a preview.
-const char* const kExpectedKeys[] = {"Message", "WhatsApp", "WeChat", "WeChat-2"};
+// The account row is WeChat-2, the second account's.
+const int kExpectedCategories[] = {SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_WHATSAPP, SCAN_CATEGORY_WECHAT,
+                                   SCAN_CATEGORY_WECHAT_ACCOUNT};
 
 QWidget* TypesPage(TourContext& t)
 {
@@ -64,13 +66,23 @@ struct CategoryRow
     QString key;
 };
 
+// The rows of the page's shown category trees, top to bottom; the trees of
+// the viewers in the preview area are not the page's.
 QList<CategoryRow> CategoryRows(QWidget* page)
 {
     QList<CategoryRow> rows;
-    for (const char* name : kTrees) {
-        auto* tree = page == nullptr ? nullptr : page->findChild<QTreeWidget*>(QLatin1String(name));
-        if (tree == nullptr || !tree->isVisible())
-            continue;
+    if (page == nullptr)
+        return rows;
+    QWidget* preview = TourContext::child(page, "WidgetPreview");
+    QList<QTreeWidget*> trees;
+    for (QTreeWidget* tree : page->findChildren<QTreeWidget*>()) {
+        if (tree->isVisible() && (preview == nullptr || !preview->isAncestorOf(tree)))
+            trees.append(tree);
+    }
+    std::stable_sort(trees.begin(), trees.end(), [page](QTreeWidget* a, QTreeWidget* b) {
+        return a->mapTo(page, QPoint()).y() < b->mapTo(page, QPoint()).y();
+    });
+    for (QTreeWidget* tree : trees) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = tree->topLevelItem(i);
             if (!item->isHidden())
@@ -95,13 +107,13 @@ bool ShowEveryPreview(TourContext& t)
 {
     QWidget* page = t.scanPage();
     const QList<CategoryRow> rows = CategoryRows(page);
-    QSet<QString> usable;
+    QSet<int> usable;
     for (const CategoryRow& row : rows)
         if (!row.item->isDisabled())
-            usable.insert(row.key);
-    for (const char* key : kExpectedKeys)
-        if (!usable.contains(QLatin1String(key)))
-            t.fail(QStringLiteral("the scan page has no usable row \"%1\"").arg(QLatin1String(key)));
+            usable.insert(row.item->type());
+    for (int category : kExpectedCategories)
+        if (!usable.contains(category))
+            t.fail(QStringLiteral("the scan page has no usable row of category %1").arg(category));
     if (usable.isEmpty())
         return false;
 

@@ -120,7 +120,7 @@ struct LocalPage
 
 } // namespace
 
-class TestRestoreBackupListView : public QObject
+class tst_RestoreBackupListView : public QObject
 {
     Q_OBJECT
 
@@ -147,7 +147,7 @@ private slots:
     void iCloudMode();
 };
 
-void TestRestoreBackupListView::sizeText_data()
+void tst_RestoreBackupListView::sizeText_data()
 {
     QTest::addColumn<quint64>("bytes");
     QTest::addColumn<QString>("text");
@@ -164,7 +164,7 @@ void TestRestoreBackupListView::sizeText_data()
     QTest::newRow("largest") << std::numeric_limits<quint64>::max() << "17179869184.00GB";
 }
 
-void TestRestoreBackupListView::sizeText()
+void tst_RestoreBackupListView::sizeText()
 {
     QFETCH(quint64, bytes);
     QFETCH(QString, text);
@@ -175,7 +175,7 @@ void TestRestoreBackupListView::sizeText()
     QCOMPARE(local.cell(0, 4), text);
 }
 
-void TestRestoreBackupListView::typeNameAndIcon_data()
+void tst_RestoreBackupListView::typeNameAndIcon_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("encrypted");
@@ -198,7 +198,7 @@ void TestRestoreBackupListView::typeNameAndIcon_data()
     QTest::newRow("32") << 32 << false << "" << "/Application/iconiTunesBackup.png";
 }
 
-void TestRestoreBackupListView::typeNameAndIcon()
+void tst_RestoreBackupListView::typeNameAndIcon()
 {
     QFETCH(int, type);
     QFETCH(bool, encrypted);
@@ -215,7 +215,7 @@ void TestRestoreBackupListView::typeNameAndIcon()
     QCOMPARE(cell->icon().pixmap(size).toImage(), QIcon(iconPath).pixmap(size).toImage());
 }
 
-void TestRestoreBackupListView::cellTexts_data()
+void tst_RestoreBackupListView::cellTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("version");
@@ -234,7 +234,7 @@ void TestRestoreBackupListView::cellTexts_data()
                                        << "<b>Bob</b>" << "12.0(iPhone)" << "2020-01-02 03:04:05";
 }
 
-void TestRestoreBackupListView::cellTexts()
+void tst_RestoreBackupListView::cellTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, version);
@@ -254,7 +254,7 @@ void TestRestoreBackupListView::cellTexts()
     QCOMPARE(local.table()->item(0, 1)->foreground().color(), QColor(97, 108, 114));
 }
 
-void TestRestoreBackupListView::idsFollowRowOrderAndRestartOnReset()
+void tst_RestoreBackupListView::idsFollowRowOrderAndRestartOnReset()
 {
     LocalPage local;
     local.addTypes({1, 0, 2});
@@ -279,7 +279,7 @@ void TestRestoreBackupListView::idsFollowRowOrderAndRestartOnReset()
 
 // Thousands of entries may arrive in one go; the table holds its painting
 // while they do and shows every row afterwards.
-void TestRestoreBackupListView::burstOfRowsIsShownWhenItIsOver()
+void tst_RestoreBackupListView::burstOfRowsIsShownWhenItIsOver()
 {
     LocalPage local;
     const QList<int> types{0, 1, 2, 3, 4, 7};
@@ -306,7 +306,7 @@ void TestRestoreBackupListView::burstOfRowsIsShownWhenItIsOver()
     QTRY_VERIFY(local.table()->updatesEnabled());
 }
 
-void TestRestoreBackupListView::loadingStateUntilComplete()
+void tst_RestoreBackupListView::loadingStateUntilComplete()
 {
     LocalPage local;
     QMovie* movie = local.label("label_gif")->movie();
@@ -334,7 +334,7 @@ void TestRestoreBackupListView::loadingStateUntilComplete()
     QCOMPARE(local.table()->item(0, 0)->toolTip(), QString("iTunes"));
 }
 
-void TestRestoreBackupListView::completionWithoutRows()
+void tst_RestoreBackupListView::completionWithoutRows()
 {
     LocalPage local;
     local.page.ShowLocalListLoaded();
@@ -347,7 +347,7 @@ void TestRestoreBackupListView::completionWithoutRows()
     QCOMPARE(chosen.count(), 0);
 }
 
-void TestRestoreBackupListView::dropDownOffersSourcesFound_data()
+void tst_RestoreBackupListView::dropDownOffersSourcesFound_data()
 {
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<QStringList>("items");
@@ -357,7 +357,7 @@ void TestRestoreBackupListView::dropDownOffersSourcesFound_data()
     QTest::newRow("combined own backup is no full backup") << QList<int>{6} << QStringList{"Backups"};
 }
 
-void TestRestoreBackupListView::dropDownOffersSourcesFound()
+void tst_RestoreBackupListView::dropDownOffersSourcesFound()
 {
     QFETCH(QList<int>, types);
     LocalPage local;
@@ -367,7 +367,7 @@ void TestRestoreBackupListView::dropDownOffersSourcesFound()
     QCOMPARE(local.visibleRows().size(), types.size());
 }
 
-void TestRestoreBackupListView::filterKeepsRowsOfSource_data()
+void tst_RestoreBackupListView::filterKeepsRowsOfSource_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QList<int>>("rows");
@@ -378,7 +378,7 @@ void TestRestoreBackupListView::filterKeepsRowsOfSource_data()
     QTest::newRow("all") << "Backups" << QList<int>{0, 1, 2, 3, 4, 5};
 }
 
-void TestRestoreBackupListView::filterKeepsRowsOfSource()
+void tst_RestoreBackupListView::filterKeepsRowsOfSource()
 {
     QFETCH(QString, source);
     QFETCH(QList<int>, rows);
@@ -396,7 +396,7 @@ void TestRestoreBackupListView::filterKeepsRowsOfSource()
     QCOMPARE(chosen.at(0).at(0).toInt(), rows.first());
 }
 
-void TestRestoreBackupListView::nextHandsOverChosenRow()
+void tst_RestoreBackupListView::nextHandsOverChosenRow()
 {
     LocalPage local;
     local.addTypes({1, 0, 2});
@@ -412,14 +412,14 @@ void TestRestoreBackupListView::nextHandsOverChosenRow()
     QCOMPARE(encrypted.count(), 0);
 }
 
-void TestRestoreBackupListView::nextOnEncryptedBackupReportsItOnly_data()
+void tst_RestoreBackupListView::nextOnEncryptedBackupReportsItOnly_data()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("iTunes") << 0;
     QTest::newRow("WeChat") << 2;
 }
 
-void TestRestoreBackupListView::nextOnEncryptedBackupReportsItOnly()
+void tst_RestoreBackupListView::nextOnEncryptedBackupReportsItOnly()
 {
     QFETCH(int, type);
     LocalPage local;
@@ -436,7 +436,7 @@ void TestRestoreBackupListView::nextOnEncryptedBackupReportsItOnly()
     QCOMPARE(chosen.count(), 0);
 }
 
-void TestRestoreBackupListView::doubleClickActsOnlyWhenLoaded()
+void tst_RestoreBackupListView::doubleClickActsOnlyWhenLoaded()
 {
     LocalPage local;
     local.add(0);
@@ -451,7 +451,7 @@ void TestRestoreBackupListView::doubleClickActsOnlyWhenLoaded()
     QCOMPARE(chosen.at(0).at(0).toInt(), 1);
 }
 
-void TestRestoreBackupListView::loginLinkActsOnlyWhenLoaded()
+void tst_RestoreBackupListView::loginLinkActsOnlyWhenLoaded()
 {
     LocalPage local;
     local.add(0);
@@ -471,7 +471,7 @@ void TestRestoreBackupListView::loginLinkActsOnlyWhenLoaded()
     QVERIFY(!local.page.isVisible());
 }
 
-void TestRestoreBackupListView::iCloudMode()
+void tst_RestoreBackupListView::iCloudMode()
 {
     RestoreBackupListView page(int(SE_BackupListMode::ICloud));
     page.InitICloudBackupPage();
@@ -535,5 +535,5 @@ void TestRestoreBackupListView::iCloudMode()
     QCOMPARE(table->rowCount(), 0);
 }
 
-QTEST_MAIN(TestRestoreBackupListView)
+QTEST_MAIN(tst_RestoreBackupListView)
 #include "tst_RestoreBackupListView.moc"

@@ -6,7 +6,7 @@
 #include "MainButton.h"
 #include "RestoreFullBackupGuideView.h"
 
-class TestRestoreFullBackupGuideView : public QObject
+class tst_RestoreFullBackupGuideView : public QObject
 {
     Q_OBJECT
 
@@ -97,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRestoreFullBackupGuideView)
+QTEST_MAIN(tst_RestoreFullBackupGuideView)
 #include "tst_RestoreFullBackupGuideView.moc"

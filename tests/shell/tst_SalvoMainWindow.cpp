@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-class TestSalvoMainWindow : public QObject
+class tst_SalvoMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -130,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSalvoMainWindow)
+QTEST_MAIN(tst_SalvoMainWindow)
 #include "tst_SalvoMainWindow.moc"

@@ -1,6 +1,8 @@
 #include "FakeCore.h"
 
 #include "ICallBackConnectICloud.h"
+#include "ICallBackConnectIPhone.h"
+#include "LockedDevice.h"
 
 #include <thread>
 
@@ -17,6 +19,33 @@ void FakeCore::addMissingEntry()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_entries.push_back(nullptr);
+}
+
+LockedDevice* FakeCore::addDevice(const QString& name, const QString& version, quint64 freeCapacity)
+{
+    auto device = std::make_unique<LockedDevice>();
+    device->kind = EntryKind::Device;
+    device->state = EntryState::Usable;
+    device->name = name;
+    device->version = version;
+    device->productType = QStringLiteral("iPhone10,1");
+    device->serial = QStringLiteral("SN-") + name;
+    device->freeCapacity = freeCapacity;
+    return adoptEntry(std::move(device));
+}
+
+FakeEntry* FakeCore::addBackup(const QString& version, int backupType)
+{
+    FakeEntry* backup = addEntry(EntryKind::LocalBackup, QStringLiteral("Backup ") + version);
+    backup->backupType = backupType;
+    backup->version = version;
+    return backup;
+}
+
+void FakeCore::deviceEvent(int eType)
+{
+    if (ICallBackConnectIPhone* listener = deviceListener())
+        listener->CallBackConnectIPhone(eType, 0);
 }
 
 int FakeCore::deviceListenerRegistrations() const

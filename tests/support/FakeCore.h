@@ -10,6 +10,8 @@
 #include "ICoreDataEntry.h"
 #include "ICoreDataManager.h"
 
+class LockedDevice;
+
 // A device or backup of FakeCore; tests set its fields directly before the
 // module reads them.
 class FakeEntry : public ICoreDataEntry
@@ -44,7 +46,9 @@ public:
 
 // A deterministic core: it holds the entries a test adds, records what the
 // module asks of it, and calls callbacks only when the test says so, on the
-// test's thread or on a worker thread the test waits for.
+// test's thread or on a worker thread the test waits for. A test may change
+// its entries at will (a lost device keeps its entry with state 1, as with
+// the real core).
 class FakeCore : public ICoreDataManager
 {
 public:
@@ -61,6 +65,13 @@ public:
     }
     // An index below the count that answers null, as a core still filling it.
     void addMissingEntry();
+    // A usable device with a password setter and a quiet restorer.
+    LockedDevice* addDevice(const QString& name, const QString& version, quint64 freeCapacity = 0);
+    // A local iTunes backup (type 0) or own backup of that type.
+    FakeEntry* addBackup(const QString& version, int backupType = 0);
+    // Sends a device event (a DeviceEvent) to the registered listener, from
+    // the calling thread.
+    void deviceEvent(int eType);
 
     int deviceListenerRegistrations() const;
     ICallBackConnectIPhone* deviceListener() const;

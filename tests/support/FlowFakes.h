@@ -13,7 +13,7 @@
 #include "ICoreDataExtractor.h"
 #include "ICoreDataRestorer.h"
 #include "ICoreDataScanner.h"
-#include "ScanFakes.h"
+#include "FakeScanResult.h"
 
 class ICallBackBackup;
 class ICallBackRestore;
