@@ -7,14 +7,14 @@
 // worst size) at most 2; the viewer_open lines show the same with the viewer.
 
 #include "BenchMain.h"
-#include "IDataApplication.h"
-#include "IDataAttachment.h"
-#include "IDataConversation.h"
-#include "IDataMessage.h"
-#include "IDataScanResult.h"
-#include "ModuleMessage.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataAttachment.h"
+#include "contract/IDataConversation.h"
+#include "contract/IDataMessage.h"
+#include "contract/IDataScanResult.h"
+#include "contract/ModuleMessage.h"
 #include "RestoreType.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "ScanResultView.h"
 
 #include <benchmark/benchmark.h>

@@ -21,9 +21,9 @@
 #include "RecordStubs.h"
 #include "CApplicationSearchThread.h"
 #include "CThirdAppWinFrame.h"
-#include "IDataConversation.h"
-#include "SE_ApplicationType.h"
-#include "SE_MessageType.h"
+#include "contract/IDataConversation.h"
+#include "contract/SE_ApplicationType.h"
+#include "contract/SE_MessageType.h"
 #include "VLStyleScrollArea.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 
 BackupExportModule::BackupExportModule(QWidget* parent)
     : QWidget(parent), m_pRequests(new QListWidget(this))

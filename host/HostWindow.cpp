@@ -15,7 +15,7 @@
 
 #include "BackupExportModule.h"
 #include "IModuleWindow.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "SimulatedCore.h"
 
 HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "HostWindow.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SampleLab.h"
 #include "SimulatedCore.h"
 #include "Tour.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "CSkin.h"
-#include "ICallBackRestore.h"
+#include "contract/ICallBackRestore.h"
 #include "SalvoLogging.h"
 #include "VLStyleSheet.h"
 

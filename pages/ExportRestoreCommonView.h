@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "RestoreErrorType.h"
+#include "contract/RestoreErrorType.h"
 #include "RestoreType.h"
 #include "SimulatedProgress.h"
 #include "ui_ExportRestoreCommonView.h"

@@ -9,7 +9,7 @@
 
 #include "CDeviceTypeTable.h"
 #include "CSkin.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SE_BackupListMode.h"
 #include "SE_BackupType.h"
 #include "SalvoLogging.h"

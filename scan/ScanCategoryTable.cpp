@@ -2,7 +2,7 @@
 
 #include "FileTypeId.h"
 #include "RestoreType.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "SScanRequest.h"
 #include "ScanCategoryId.h"
 #include "ScanResultView.h"

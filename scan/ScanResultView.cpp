@@ -2,14 +2,14 @@
 
 #include "BackAndNextWidget.h"
 #include "CSkin.h"
-#include "IDataApplication.h"
-#include "IDataMedia.h"
-#include "IDataScanResult.h"
-#include "ModuleMessage.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataMedia.h"
+#include "contract/IDataScanResult.h"
+#include "contract/ModuleMessage.h"
 #include "PrismWindow.h"
 #include "RestoreType.h"
 #include "ScanCategoryTable.h"
-#include "SViberCallRecord.h"
+#include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
 
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "SScanRequest.h"
 #include "SimulatedProgress.h"
 #include "ScanCategoryId.h"

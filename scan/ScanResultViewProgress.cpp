@@ -2,9 +2,9 @@
 
 #include "BackAndNextWidget.h"
 #include "CSkin.h"
-#include "IDataApplication.h"
-#include "IDataMedia.h"
-#include "IDataScanResult.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataMedia.h"
+#include "contract/IDataScanResult.h"
 #include "ScanCategoryTable.h"
 #include "VLScanResultAnalyze.h"
 #include "VLStyleCheckBoxJQ.h"

@@ -2,8 +2,8 @@
 
 #include "CSkin.h"
 #include "CThirdAppWinFrame.h"
-#include "IDataApplication.h"
-#include "IDataScanResult.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataScanResult.h"
 #include "ScanCategoryTable.h"
 #include "VLStyleCheckBoxJQ.h"
 

@@ -1,7 +1,7 @@
 #include "CCallBackBackupData.h"
 
 #include "CCallBackLink.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackBackupData::CCallBackBackupData(SalvoMainWindow* pMainWindow, int nKind)

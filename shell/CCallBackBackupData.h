@@ -1,7 +1,7 @@
 #ifndef CCALLBACKBACKUPDATA_H
 #define CCALLBACKBACKUPDATA_H
 
-#include "ICallBackBackup.h"
+#include "contract/ICallBackBackup.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

@@ -1,7 +1,7 @@
 #ifndef CCALLBACKCONNECTSTATE_H
 #define CCALLBACKCONNECTSTATE_H
 
-#include "ICallBackConnectState.h"
+#include "contract/ICallBackConnectState.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

@@ -1,7 +1,7 @@
 #include "CCallBackConnectiCloud.h"
 
 #include "CCallBackLink.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackConnectiCloud::CCallBackConnectiCloud(SalvoMainWindow* pMainWindow, int nKind)

@@ -1,7 +1,7 @@
 #ifndef CCALLBACKCONNECTICLOUD_H
 #define CCALLBACKCONNECTICLOUD_H
 
-#include "ICallBackConnectICloud.h"
+#include "contract/ICallBackConnectICloud.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

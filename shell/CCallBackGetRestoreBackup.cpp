@@ -1,7 +1,7 @@
 #include "CCallBackGetRestoreBackup.h"
 
 #include "CCallBackLink.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackGetRestoreBackup::CCallBackGetRestoreBackup(SalvoMainWindow* pMainWindow, int nKind)

@@ -1,7 +1,7 @@
 #ifndef CCALLBACKGETRESTOREBACKUP_H
 #define CCALLBACKGETRESTOREBACKUP_H
 
-#include "ICallBackConnectITunes.h"
+#include "contract/ICallBackConnectITunes.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

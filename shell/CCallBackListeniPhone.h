@@ -1,7 +1,7 @@
 #ifndef CCALLBACKLISTENIPHONE_H
 #define CCALLBACKLISTENIPHONE_H
 
-#include "ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectIPhone.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

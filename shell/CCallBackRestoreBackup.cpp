@@ -1,7 +1,7 @@
 #include "CCallBackRestoreBackup.h"
 
 #include "CCallBackLink.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackRestoreBackup::CCallBackRestoreBackup(SalvoMainWindow* pMainWindow, int nKind)

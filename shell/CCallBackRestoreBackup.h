@@ -1,7 +1,7 @@
 #ifndef CCALLBACKRESTOREBACKUP_H
 #define CCALLBACKRESTOREBACKUP_H
 
-#include "ICallBackRestore.h"
+#include "contract/ICallBackRestore.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

@@ -1,7 +1,7 @@
 #include "CCallBackScanData.h"
 
 #include "CCallBackLink.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 #include "SalvoMainWindow.h"
 
 CCallBackScanData::CCallBackScanData(SalvoMainWindow* pMainWindow, int nKind)

@@ -1,7 +1,7 @@
 #ifndef CCALLBACKSCANDATA_H
 #define CCALLBACKSCANDATA_H
 
-#include "ICallBackScan.h"
+#include "contract/ICallBackScan.h"
 
 class CCallBackLink;
 class SalvoMainWindow;

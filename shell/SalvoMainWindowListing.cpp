@@ -1,10 +1,10 @@
 // The backup list: enumeration of the restore sources, the choice of a
 // backup and the full/partial choice page.
 #include "CCallBackGetRestoreBackup.h"
-#include "ICallBackConnectITunes.h"
-#include "ICoreDataEntry.h"
-#include "ICoreDataManager.h"
-#include "ModuleMessage.h"
+#include "contract/ICallBackConnectITunes.h"
+#include "contract/ICoreDataEntry.h"
+#include "contract/ICoreDataManager.h"
+#include "contract/ModuleMessage.h"
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
 #include "SE_BackupListMode.h"

@@ -1,9 +1,9 @@
 #include "CApplicationSearchThread.h"
 
-#include "IDataApplication.h"
-#include "IDataConversation.h"
-#include "IDataMessage.h"
-#include "ModuleMessage.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataConversation.h"
+#include "contract/IDataMessage.h"
+#include "contract/ModuleMessage.h"
 #include "VelmoraWindow.h"
 
 CApplicationSearchThread::CApplicationSearchThread(QObject* parent) : QThread(parent)

@@ -6,9 +6,9 @@
 
 #include "CMessageListWindowLeft.h"
 #include "CSkin.h"
-#include "IDataApplication.h"
-#include "IDataCalendarEvent.h"
-#include "ModuleMessage.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataCalendarEvent.h"
+#include "contract/ModuleMessage.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "RecordRowWindow.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CCalendarWindow.h"
 

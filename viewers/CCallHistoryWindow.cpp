@@ -8,10 +8,10 @@
 #include "CMessageCallHistoryBox.h"
 #include "CNoFocusDelegate.h"
 #include "CSkin.h"
-#include "IDataApplication.h"
-#include "IDataCallRecord.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataCallRecord.h"
 #include "RecordViewerSupport.h"
-#include "SViberCallRecord.h"
+#include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
 #include "ViewerContract.h"
 

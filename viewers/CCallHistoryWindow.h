@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RecordRowWindow.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 
 namespace Ui {

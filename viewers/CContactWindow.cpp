@@ -9,13 +9,13 @@
 #include "CMessageContactBox.h"
 #include "CNoFocusDelegate.h"
 #include "CSkin.h"
-#include "IDataApplication.h"
-#include "IDataContact.h"
-#include "ModuleMessage.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataContact.h"
+#include "contract/ModuleMessage.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
-#include "SContactEntry.h"
+#include "contract/SContactEntry.h"
 #include "VLStyleSheet.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "RecordRowWindow.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CContactWindow.h"
 

@@ -3,9 +3,9 @@
 
 #include "CSkin.h"
 #include "SkinPixmap.h"
-#include "IDataCallRecord.h"
-#include "SE_ApplicationType.h"
-#include "SViberCallRecord.h"
+#include "contract/IDataCallRecord.h"
+#include "contract/SE_ApplicationType.h"
+#include "contract/SViberCallRecord.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "ViewerContract.h"

@@ -4,7 +4,7 @@
 
 #include "CSkin.h"
 #include "SkinPixmap.h"
-#include "IDataContact.h"
+#include "contract/IDataContact.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"

@@ -3,12 +3,12 @@
 #include "CControler.h"
 #include "CSkin.h"
 #include "SkinPixmap.h"
-#include "IDataConversation.h"
-#include "IDataMessage.h"
-#include "IDataNote.h"
+#include "contract/IDataConversation.h"
+#include "contract/IDataMessage.h"
+#include "contract/IDataNote.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
-#include "SE_MessageType.h"
+#include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
 
 namespace {

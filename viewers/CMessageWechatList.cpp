@@ -4,7 +4,7 @@
 
 #include "CSkin.h"
 #include "SkinPixmap.h"
-#include "IDataNote.h"
+#include "contract/IDataNote.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 

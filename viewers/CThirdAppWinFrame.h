@@ -9,7 +9,7 @@
 
 #include "CApplicationSearchThread.h"
 #include "RecordRowWindow.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
 #include "ui_CThirdAppWinFrame.h"
 

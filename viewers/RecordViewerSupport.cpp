@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTextDocument>
 
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "VelmoraWindow.h"
 
 ViewerCommand DecodeViewerMessage(quint64 nMessage, quint64 lParam, bool bCommandOnly)

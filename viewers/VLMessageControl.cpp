@@ -6,12 +6,12 @@
 #include <QSpacerItem>
 
 #include "CSkin.h"
-#include "IDataAttachment.h"
-#include "IDataMessage.h"
+#include "contract/IDataAttachment.h"
+#include "contract/IDataMessage.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
-#include "SE_MediaKind.h"
-#include "SE_MessageType.h"
+#include "contract/SE_MediaKind.h"
+#include "contract/SE_MessageType.h"
 
 namespace {
 

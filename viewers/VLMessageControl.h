@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "ui_VLMessageControl.h"
 
 class IDataMessage;

@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 
 #include "CSkin.h"
-#include "IDataAttachment.h"
-#include "IDataMessage.h"
-#include "SE_MessageType.h"
+#include "contract/IDataAttachment.h"
+#include "contract/IDataMessage.h"
+#include "contract/SE_MessageType.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 // per walk of the list, near the view, and cached on their record with
 // SetItemWidget; rows far from the view give theirs back (RecordRowWindow).
 
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 
 // Style sheets of a row widget.
 constexpr const char* ROW_HIGHLIGHT_STYLE = "background-color:#e0ecff;";

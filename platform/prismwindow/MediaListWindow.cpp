@@ -1,8 +1,8 @@
 #include "MediaListWindow.h"
 
-#include "IDataMedia.h"
-#include "IDataMediaFile.h"
-#include "ModuleMessage.h"
+#include "contract/IDataMedia.h"
+#include "contract/IDataMediaFile.h"
+#include "contract/ModuleMessage.h"
 #include "SimulatedMediaFile.h"
 
 #include <QLabel>

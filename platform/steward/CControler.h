@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 
 class IDataConversation;
 class QThread;

@@ -1,8 +1,8 @@
 #ifndef LABDATA_H
 #define LABDATA_H
 
-#include "ICallBackConnectICloud.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICallBackConnectICloud.h"
+#include "contract/ICoreDataEntry.h"
 #include "SecretDigest.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "LabReader.h"
 
-#include "ICallBackConnectICloud.h"
-#include "ICoreDataEntry.h"
+#include "contract/ICallBackConnectICloud.h"
+#include "contract/ICoreDataEntry.h"
 #include "SimulatedRecordFactory.h"
 
 #include <QDateTime>

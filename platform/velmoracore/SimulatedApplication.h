@@ -1,8 +1,8 @@
 #ifndef SIMULATEDAPPLICATION_H
 #define SIMULATEDAPPLICATION_H
 
-#include "IDataApplication.h"
-#include "SViberCallRecord.h"
+#include "contract/IDataApplication.h"
+#include "contract/SViberCallRecord.h"
 #include "SimulatedRecordFactory.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDATTACHMENT_H
 #define SIMULATEDATTACHMENT_H
 
-#include "IDataAttachment.h"
+#include "contract/IDataAttachment.h"
 
 #include <atomic>
 

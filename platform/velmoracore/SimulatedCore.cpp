@@ -1,8 +1,8 @@
 #include "SimulatedCore.h"
 
-#include "ICallBackConnectICloud.h"
-#include "ICallBackConnectIPhone.h"
-#include "ICallBackConnectITunes.h"
+#include "contract/ICallBackConnectICloud.h"
+#include "contract/ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectITunes.h"
 #include "LabReader.h"
 #include "SimulatedBackup.h"
 #include "SimulatedDevice.h"

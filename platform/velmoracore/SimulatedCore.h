@@ -2,7 +2,7 @@
 #define SIMULATEDCORE_H
 
 #include "CoreWorker.h"
-#include "ICoreDataManager.h"
+#include "contract/ICoreDataManager.h"
 #include "SecretDigest.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDENTRY_H
 #define SIMULATEDENTRY_H
 
-#include "ICoreDataEntry.h"
+#include "contract/ICoreDataEntry.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDMEDIA_H
 #define SIMULATEDMEDIA_H
 
-#include "IDataMedia.h"
+#include "contract/IDataMedia.h"
 #include "SimulatedMediaFile.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDMEDIAFILE_H
 #define SIMULATEDMEDIAFILE_H
 
-#include "IDataMediaFile.h"
+#include "contract/IDataMediaFile.h"
 
 #include <atomic>
 

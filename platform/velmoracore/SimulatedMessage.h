@@ -1,8 +1,8 @@
 #ifndef SIMULATEDMESSAGE_H
 #define SIMULATEDMESSAGE_H
 
-#include "IDataMessage.h"
-#include "SE_MediaKind.h"
+#include "contract/IDataMessage.h"
+#include "contract/SE_MediaKind.h"
 #include "SimulatedAttachment.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDPASSWORDSETTER_H
 #define SIMULATEDPASSWORDSETTER_H
 
-#include "ICoreDataPasswordSetter.h"
+#include "contract/ICoreDataPasswordSetter.h"
 
 class SimulatedDevice;
 

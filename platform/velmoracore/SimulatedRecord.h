@@ -1,11 +1,11 @@
 #ifndef SIMULATEDRECORD_H
 #define SIMULATEDRECORD_H
 
-#include "IDataCalendarEvent.h"
-#include "IDataCallRecord.h"
-#include "IDataContact.h"
-#include "IDataConversation.h"
-#include "IDataNote.h"
+#include "contract/IDataCalendarEvent.h"
+#include "contract/IDataCallRecord.h"
+#include "contract/IDataContact.h"
+#include "contract/IDataConversation.h"
+#include "contract/IDataNote.h"
 #include "SimulatedRecordData.h"
 
 // A simulated record of one kind (IDataConversation, IDataNote,

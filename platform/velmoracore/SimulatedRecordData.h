@@ -1,7 +1,7 @@
 #ifndef SIMULATEDRECORDDATA_H
 #define SIMULATEDRECORDDATA_H
 
-#include "SContactEntry.h"
+#include "contract/SContactEntry.h"
 #include "SimulatedMessage.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "SimulatedRecordFactory.h"
 
-#include "SE_AttachmentType.h"
-#include "SE_MediaKind.h"
-#include "SE_MessageType.h"
+#include "contract/SE_AttachmentType.h"
+#include "contract/SE_MediaKind.h"
+#include "contract/SE_MessageType.h"
 #include "SimulatedRecord.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "SimulatedRestorer.h"
 
-#include "ICallBackRestore.h"
-#include "RestoreErrorType.h"
+#include "contract/ICallBackRestore.h"
+#include "contract/RestoreErrorType.h"
 #include "SimulatedApplication.h"
 #include "SimulatedBackup.h"
 #include "SimulatedDevice.h"

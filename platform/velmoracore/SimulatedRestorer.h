@@ -3,7 +3,7 @@
 
 #include "CoreRun.h"
 #include "CoreWorker.h"
-#include "ICoreDataRestorer.h"
+#include "contract/ICoreDataRestorer.h"
 
 #include <QSet>
 #include <QVector>

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDSCANRESULT_H
 #define SIMULATEDSCANRESULT_H
 
-#include "IDataScanResult.h"
+#include "contract/IDataScanResult.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "SimulatedScanner.h"
 
-#include "ICallBackScan.h"
+#include "contract/ICallBackScan.h"
 #include "SimulatedApplication.h"
 #include "SimulatedBackup.h"
 #include "SimulatedMedia.h"

@@ -3,7 +3,7 @@
 
 #include "CoreRun.h"
 #include "CoreWorker.h"
-#include "ICoreDataScanner.h"
+#include "contract/ICoreDataScanner.h"
 
 
 class SimulatedBackup;

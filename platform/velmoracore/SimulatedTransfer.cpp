@@ -1,6 +1,6 @@
 #include "SimulatedTransfer.h"
 
-#include "ICallBackBackup.h"
+#include "contract/ICallBackBackup.h"
 #include "SimulatedBackup.h"
 
 #include <QStringList>

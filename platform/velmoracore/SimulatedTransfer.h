@@ -3,7 +3,7 @@
 
 #include "CoreRun.h"
 #include "CoreWorker.h"
-#include "ICoreDataExtractor.h"
+#include "contract/ICoreDataExtractor.h"
 
 #include <QSet>
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "ExportRestoreCommonView.h"
-#include "ICallBackRestore.h"
+#include "contract/ICallBackRestore.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "ExportRestoreCommonView.h"
-#include "ICallBackRestore.h"
+#include "contract/ICallBackRestore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "VelmoraWindow.h"
 
 namespace {

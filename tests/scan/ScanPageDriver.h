@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 
 #include "BackAndNextWidget.h"
-#include "IDataScanResult.h"
-#include "ModuleMessage.h"
+#include "contract/IDataScanResult.h"
+#include "contract/ModuleMessage.h"
 #include "ScanCategoryId.h"
 #include "ScanCategoryTable.h"
 #include "ScanResultView.h"

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "FileTypeId.h"
-#include "SE_ApplicationType.h"
+#include "contract/SE_ApplicationType.h"
 #include "ScanCategoryId.h"
 #include "ScanCategoryTable.h"
 #include "ScanResultView.h"

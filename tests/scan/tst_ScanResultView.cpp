@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "BackAndNextWidget.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "FakeScanResult.h"

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "BackAndNextWidget.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "RestoreType.h"
 #include "ScanCategoryId.h"
 #include "FakeScanResult.h"

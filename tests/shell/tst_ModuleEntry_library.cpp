@@ -9,11 +9,11 @@
 
 #include "FakeCore.h"
 #include "FakeHost.h"
-#include "ICallBackConnectIPhone.h"
-#include "ICallBackConnectITunes.h"
+#include "contract/ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectITunes.h"
 #include "IModuleWindow.h"
 #include "ModuleEntry.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 
 namespace {
 

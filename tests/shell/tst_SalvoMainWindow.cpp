@@ -6,7 +6,7 @@
 
 #include "FakeCore.h"
 #include "FakeHost.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "SMessageData.h"
 #include "SalvoMainWindow.h"
 

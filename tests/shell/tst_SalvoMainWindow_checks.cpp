@@ -13,7 +13,7 @@
 #include "FakeHost.h"
 #include "FileTypeSelectView.h"
 #include "Full_ParticalRestoreView.h"
-#include "ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectIPhone.h"
 #include "LockedDevice.h"
 #include "ModalSeam.h"
 #include "OnNextModal.h"

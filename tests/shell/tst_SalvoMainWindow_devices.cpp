@@ -7,7 +7,7 @@
 #include "FakeCore.h"
 #include "FakeHost.h"
 #include "Full_ParticalRestoreView.h"
-#include "ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectIPhone.h"
 #include "LockedDevice.h"
 #include "ModalSeam.h"
 #include "OnNextModal.h"

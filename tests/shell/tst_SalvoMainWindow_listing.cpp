@@ -9,9 +9,9 @@
 
 #include "FakeCore.h"
 #include "FakeHost.h"
-#include "ICallBackConnectITunes.h"
+#include "contract/ICallBackConnectITunes.h"
 #include "ModalSeam.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
 #include "SalvoMainWindow.h"

@@ -1,12 +1,12 @@
 #ifndef COREEVENTRECORDER_H
 #define COREEVENTRECORDER_H
 
-#include "ICallBackBackup.h"
-#include "ICallBackConnectICloud.h"
-#include "ICallBackConnectIPhone.h"
-#include "ICallBackConnectITunes.h"
-#include "ICallBackRestore.h"
-#include "ICallBackScan.h"
+#include "contract/ICallBackBackup.h"
+#include "contract/ICallBackConnectICloud.h"
+#include "contract/ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectITunes.h"
+#include "contract/ICallBackRestore.h"
+#include "contract/ICallBackScan.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "FakeCore.h"
 
-#include "ICallBackConnectICloud.h"
-#include "ICallBackConnectIPhone.h"
+#include "contract/ICallBackConnectICloud.h"
+#include "contract/ICallBackConnectIPhone.h"
 #include "LockedDevice.h"
 
 #include <thread>

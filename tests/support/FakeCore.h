@@ -7,8 +7,8 @@
 #include <memory>
 #include <mutex>
 
-#include "ICoreDataEntry.h"
-#include "ICoreDataManager.h"
+#include "contract/ICoreDataEntry.h"
+#include "contract/ICoreDataManager.h"
 
 class LockedDevice;
 

@@ -14,17 +14,17 @@
 #include <memory>
 #include <vector>
 
-#include "IDataCalendarEvent.h"
-#include "IDataCallRecord.h"
-#include "IDataContact.h"
-#include "IDataConversation.h"
-#include "IDataMedia.h"
-#include "IDataMediaFile.h"
-#include "IDataNote.h"
-#include "IDataScanResult.h"
+#include "contract/IDataCalendarEvent.h"
+#include "contract/IDataCallRecord.h"
+#include "contract/IDataContact.h"
+#include "contract/IDataConversation.h"
+#include "contract/IDataMedia.h"
+#include "contract/IDataMediaFile.h"
+#include "contract/IDataNote.h"
+#include "contract/IDataScanResult.h"
 #include "RecordStubs.h"
-#include "SE_ApplicationType.h"
-#include "SViberCallRecord.h"
+#include "contract/SE_ApplicationType.h"
+#include "contract/SViberCallRecord.h"
 #include "SimulatedMedia.h"
 
 class TickLog

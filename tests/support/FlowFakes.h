@@ -10,9 +10,9 @@
 #include <QVector>
 
 #include "FakeCore.h"
-#include "ICoreDataExtractor.h"
-#include "ICoreDataRestorer.h"
-#include "ICoreDataScanner.h"
+#include "contract/ICoreDataExtractor.h"
+#include "contract/ICoreDataRestorer.h"
+#include "contract/ICoreDataScanner.h"
 #include "FakeScanResult.h"
 
 class ICallBackBackup;

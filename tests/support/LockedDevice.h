@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "FakeCore.h"
-#include "ICoreDataPasswordSetter.h"
-#include "ICoreDataRestorer.h"
+#include "contract/ICoreDataPasswordSetter.h"
+#include "contract/ICoreDataRestorer.h"
 
 // A restorer that takes every restore and reports nothing, so the
 // progress page stays as a test left it.

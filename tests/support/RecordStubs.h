@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "IDataApplication.h"
-#include "IDataAttachment.h"
-#include "IDataMessage.h"
-#include "SContactEntry.h"
-#include "SViberCallRecord.h"
+#include "contract/IDataApplication.h"
+#include "contract/IDataAttachment.h"
+#include "contract/IDataMessage.h"
+#include "contract/SContactEntry.h"
+#include "contract/SViberCallRecord.h"
 
 class StubAttachment final : public IDataAttachment
 {

@@ -4,7 +4,7 @@
 // A chat application with conversations, messages and attachments whose
 // contents a test sets field by field.
 
-#include "IDataConversation.h"
+#include "contract/IDataConversation.h"
 #include "RecordStubs.h"
 
 namespace chatfakes {

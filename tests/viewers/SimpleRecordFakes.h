@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "IDataCalendarEvent.h"
-#include "IDataContact.h"
-#include "IDataNote.h"
+#include "contract/IDataCalendarEvent.h"
+#include "contract/IDataContact.h"
+#include "contract/IDataNote.h"
 #include "MessageRecorder.h"
 #include "RecordStubs.h"
-#include "SContactEntry.h"
+#include "contract/SContactEntry.h"
 
 // Every record answers every slot; field[n] is the string at slot n. Its
 // message 0 carries a note's pictures.

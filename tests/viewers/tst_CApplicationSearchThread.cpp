@@ -4,7 +4,7 @@
 #include "CApplicationSearchThread.h"
 #include "ChatFakes.h"
 #include "MessageRecorder.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 
 #include "BubbleFixture.h"
 #include "CCalendarWindow.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
 class TestCalendarWindow : public QObject

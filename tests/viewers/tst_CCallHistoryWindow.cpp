@@ -14,9 +14,9 @@
 #include "BubbleFixture.h"
 #include "CCallHistoryWindow.h"
 #include "CMessageCallHistoryBox.h"
-#include "IDataRecord.h"
-#include "ModuleMessage.h"
-#include "SViberCallRecord.h"
+#include "contract/IDataRecord.h"
+#include "contract/ModuleMessage.h"
+#include "contract/SViberCallRecord.h"
 #include "SimulatedApplication.h"
 #include "VLLabel.h"
 

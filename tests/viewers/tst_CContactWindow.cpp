@@ -8,7 +8,7 @@
 
 #include "BubbleFixture.h"
 #include "CContactWindow.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
 class TestContactWindow : public QObject

@@ -7,7 +7,7 @@
 
 #include "BubbleFixture.h"
 #include "CNoteWindow.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
 class TestNoteWindow : public QObject

@@ -5,7 +5,7 @@
 #include "CThirdAppWinFrame.h"
 #include "ChatFakes.h"
 #include "MessageRecorder.h"
-#include "ModuleMessage.h"
+#include "contract/ModuleMessage.h"
 #include "RecordRowWindow.h"
 #include "VLMessageControl.h"
 #include "VLStyleScrollArea.h"

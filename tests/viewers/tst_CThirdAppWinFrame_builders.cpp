@@ -3,9 +3,9 @@
 
 #include "CThirdAppWinFrame.h"
 #include "ChatFakes.h"
-#include "SE_AttachmentType.h"
-#include "SE_MediaKind.h"
-#include "SE_MessageType.h"
+#include "contract/SE_AttachmentType.h"
+#include "contract/SE_MediaKind.h"
+#include "contract/SE_MessageType.h"
 #include "VLMessageControl.h"
 #include "VLRedPacket.h"
 

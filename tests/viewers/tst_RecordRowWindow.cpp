@@ -6,8 +6,8 @@
 #include "CCallHistoryWindow.h"
 #include "CContactWindow.h"
 #include "CNoteWindow.h"
-#include "IDataCallRecord.h"
-#include "ModuleMessage.h"
+#include "contract/IDataCallRecord.h"
+#include "contract/ModuleMessage.h"
 #include "RecordRowWindow.h"
 #include "SimpleRecordFakes.h"
 

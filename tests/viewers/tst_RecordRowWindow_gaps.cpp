@@ -6,8 +6,8 @@
 #include "CCallHistoryWindow.h"
 #include "CContactWindow.h"
 #include "CNoteWindow.h"
-#include "IDataCallRecord.h"
-#include "ModuleMessage.h"
+#include "contract/IDataCallRecord.h"
+#include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
 // The core's lists can hold empty places (a record, a picture or a contact

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "BubbleFixture.h"
-#include "SE_MessageType.h"
+#include "contract/SE_MessageType.h"
 #include "VLMessageControl.h"
 #include "VLRedPacketBackground.h"
 

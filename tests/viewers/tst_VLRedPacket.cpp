@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "BubbleFixture.h"
-#include "SE_MessageType.h"
+#include "contract/SE_MessageType.h"
 #include "VLRedPacket.h"
 #include "VLRedPacketBackground.h"
 

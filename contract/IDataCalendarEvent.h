@@ -1,7 +1,7 @@
 #ifndef IDATACALENDAREVENT_H
 #define IDATACALENDAREVENT_H
 
-#include "IDataRecord.h"
+#include "contract/IDataRecord.h"
 
 // A calendar event.
 class IDataCalendarEvent : public IDataRecord

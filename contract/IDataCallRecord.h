@@ -1,7 +1,7 @@
 #ifndef IDATACALLRECORD_H
 #define IDATACALLRECORD_H
 
-#include "IDataRecord.h"
+#include "contract/IDataRecord.h"
 
 // A row of the table viewer: a call, a bookmark, a Safari-history entry or
 // a reminder. Each answers every getter here, empty where it has no such

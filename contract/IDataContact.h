@@ -1,7 +1,7 @@
 #ifndef IDATACONTACT_H
 #define IDATACONTACT_H
 
-#include "IDataRecord.h"
+#include "contract/IDataRecord.h"
 
 // A contact. Its shown name is part 1 followed directly by part 2, or
 // GetName when both are empty. The search texts are never shown.

@@ -1,7 +1,7 @@
 #ifndef IDATANOTE_H
 #define IDATANOTE_H
 
-#include "IDataRecord.h"
+#include "contract/IDataRecord.h"
 
 // A note. Its message 0 carries the note's pictures as attachments; each
 // U+FFFC in the content stands for the next picture.

@@ -1,7 +1,7 @@
 #ifndef IDATACONVERSATION_H
 #define IDATACONVERSATION_H
 
-#include "IDataRecord.h"
+#include "contract/IDataRecord.h"
 
 // A chat conversation of Line, WeChat, WhatsApp, Message, Kik or Viber.
 // Message 0 is the last message, shown in the conversation row. The search
