@@ -168,8 +168,10 @@ bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
+    // The body as it is shown: a search for "div" must not find every note
+    // that the core stored as markup.
     return pNote->GetTitle().contains(strFilter, Qt::CaseInsensitive)
-        || pNote->GetContent().contains(strFilter, Qt::CaseInsensitive);
+        || RecordText::NoteBodyText(pNote->GetContent()).contains(strFilter, Qt::CaseInsensitive);
 }
 
 void CNoteWindow::ShowNoteDetail(IDataNote* pNote)

@@ -157,6 +157,7 @@ void TestNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
     AddNote(notes, longTitle, QStringLiteral("groceries"));
     AddNote(notes, QStringLiteral("Hidden"), QStringLiteral("the PIN is 1234")).hidden = true;
     AddNote(notes, QStringLiteral("Work"), QStringLiteral("call about the Pin board"));
+    AddNote(notes, QStringLiteral("Shop"), QStringLiteral("<div>Tom &amp; Jerry</div><div>milk</div>"));
     CNoteWindow window(&notes);
     window.show();
     QTableWidget* list = RecordList(&window);
@@ -172,6 +173,13 @@ void TestNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
     QVERIFY(list->isRowHidden(0) && list->isRowHidden(1) && !list->isRowHidden(2));
     QCOMPARE(title->text(), QStringLiteral("Work"));
     QCOMPARE(Blocks(&window), QStringList{"call about the Pin board"});
+
+    // A body stored as markup is searched as it is shown.
+    search->setText(QStringLiteral("div"));
+    QVERIFY(list->isRowHidden(3));
+    search->setText(QStringLiteral("tom & jerry"));
+    QVERIFY(list->isRowHidden(2) && !list->isRowHidden(3));
+    QCOMPARE(title->text(), QStringLiteral("Shop"));
 
     search->setText(QStringLiteral("nothing like it"));
     QCOMPARE(title->text(), QString());
