@@ -171,7 +171,18 @@ bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
     // The body as it is shown: a search for "div" must not find every note
     // that the core stored as markup.
     return pNote->GetTitle().contains(strFilter, Qt::CaseInsensitive)
-        || RecordText::NoteBodyText(pNote->GetContent()).contains(strFilter, Qt::CaseInsensitive);
+        || SearchedBody(pNote).contains(strFilter, Qt::CaseInsensitive);
+}
+
+const QString& CNoteWindow::SearchedBody(IDataNote* pNote)
+{
+    const QString& body = pNote->GetContent();
+    if (!body.contains(QLatin1Char('<')))
+        return body;
+    auto known = m_plainBodies.constFind(pNote);
+    if (known == m_plainBodies.constEnd())
+        known = m_plainBodies.insert(pNote, RecordText::NoteBodyText(body));
+    return known.value();
 }
 
 void CNoteWindow::ShowNoteDetail(IDataNote* pNote)

@@ -1,6 +1,7 @@
 #ifndef CNOTEWINDOW_H
 #define CNOTEWINDOW_H
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,7 @@ private:
     std::function<IDataNote*(int)> NoteAt() const;
     int NoteCount() const;
     void AddBlock(QWidget* pBlock);
+    const QString& SearchedBody(IDataNote* pNote);
 
     Ui_CNoteWindow ui;
     int m_nCurrentRow = 0;
@@ -80,6 +82,9 @@ private:
     qint64 m_nSelectState;
     bool m_bClickFirst = true;
     RecordRowWindow m_rows;
+    // Bodies stored as markup, as plain text: converted once, not at every
+    // keystroke of a search.
+    QHash<IDataNote*, QString> m_plainBodies;
 };
 
 #endif // CNOTEWINDOW_H

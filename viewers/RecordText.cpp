@@ -253,7 +253,7 @@ QString BreakableWords(const QString& text, int nLongWord)
 QString NoteBodyText(const QString& body)
 {
     static const QRegularExpression markup(QStringLiteral("</?(div|br)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    if (!body.contains(markup))
+    if (!body.contains(QLatin1Char('<')) || !body.contains(markup))
         return body;
     return MarkupReader(body).Read();
 }
