@@ -1,5 +1,6 @@
 #include "OneLineText.h"
 
+#include <QGuiApplication>
 #include <QTextBoundaryFinder>
 #include <QVector>
 
@@ -10,6 +11,7 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kLre = 0x202A, kRle = 0x202B, kPdf = 0x202C, kLro = 0x202D, kRlo = 0x202E;
 constexpr char32_t kLri = 0x2066, kRli = 0x2067, kFsi = 0x2068, kPdi = 0x2069;
+constexpr char32_t kLrm = 0x200E, kRlm = 0x200F;
 
 bool IsBreakOrTab(char32_t c)
 {
@@ -111,26 +113,26 @@ private:
     bool m_bVisible = false;
 };
 
-bool IsIsolateMark(QChar c)
+bool IsDirectionMark(QChar c)
 {
     const ushort u = c.unicode();
-    return u == kLri || u == kRli || u == kFsi || u == kPdi;
+    return u == kLri || u == kRli || u == kFsi || u == kPdi || u == kLrm || u == kRlm;
 }
 
-// Units of text that are not isolate marks.
+// Units of text that are not direction marks.
 int VisibleLength(const QString& text)
 {
-    return static_cast<int>(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return !IsIsolateMark(c); }));
+    return static_cast<int>(std::count_if(text.cbegin(), text.cend(), [](QChar c) { return !IsDirectionMark(c); }));
 }
 
-// text cut after nLength units that are not isolate marks, at a character
+// text cut after nLength units that are not direction marks, at a character
 // boundary at or before that; a single character longer than that (a
 // letter under hundreds of marks) keeps its first code points.
 QString CutAt(const QString& text, int nLength)
 {
     int cut = 0;
     for (int nCounted = 0; cut < text.size() && nCounted < nLength; ++cut) {
-        if (!IsIsolateMark(text.at(cut)))
+        if (!IsDirectionMark(text.at(cut)))
             ++nCounted;
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -210,9 +212,16 @@ QString Safe(const QString& text)
     QString shown = Cleaner().Take(text);
     if (VisibleLength(shown) > kMaxLength)
         shown = Balanced(CutAt(shown, kMaxLength - 1)) + QChar(0x2026);
-    if (NeedsIsolate(shown) && !IsIsolated(shown))
+    if (!NeedsIsolate(shown))
+        return shown;
+    // Rich text takes the direction of its line from the first letter, even
+    // one inside an isolate; the mark in front keeps the application's.
+    const QChar mark(static_cast<ushort>(QGuiApplication::layoutDirection() == Qt::RightToLeft ? kRlm : kLrm));
+    if (shown.startsWith(mark) && IsIsolated(shown.mid(1)))
+        return shown;
+    if (!IsIsolated(shown))
         shown = QChar(static_cast<ushort>(kFsi)) + shown + QChar(static_cast<ushort>(kPdi));
-    return shown;
+    return mark + shown;
 }
 
 } // namespace OneLineText

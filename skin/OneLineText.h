@@ -23,8 +23,9 @@ constexpr int kMaxLength = 256;
 // - direction overrides (LRO RLO) are dropped, embeddings (LRE RLE) become
 //   the matching isolates (LRI RLI), an unmatched PDF or PDI is dropped and
 //   what is still open is closed at a line break and at the end; text that
-//   has right-to-left letters or isolates is then wrapped in FSI ... PDI, so
-//   nothing in it can reorder the text shown after it;
+//   has right-to-left letters or isolates is then wrapped in FSI ... PDI
+//   behind a mark of the application's direction (LRM or RLM), so nothing
+//   in it can reorder the text shown around it, in plain and in rich text;
 // - combining marks and every other character stay as they are.
 // Text with nothing visible left gives an empty string.
 SALVO_EXPORT QString Safe(const QString& text);

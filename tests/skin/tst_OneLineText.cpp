@@ -1,15 +1,18 @@
 #include <QtTest>
 
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "OneLineText.h"
 
 namespace {
 
-// The direction marks as the table writes them: < > are FSI and PDI, { }
-// RLI and the PDI closing it, [ LRI, ! the replacement character.
+// The direction marks as the table writes them: ^ is LRM, < > are FSI and
+// PDI, { } RLI and the PDI closing it, [ LRI, ! the replacement character.
 QString Marks(QString text)
 {
+    text.replace(QLatin1Char('^'), QChar(0x200E));
     text.replace(QLatin1Char('<'), QChar(0x2068));
     text.replace(QLatin1Char('>'), QChar(0x2069));
     text.replace(QLatin1Char('{'), QChar(0x2067));
@@ -61,20 +64,20 @@ void tst_OneLineText::hostileNames_data()
     QTest::newRow("LRO with PDF") << QStringLiteral(u"a\u202Db\u202Cc") << "abc";
     QTest::newRow("RLO closed at a line break") << QStringLiteral(u"a\u202Eb\nc") << "ab c";
     QTest::newRow("RLE with PDF becomes an isolate")
-        << QStringLiteral(u"a\u202B") + Shalom + QStringLiteral(u"\u202Cb") << Marks("<a{" + Shalom + "}b>");
-    QTest::newRow("unclosed LRE") << QStringLiteral(u"\u202Aab") << Marks("[ab}");
+        << QStringLiteral(u"a\u202B") + Shalom + QStringLiteral(u"\u202Cb") << Marks("^<a{" + Shalom + "}b>");
+    QTest::newRow("unclosed LRE") << QStringLiteral(u"\u202Aab") << Marks("^[ab}");
     QTest::newRow("stray PDF") << QStringLiteral(u"a\u202Cb") << "ab";
     QTest::newRow("stray PDI") << QStringLiteral(u"a\u2069b") << "ab";
-    QTest::newRow("PDF does not close an isolate") << QStringLiteral(u"\u2067a\u202Cb") << Marks("{ab}");
-    QTest::newRow("balanced isolate kept") << QStringLiteral(u"a \u2067b\u2069 c") << Marks("<a {b} c>");
-    QTest::newRow("FSI closed at a line break") << QStringLiteral(u"a\u2068b\nc") << Marks("<a<b> c>");
+    QTest::newRow("PDF does not close an isolate") << QStringLiteral(u"\u2067a\u202Cb") << Marks("^{ab}");
+    QTest::newRow("balanced isolate kept") << QStringLiteral(u"a \u2067b\u2069 c") << Marks("^<a {b} c>");
+    QTest::newRow("FSI closed at a line break") << QStringLiteral(u"a\u2068b\nc") << Marks("^<a<b> c>");
     QTest::newRow("PDI closes the embedding inside its isolate")
-        << QStringLiteral(u"\u2067a\u202Bb\u2069c") << Marks("<{a{b}}c>");
+        << QStringLiteral(u"\u2067a\u202Bb\u2069c") << Marks("^<{a{b}}c>");
     QTest::newRow("right-to-left name") << Shalom + QStringLiteral(u" \u05E2\u05D5\u05DC\u05DD\n")
-                                        << Marks("<" + Shalom + QStringLiteral(u" \u05E2\u05D5\u05DC\u05DD>"));
+                                        << Marks("^<" + Shalom + QStringLiteral(u" \u05E2\u05D5\u05DC\u05DD>"));
     QTest::newRow("Arabic with its marks")
         << QStringLiteral(u"\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F")
-        << Marks(QStringLiteral(u"<\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F>"));
+        << Marks(QStringLiteral(u"^<\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F>"));
     QTest::newRow("combining marks stay") << QStringLiteral(u"e\u0301le\u0300ve") << QStringLiteral(u"e\u0301le\u0300ve");
     QTest::newRow("surrogate pair stays") << QStringLiteral(u"a\U0001F600b") << QStringLiteral(u"a\U0001F600b");
     QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << Marks("a!b");
@@ -89,7 +92,7 @@ void tst_OneLineText::hostileNames_data()
     QTest::newRow("one letter under hundreds of marks")
         << "e" + Repeated(QStringLiteral(u"\u0301"), 400) << "e" + Repeated(QStringLiteral(u"\u0301"), 254) + Ellipsis;
     QTest::newRow("long embedding cut stays closed")
-        << QStringLiteral(u"\u202B") + Repeated("a", 300) << Marks("<{" + Repeated("a", 255) + "}") + Ellipsis + Marks(">");
+        << QStringLiteral(u"\u202B") + Repeated("a", 300) << Marks("^<{" + Repeated("a", 255) + "}") + Ellipsis + Marks(">");
     QTest::newRow("long run of NULs") << QString(100000, QChar(0)) << Repeated(Marks("!"), 255) + Ellipsis;
 }
 
@@ -135,6 +138,11 @@ void tst_OneLineText::overrideCannotReorderTheTextAfterIt()
             QVERIFY2(x > previous, qPrintable(QStringLiteral("%1: character %2 of the line").arg(name).arg(i)));
             previous = x;
         }
+        // Rich text takes its line's direction from the first letter it
+        // meets; the name's must not turn the sentence around.
+        QTextDocument document;
+        document.setHtml(QStringLiteral("<font color=red>%1</font> has been connected.").arg(shown.toHtmlEscaped()));
+        QCOMPARE(document.begin().textDirection(), Qt::LeftToRight);
     }
 }
 

@@ -113,7 +113,7 @@ private slots:
             << "Ann Lee 12:30" << "see you at 12:30";
         QTest::newRow("embedding closed inside the name")
             << QStringLiteral(u"\u202B\u05D3\u05E0\u05D4 12:30") << "ok"
-            << QStringLiteral(u"\u2067\u05D3\u05E0\u05D4 12:30\u2069") << "ok";
+            << QStringLiteral(u"\u200E\u2067\u05D3\u05E0\u05D4 12:30\u2069") << "ok";
         QTest::newRow("NUL and controls stay visible") << QStringLiteral(u"Ann\u0000Lee\u0007")
                                                        << QStringLiteral(u"a\tb\u001Bc")
                                                        << QStringLiteral(u"Ann\uFFFDLee\uFFFD")
