@@ -200,7 +200,7 @@ void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pT
 void CMessageListItem::SetTimeText(const QString& time)
 {
     const int lastColon = time.lastIndexOf(QLatin1Char(':'));
-    ui.LabelTime->setText(lastColon < 0 ? time : time.left(lastColon));
+    ui.LabelTime->setText(OneLineText::Safe(lastColon < 0 ? time : time.left(lastColon)));
 }
 
 QPixmap CMessageListItem::AvatarScaled(const QPixmap& pixmap)

@@ -80,7 +80,7 @@ void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
     SetMessage(RecordText::NoteBodyText(pNote->GetContent()));
     const QString& strTime = pNote->GetCreateTime();
     const int nColon = strTime.lastIndexOf(QLatin1Char(':'));
-    ui.LabelTime->setText(nColon >= 0 ? strTime.left(nColon) : strTime);
+    ui.LabelTime->setText(OneLineText::Safe(nColon >= 0 ? strTime.left(nColon) : strTime));
     ui.LabelHeadPortrait->setPixmap(QPixmap(m_strDefaultAvatar).scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     ui.LabelHeadPortrait->hide();
     SetChecked(bChecked);
