@@ -7,6 +7,7 @@
 #include "CSkin.h"
 #include "DeviceConnectionHelp.h"
 #include "CDeviceTypeTable.h"
+#include "OneLineText.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void Full_ParticalRestoreView::ShowDeviceConnected(const QString& productType, c
                                                    const QString& storage, const QString& serial)
 {
     ShowLeftSideByType();
-    ui.label_title->setText(tr("<font color=red>%1</font>").arg(name.toHtmlEscaped())
+    ui.label_title->setText(tr("<font color=red>%1</font>").arg(OneLineText::Safe(name).toHtmlEscaped())
                             + tr(" has been connected."));
     m_pConnectMovie->stop();
     m_pLoadingMovie->stop();
@@ -166,7 +167,7 @@ void Full_ParticalRestoreView::ShowDeviceConnected(const QString& productType, c
     ui.label_conn_status->setText(GetDeviceTypeName(productType));
     ui.label_remain_space->setText(tr("Available Storage: ")
                                    + tr("<font color=#4088ff>%1</font>").arg(storage.toHtmlEscaped()));
-    ui.label_sn->setText(tr("Serial Number: ") + serial);
+    ui.label_sn->setText(tr("Serial Number: ") + OneLineText::Safe(serial));
     ui.stackedWidget_2->setCurrentWidget(ui.page_4);
     ui.widget_bottom->SetRestoreButtonsEnabled(true);
 }

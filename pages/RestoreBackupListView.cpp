@@ -15,6 +15,7 @@
 #include "SalvoLogging.h"
 #include "VLStyleComboBox.h"
 #include "VLStyleSheet.h"
+#include "OneLineText.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ QString DateText(QString date)
 
 QTableWidgetItem* MakeCell(const QString& text, Qt::Alignment alignment)
 {
-    auto* cell = new QTableWidgetItem(text);
+    auto* cell = new QTableWidgetItem(OneLineText::Safe(text));
     cell->setFont(SkinFont(CSkin::Font_Body12));
     cell->setForeground(kCellTextColor);
     cell->setTextAlignment(alignment);

@@ -15,6 +15,7 @@
 #include "SalvoMainWindow.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
+#include "OneLineText.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void SalvoMainWindow::slotConnectiPhone()
         // A second usable device while the window is shown: one warning at a time.
         if (m_pSecondDeviceBox == nullptr)
             RunWindowBox(tr("You have connected %1. Don't connect another device during this process to avoid any error.")
-                             .arg(entry->GetName()),
+                             .arg(OneLineText::Safe(entry->GetName())),
                          VLMessageBox::Button_Ok, &m_pSecondDeviceBox);
         return;
     }
@@ -214,7 +215,7 @@ void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availa
 {
     if (m_pCurrentDevice == nullptr)
         return;
-    connectText = m_pCurrentDevice->GetName() + tr(" has been connected.");
+    connectText = OneLineText::Safe(m_pCurrentDevice->GetName()) + tr(" has been connected.");
     availableText = SizeText(m_pCurrentDevice->GetFreeCapacity());
 }
 

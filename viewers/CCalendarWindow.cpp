@@ -12,6 +12,7 @@
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
+#include "OneLineText.h"
 
 CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
@@ -151,8 +152,8 @@ void CCalendarWindow::ShowEventDetail(IDataCalendarEvent* pEvent)
         return;
     }
     SetElidedText(ui.LabelFestival, RecordText::RowName(pEvent->GetTitle()), 200);
-    ui.LabelStartTimeText->setText(pEvent->GetStartTime());
-    ui.LabelEndTimeText->setText(pEvent->GetEndTime());
+    ui.LabelStartTimeText->setText(OneLineText::Safe(pEvent->GetStartTime()));
+    ui.LabelEndTimeText->setText(OneLineText::Safe(pEvent->GetEndTime()));
     // A long note scrolls, and wraps inside its links; each event starts at its top.
     ui.WidgetMessageDetail->setText(RecordText::BreakableWords(pEvent->GetNote()));
     ui.scrollArea_Note->verticalScrollBar()->setValue(0);

@@ -14,6 +14,7 @@
 #include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
 #include "ViewerContract.h"
+#include "OneLineText.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ void CCallHistoryWindow::PlaceRow(int nRow, CMessageCallHistoryBox* box, const Q
 
 QTableWidgetItem* CCallHistoryWindow::TextCell(const QString& text) const
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new QTableWidgetItem(OneLineText::Safe(text));
     item->setTextAlignment(Qt::AlignCenter);
     item->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
     return item;

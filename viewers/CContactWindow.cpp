@@ -17,6 +17,7 @@
 #include "RecordViewerSupport.h"
 #include "contract/SContactEntry.h"
 #include "VLStyleSheet.h"
+#include "OneLineText.h"
 
 namespace {
 // The detail lists this many phone numbers at most.
@@ -200,10 +201,10 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
         if (!pEntry)
             continue;
         if (pEntry->m_nType == SContactEntry::KIND_PHONE && nPhones < kMaxPhones) {
-            strPhones += pEntry->m_strValue + QLatin1Char('\n');
+            strPhones += OneLineText::Safe(pEntry->m_strValue) + QLatin1Char('\n');
             ++nPhones;
         } else if (pEntry->m_nType == SContactEntry::KIND_EMAIL) {
-            strEmails += pEntry->m_strValue + QLatin1Char('\n');
+            strEmails += OneLineText::Safe(pEntry->m_strValue) + QLatin1Char('\n');
             bHasEmail = true;
         }
     }

@@ -9,6 +9,7 @@
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "ViewerContract.h"
+#include "OneLineText.h"
 
 CMessageCallHistoryBox::CMessageCallHistoryBox(QWidget* parent)
     : QWidget(parent)
@@ -45,7 +46,7 @@ void CMessageCallHistoryBox::Init()
 
 void CMessageCallHistoryBox::SetText(QString text)
 {
-    ui->LabelName->setText(ElideDefault(text, static_cast<int>(qBound<qint64>(0, m_nElideWidth, INT_MAX))));
+    ui->LabelName->setText(ElideDefault(OneLineText::Safe(text), static_cast<int>(qBound<qint64>(0, m_nElideWidth, INT_MAX))));
 }
 
 void CMessageCallHistoryBox::SetTextWidth(qint64 nWidth)

@@ -9,6 +9,7 @@
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
 #include "VLStyleSheet.h"
+#include "OneLineText.h"
 
 CMessageContactBox::CMessageContactBox(bool bHideCheck, QWidget* parent)
     : QWidget(parent)
@@ -40,7 +41,7 @@ void CMessageContactBox::Init()
 
 void CMessageContactBox::SetText(QString strText)
 {
-    ui.LabelName->setText(ElideDefault(strText, 200));
+    ui.LabelName->setText(ElideDefault(OneLineText::Safe(strText), 200));
 }
 
 void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)

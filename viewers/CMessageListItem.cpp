@@ -10,6 +10,7 @@
 #include "RecordText.h"
 #include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
+#include "OneLineText.h"
 
 namespace {
 const int kAvatarSize = 30;
@@ -63,12 +64,12 @@ void CMessageListItem::Reset()
 void CMessageListItem::SetMessage(QString text)
 {
     const int lineEnd = text.indexOf(QLatin1Char('\n'));
-    SetElidedText(ui.LabelNumber, lineEnd < 0 ? text : text.left(lineEnd), kMessageWidth);
+    SetElidedText(ui.LabelNumber, OneLineText::Safe(lineEnd < 0 ? text : text.left(lineEnd)), kMessageWidth);
 }
 
 void CMessageListItem::SetName(QString name)
 {
-    SetElidedText(ui.LabelName, name, kNameWidth);
+    SetElidedText(ui.LabelName, OneLineText::Safe(name), kNameWidth);
 }
 
 void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIndex)
@@ -199,7 +200,7 @@ void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pT
 void CMessageListItem::SetTimeText(const QString& time)
 {
     const int lastColon = time.lastIndexOf(QLatin1Char(':'));
-    ui.LabelTime->setText(lastColon < 0 ? time : time.left(lastColon));
+    ui.LabelTime->setText(OneLineText::Safe(lastColon < 0 ? time : time.left(lastColon)));
 }
 
 QPixmap CMessageListItem::AvatarScaled(const QPixmap& pixmap)

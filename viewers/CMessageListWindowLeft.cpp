@@ -7,6 +7,7 @@
 #include "SkinPixmap.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
+#include "OneLineText.h"
 
 CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)
     : QWidget(parent)
@@ -37,7 +38,7 @@ bool CMessageListWindowLeft::GetState()
 void CMessageListWindowLeft::SetText(QString strText)
 {
     const QFontMetrics metrics(ui.LabelMessage->font());
-    ui.LabelMessage->setText(metrics.elidedText(strText, Qt::ElideRight, m_nElideWidth));
+    ui.LabelMessage->setText(metrics.elidedText(OneLineText::Safe(strText), Qt::ElideRight, m_nElideWidth));
 }
 
 void CMessageListWindowLeft::SetTextCenter()

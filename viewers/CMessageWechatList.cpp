@@ -7,6 +7,7 @@
 #include "contract/IDataNote.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
+#include "OneLineText.h"
 
 CMessageWechatList::CMessageWechatList(QWidget* parent)
     : QWidget(parent)
@@ -62,12 +63,12 @@ void CMessageWechatList::SetMessage(QString strMessage)
         nEnd = nBreak;
     if (nDiv >= 0 && nDiv < nEnd)
         nEnd = nDiv;
-    ui.LabelNumber->setText(ElideDefault(strMessage.left(nEnd), 200));
+    ui.LabelNumber->setText(ElideDefault(OneLineText::Safe(strMessage.left(nEnd)), 200));
 }
 
 void CMessageWechatList::SetName(QString strName)
 {
-    ui.LabelName->setText(ElideDefault(strName, 120));
+    ui.LabelName->setText(ElideDefault(OneLineText::Safe(strName), 120));
 }
 
 void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
@@ -79,7 +80,7 @@ void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
     SetMessage(RecordText::NoteBodyText(pNote->GetContent()));
     const QString& strTime = pNote->GetCreateTime();
     const int nColon = strTime.lastIndexOf(QLatin1Char(':'));
-    ui.LabelTime->setText(nColon >= 0 ? strTime.left(nColon) : strTime);
+    ui.LabelTime->setText(OneLineText::Safe(nColon >= 0 ? strTime.left(nColon) : strTime));
     ui.LabelHeadPortrait->setPixmap(QPixmap(m_strDefaultAvatar).scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     ui.LabelHeadPortrait->hide();
     SetChecked(bChecked);

@@ -18,6 +18,7 @@
 #include "VLStyleSheet.h"
 
 #include "VLMessageControl.h"
+#include "OneLineText.h"
 
 namespace {
 enum PieceKind { PIECE_TEXT = 1, PIECE_PICTURE = 2 };
@@ -196,7 +197,7 @@ void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
     }
     ClearDetail();
     SetElidedText(ui.LabelTitle, RecordText::RowName(pNote->GetTitle()), 260);
-    ui.LabelCreateTime->setText(pNote->GetCreateTime());
+    ui.LabelCreateTime->setText(OneLineText::Safe(pNote->GetCreateTime()));
 
     // Markup goes before the body is cut into blocks and broken into lines.
     QStringList listPieces;

@@ -16,6 +16,7 @@
 #include "VLRedPacket.h"
 #include "VLStyleSheet.h"
 #include "ViewerContract.h"
+#include "OneLineText.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -219,7 +220,7 @@ void CThirdAppWinFrame::ShowConversation(IDataConversation* pConversation)
     }
     ui.LabelTo->show();
     ui.LabelName->show();
-    ui.LabelName->setText(pConversation->GetName());
+    ui.LabelName->setText(OneLineText::Safe(pConversation->GetName()));
 
     const qint64 count = qint64(pConversation->GetMessageCount());
     const qint64 remaining = count - m_nLoadedMessages;

@@ -7,6 +7,8 @@
 #include <QTextBoundaryFinder>
 #include <QVector>
 
+#include "OneLineText.h"
+
 namespace {
 
 bool IsLineBreak(const QString& character)
@@ -260,8 +262,8 @@ QString NoteBodyText(const QString& body)
 
 QString RowName(const QString& name, const QString& fallback)
 {
-    const QString simplified = name.simplified();
-    return simplified.isEmpty() ? fallback : simplified;
+    const QString shown = OneLineText::Safe(name);
+    return shown.isEmpty() ? OneLineText::Safe(fallback) : shown;
 }
 
 } // namespace RecordText

@@ -26,8 +26,8 @@ QString BreakableWords(const QString& text, int nLongWord = 20);
 // is returned as it stands.
 QString NoteBodyText(const QString& body);
 
-// A name for a one-line row: white space simplified (a line break or a run
-// of blanks becomes one blank), or fallback when nothing is left.
+// A name for a one-line row, made safe by OneLineText::Safe (a line break
+// or a run of blanks becomes one blank), or fallback when nothing is left.
 QString RowName(const QString& name, const QString& fallback = QString());
 
 } // namespace RecordText

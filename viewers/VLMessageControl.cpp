@@ -12,6 +12,7 @@
 #include "RecordText.h"
 #include "contract/SE_MediaKind.h"
 #include "contract/SE_MessageType.h"
+#include "OneLineText.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ void VLMessageControl::ShowWhatsAppText()
 
 void VLMessageControl::SetDate(const QString& text)
 {
-    ui.label_date->setText(text);
+    ui.label_date->setText(OneLineText::Safe(text));
     // Tips and note blocks keep their date line hidden; an empty date
     // shows no line.
     ui.label_date->setVisible(m_bDateLine && !text.isEmpty());
@@ -408,7 +409,7 @@ void VLMessageControl::SetAppText()
         const qint64 count = static_cast<qint64>(m_pMessage->GetAttachmentCount());
         for (qint64 i = 0; i < count; ++i) {
             if (IDataAttachment* attachment = m_pMessage->GetAttachment(i))
-                titles << attachment->GetTitle();
+                titles << OneLineText::Safe(attachment->GetTitle());
         }
     }
     ui.label_content->setText(titles.join(QLatin1Char('\n')));
@@ -461,7 +462,7 @@ void VLMessageControl::SetWhatsAppText()
     ui.label_content->setFixedWidth(TextBubbleWidth);
     ui.label_content->setMargin(5);
     if (m_pMessage && m_pMessage->IsGroupMessage() && !IsOwn())
-        ui.label_content->setText(m_pMessage->GetSenderName() + QStringLiteral(":\n") + Content());
+        ui.label_content->setText(OneLineText::Safe(m_pMessage->GetSenderName()) + QStringLiteral(":\n") + Content());
     else
         ui.label_content->setText(Content());
     SetSide();

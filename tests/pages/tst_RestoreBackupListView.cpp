@@ -131,6 +131,7 @@ private slots:
     void typeNameAndIcon();
     void cellTexts_data();
     void cellTexts();
+    void nameWithLineBreaksTakesOneLineOfItsRow();
     void idsFollowRowOrderAndRestartOnReset();
     void burstOfRowsIsShownWhenItIsOver();
     void loadingStateUntilComplete();
@@ -228,10 +229,16 @@ void tst_RestoreBackupListView::cellTexts_data()
                                 << "Anna's iPhone" << "17.1.2(iPhone 13 Pro)" << "2018-06-07 10:20:30";
     QTest::newRow("empty properties, unknown model") << "" << "" << "" << "NoSuchProduct1,1"
                                                      << "Unknown" << "Unknown(iPhone)" << "Unknown";
-    QTest::newRow("date of only T and Z") << "x" << "9.0" << "TZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << " ";
+    QTest::newRow("date of only T and Z") << "x" << "9.0" << "TZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << "";
     QTest::newRow("date of only Z") << "x" << "9.0" << "ZZ" << "NoSuchProduct1,1" << "x" << "9.0(iPhone)" << "Unknown";
     QTest::newRow("markup stays text") << "<b>Bob</b>" << "12.0" << "2020-01-02T03:04:05Z" << "NoSuchProduct1,1"
                                        << "<b>Bob</b>" << "12.0(iPhone)" << "2020-01-02 03:04:05";
+    QTest::newRow("line breaks in the name") << "Anna's\nold\r\niPhone" << "12.0" << "2020-01-02T03:04:05Z"
+                                             << "NoSuchProduct1,1" << "Anna's old iPhone" << "12.0(iPhone)"
+                                             << "2020-01-02 03:04:05";
+    QTest::newRow("override and NUL in the name")
+        << QStringLiteral(u"Ann\u0000\u202EenohPi") << "12.0" << "2020-01-02T03:04:05Z" << "NoSuchProduct1,1"
+        << QStringLiteral(u"Ann\uFFFDenohPi") << "12.0(iPhone)" << "2020-01-02 03:04:05";
 }
 
 void tst_RestoreBackupListView::cellTexts()
@@ -252,6 +259,27 @@ void tst_RestoreBackupListView::cellTexts()
     QTEST(local.cell(0, 2), "detailsText");
     QTEST(local.cell(0, 3), "dateText");
     QCOMPARE(local.table()->item(0, 1)->foreground().color(), QColor(97, 108, 114));
+}
+
+void tst_RestoreBackupListView::nameWithLineBreaksTakesOneLineOfItsRow()
+{
+    LocalPage local;
+    FakeEntry* entry = local.make();
+    entry->name = QStringLiteral("Anna's\nold\niPhone");
+    local.page.AddLocalBackupRow(entry);
+    FakeEntry* plain = local.make();
+    plain->name = QStringLiteral("Anna's");
+    local.page.AddLocalBackupRow(plain);
+    local.page.ShowLocalListLoaded();
+
+    QTableWidget* table = local.table();
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    const auto height = [&](int row) {
+        return table->itemDelegate()->sizeHint(option, table->model()->index(row, 1)).height();
+    };
+    QCOMPARE(height(0), height(1));
+    QVERIFY(!local.cell(0, 1).contains(QLatin1Char('\n')));
 }
 
 void tst_RestoreBackupListView::idsFollowRowOrderAndRestartOnReset()

@@ -102,6 +102,52 @@ private slots:
         QCOMPARE(Label(&simplified, "LabelName")->text(), QStringLiteral("Team lunch"));
     }
 
+    void hostileNameAndPreviewAreDrawnAsSafeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("shownPreview");
+        QTest::newRow("override does not reverse what follows")
+            << QStringLiteral(u"Ann \u202ELee 12:30") << QStringLiteral(u"\u202Esee you at 12:30")
+            << "Ann Lee 12:30" << "see you at 12:30";
+        QTest::newRow("embedding closed inside the name")
+            << QStringLiteral(u"\u202B\u05D3\u05E0\u05D4 12:30") << "ok"
+            << QStringLiteral(u"\u200E\u2067\u05D3\u05E0\u05D4 12:30\u2069") << "ok";
+        QTest::newRow("NUL and controls stay visible") << QStringLiteral(u"Ann\u0000Lee\u0007")
+                                                       << QStringLiteral(u"a\tb\u001Bc")
+                                                       << QStringLiteral(u"Ann\uFFFDLee\uFFFD")
+                                                       << QStringLiteral(u"a b\uFFFDc");
+    }
+    void hostileNameAndPreviewAreDrawnAsSafeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, preview);
+        QFETCH(QString, shownName);
+        QFETCH(QString, shownPreview);
+        Conversation hostile;
+        hostile.name = name;
+        hostile.AddMessage(preview);
+        Conversation plain;
+        plain.name = shownName;
+        plain.AddMessage(shownPreview);
+        CMessageListItem hostileRow(false, nullptr);
+        hostileRow.SetConversation(&hostile, 0);
+        CMessageListItem plainRow(false, nullptr);
+        plainRow.SetConversation(&plain, 1);
+        for (CMessageListItem* row : {&hostileRow, &plainRow}) {
+            row->resize(300, 60);
+            row->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&hostileRow));
+
+        QCOMPARE(Label(&hostileRow, "LabelName")->text(), shownName);
+        QCOMPARE(Label(&hostileRow, "LabelNumber")->text(), shownPreview);
+        // Drawn in the order the safe text reads, not reversed by a mark.
+        for (const char* label : {"LabelName", "LabelNumber"})
+            QCOMPARE(Label(&hostileRow, label)->grab().toImage(), Label(&plainRow, label)->grab().toImage());
+    }
+
     void tickFlipsAndReportsEachTime()
     {
         Conversation conversation;
