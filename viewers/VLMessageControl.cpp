@@ -84,6 +84,14 @@ QFont CharWidthFont()
     return font;
 }
 
+// A fitted picture on the content label, which takes its size.
+void ShowContentPicture(QLabel* content, const QPixmap& picture)
+{
+    content->setPixmap(picture);
+    content->setMinimumSize(picture.size());
+    content->setMaximumSize(picture.size());
+}
+
 } // namespace
 
 VLMessageControl::VLMessageControl(SE_ApplicationType eType, IDataMessage* pMessage, QWidget* parent)
@@ -528,19 +536,25 @@ void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize l
                                   QSize fallbackBox)
 {
     // Portrait pictures take the portrait box, squares the landscape one.
-    QPixmap shown = RecordPicture::Load(source, [&](const QSize& stored) {
+    const RecordPicture::Fit fit = [portrait, landscape](const QSize& stored) {
         return RecordPicture::Within(stored, stored.height() > stored.width() ? portrait : landscape);
+    };
+    QLabel* content = ui.label_content;
+    const RecordPicture::Soon soon = RecordPicture::ReadSoon(source, fit, content, [content](const QImage& image) {
+        if (!image.isNull())
+            ShowContentPicture(content, QPixmap::fromImage(image));
     });
-    if (shown.isNull()) {
-        const QPixmap picture(Picture(fallback));
-        shown = picture;
-        // Pictures are only ever made smaller.
-        if (!picture.isNull() && (picture.width() > fallbackBox.width() || picture.height() > fallbackBox.height()))
-            shown = picture.scaled(fallbackBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!soon.image.isNull()) {
+        ShowContentPicture(content, QPixmap::fromImage(soon.image));
+        return;
     }
-    ui.label_content->setPixmap(shown);
-    ui.label_content->setMinimumSize(shown.size());
-    ui.label_content->setMaximumSize(shown.size());
+    // Also in place of a large picture until it has been decoded.
+    const QPixmap picture(Picture(fallback));
+    QPixmap shown = picture;
+    // Pictures are only ever made smaller.
+    if (!picture.isNull() && (picture.width() > fallbackBox.width() || picture.height() > fallbackBox.height()))
+        shown = picture.scaled(fallbackBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ShowContentPicture(content, shown);
 }
 
 void VLMessageControl::ShowFixed(const QString& ownName, const QString& receivedName)
@@ -701,33 +715,45 @@ void VLMessageControl::SetNoteImage(QString path)
 void VLMessageControl::SetMessageVideo()
 {
     ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
-    const bool own = IsOwn();
     const QString thumbnail = m_pMessage ? m_pMessage->GetThumbnailPath() : QString();
-    const QPixmap picture = RecordPicture::Load(thumbnail, RecordPicture::Within(PhotoPortrait));
-    if (!picture.isNull()) {
-        ui.label_content->setPixmap(picture);
-        SetSide();
+    const QPixmap video(Picture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
+    // No thumbnail, or one that cannot be read: the fixed video picture. The
+    // message may be gone by the time a thumbnail turns out unreadable.
+    const bool own = IsOwn();
+    const auto showVideo = [this, video, own] {
+        ui.label_content->setPixmap(video);
+        ui.label_content->setFixedWidth(video.width());
+        if (own) {
+            Expand(ui.horizontalSpacer_left);
+            Collapse(ui.horizontalSpacer_right);
+            ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+            ui.label_date->setAlignment(Qt::AlignRight);
+            MakeFiller(ui.label_leftSend);
+            ui.label_rightSend->hide();
+        } else {
+            Expand(ui.horizontalSpacer_right);
+            Collapse(ui.horizontalSpacer_left);
+            ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
+            ui.label_date->setAlignment(Qt::AlignLeft);
+            MakeFiller(ui.label_rightSend);
+            ui.label_leftSend->hide();
+        }
+    };
+    // A large thumbnail has the video picture in its place until it has been
+    // decoded, and keeps it as above when it cannot be read after all.
+    const RecordPicture::Soon soon =
+        RecordPicture::ReadSoon(thumbnail, RecordPicture::Within(PhotoPortrait), this, [this, showVideo](const QImage& image) {
+            if (image.isNull())
+                showVideo();
+            else
+                ui.label_content->setPixmap(QPixmap::fromImage(image));
+        });
+    if (soon.image.isNull() && !soon.bLater) {
+        showVideo();
         return;
     }
-    // No thumbnail, or one that cannot be read: the fixed video picture.
-    const QPixmap video(Picture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
-    ui.label_content->setPixmap(video);
-    ui.label_content->setFixedWidth(video.width());
-    if (own) {
-        Expand(ui.horizontalSpacer_left);
-        Collapse(ui.horizontalSpacer_right);
-        ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
-        ui.label_date->setAlignment(Qt::AlignRight);
-        MakeFiller(ui.label_leftSend);
-        ui.label_rightSend->hide();
-    } else {
-        Expand(ui.horizontalSpacer_right);
-        Collapse(ui.horizontalSpacer_left);
-        ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
-        ui.label_date->setAlignment(Qt::AlignLeft);
-        MakeFiller(ui.label_rightSend);
-        ui.label_leftSend->hide();
-    }
+    ui.label_content->setPixmap(soon.bLater ? video : QPixmap::fromImage(soon.image));
+    SetSide();
 }
 
 // ---- helpers ------------------------------------------------------------
