@@ -18,11 +18,13 @@
 #include <unistd.h>
 
 #include "BubbleFixture.h"
+#include "CContactWindow.h"
 #include "CControler.h"
 #include "CThirdAppWinFrame.h"
 #include "ChatFakes.h"
 #include "MessageRecorder.h"
 #include "RecordPicture.h"
+#include "SimpleRecordFakes.h"
 #include "VLMessageControl.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_MessageType.h"
@@ -291,6 +293,34 @@ void tst_RecordPicture::aLargePictureArrivesAfterTheFallback()
     QCOMPARE(ShownImage(videoContent),
              QImage(SkinPicture(QStringLiteral("/scanresult/WeChatSendVideo.png"))).convertToFormat(QImage::Format_ARGB32));
     QTRY_COMPARE(videoContent->pixmap(Qt::ReturnByValue).size(), QSize(90, 45));
+
+    // A contact's portrait too; one decoded after another contact was shown
+    // stays away.
+    QPixmap red(64, 64);
+    red.fill(Qt::red);
+    const QString small = m_dir.filePath(QStringLiteral("red.png"));
+    QVERIFY(red.save(small));
+    ContactBook book;
+    book.Add(QStringLiteral("Large"), QStringLiteral("Photo")).headImage = large;
+    book.Add(QStringLiteral("Small"), QStringLiteral("Photo")).headImage = small;
+    {
+        CContactWindow window(&book.set, false);
+        window.show();
+        QLabel* portrait = window.findChild<QWidget*>(QStringLiteral("WidgetDetail"))
+                               ->findChild<QLabel*>(QStringLiteral("LabelHeadPortrait"));
+        const QImage avatar = QImage(SkinPicture(QStringLiteral("/AppImages/DefaultAvatar_40x40.png")))
+                                  .scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(ShownImage(portrait), avatar);
+        QTRY_COMPARE(ShownImage(portrait).pixelColor(20, 20), QColor(40, 120, 200));
+
+        ClickRow(RecordList(&window), 1);
+        ClickRow(RecordList(&window), 0);
+        ClickRow(RecordList(&window), 1);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QCoreApplication::processEvents();
+        QCOMPARE(ShownImage(portrait).pixelColor(20, 20), QColor(Qt::red));
+    }
 
     // A bubble that goes before its picture is decoded is left alone.
     for (int i = 0; i < 8; ++i)
