@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -84,6 +85,7 @@ public:
 
     bool Decodable() const { return m_bDecodable; }
     qint64 StoredPixels() const { return qint64(m_stored.width()) * m_stored.height(); }
+    QSize Shown() const { return m_shown; }
 
     QImage Decode()
     {
@@ -157,6 +159,7 @@ Soon ReadSoon(const QString& path, const Fit& fit, QObject* receiver, const std:
             soon.image = opened.Decode();
             return soon;
         }
+        soon.shown = opened.Shown();
     }
     // The worker opens the file afresh, with the same checks. A receiver
     // gone before the worker starts spares it the decoding.
@@ -173,6 +176,19 @@ Soon ReadSoon(const QString& path, const Fit& fit, QObject* receiver, const std:
     watcher->setFuture(QtConcurrent::run([path, fit, wanted] { return *wanted ? Read(path, fit) : QImage(); }));
     soon.bLater = true;
     return soon;
+}
+
+QPixmap Placeholder(const QPixmap& fallback, const QSize& shown)
+{
+    QPixmap placeholder(shown);
+    placeholder.fill(Qt::transparent);
+    if (fallback.isNull())
+        return placeholder;
+    const QSize size = Within(fallback.size(), shown);
+    QPainter painter(&placeholder);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint((shown.width() - size.width()) / 2, (shown.height() - size.height()) / 2), size), fallback);
+    return placeholder;
 }
 
 } // namespace RecordPicture

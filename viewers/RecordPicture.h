@@ -35,19 +35,25 @@ QImage Read(const QString& path, const Fit& fit);
 QPixmap Load(const QString& path, const Fit& fit);
 
 // What ReadSoon found: the picture when it was read at once, or that it is
-// on its way.
+// on its way and the size it will have.
 struct Soon
 {
     QImage image;
     bool bLater = false;
+    QSize shown;
 };
 
 // Read for a widget: a picture no larger than a thumbnail (and any that will
 // not be read) is read at once; a larger one is decoded on a worker thread
-// while the caller shows its fallback, and arrived then gets it (null when it
-// could not be read after all) on receiver's thread, unless receiver has gone.
+// while the caller shows a placeholder, and arrived then gets it (null when
+// it could not be read after all) on receiver's thread, unless receiver has
+// gone.
 Soon ReadSoon(const QString& path, const Fit& fit, QObject* receiver,
               const std::function<void(const QImage&)>& arrived);
+
+// What stands in for a picture on its way: the fallback centred in the
+// picture's size, made smaller to fit, so nothing moves when it arrives.
+QPixmap Placeholder(const QPixmap& fallback, const QSize& shown);
 
 // Fits: within a box keeping the shape, never enlarged; or exactly a box.
 QSize Within(const QSize& stored, const QSize& box);

@@ -84,6 +84,15 @@ QFont CharWidthFont()
     return font;
 }
 
+// A fallback picture fitted into its box; pictures are only ever made smaller.
+QPixmap FittedFallback(const QString& path, QSize box)
+{
+    const QPixmap picture(path);
+    if (!picture.isNull() && (picture.width() > box.width() || picture.height() > box.height()))
+        return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
 // A fitted picture on the content label, which takes its size.
 void ShowContentPicture(QLabel* content, const QPixmap& picture)
 {
@@ -540,21 +549,20 @@ void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize l
         return RecordPicture::Within(stored, stored.height() > stored.width() ? portrait : landscape);
     };
     QLabel* content = ui.label_content;
-    const RecordPicture::Soon soon = RecordPicture::ReadSoon(source, fit, content, [content](const QImage& image) {
-        if (!image.isNull())
-            ShowContentPicture(content, QPixmap::fromImage(image));
-    });
+    const QString fallbackPath = Picture(fallback);
+    const RecordPicture::Soon soon =
+        RecordPicture::ReadSoon(source, fit, content, [content, fallbackPath, fallbackBox](const QImage& image) {
+            ShowContentPicture(content, image.isNull() ? FittedFallback(fallbackPath, fallbackBox) : QPixmap::fromImage(image));
+        });
     if (!soon.image.isNull()) {
         ShowContentPicture(content, QPixmap::fromImage(soon.image));
         return;
     }
-    // Also in place of a large picture until it has been decoded.
-    const QPixmap picture(Picture(fallback));
-    QPixmap shown = picture;
-    // Pictures are only ever made smaller.
-    if (!picture.isNull() && (picture.width() > fallbackBox.width() || picture.height() > fallbackBox.height()))
-        shown = picture.scaled(fallbackBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ShowContentPicture(content, shown);
+    // A large picture keeps its place with the fallback in it until it is decoded.
+    if (soon.bLater)
+        ShowContentPicture(content, RecordPicture::Placeholder(QPixmap(fallbackPath), soon.shown));
+    else
+        ShowContentPicture(content, FittedFallback(fallbackPath, fallbackBox));
 }
 
 void VLMessageControl::ShowFixed(const QString& ownName, const QString& receivedName)
@@ -740,7 +748,7 @@ void VLMessageControl::SetMessageVideo()
         }
     };
     // A large thumbnail has the video picture in its place until it has been
-    // decoded, and keeps it as above when it cannot be read after all.
+    // decoded, and ends as above when it cannot be read after all.
     const RecordPicture::Soon soon =
         RecordPicture::ReadSoon(thumbnail, RecordPicture::Within(PhotoPortrait), this, [this, showVideo](const QImage& image) {
             if (image.isNull())
@@ -752,7 +760,7 @@ void VLMessageControl::SetMessageVideo()
         showVideo();
         return;
     }
-    ui.label_content->setPixmap(soon.bLater ? video : QPixmap::fromImage(soon.image));
+    ui.label_content->setPixmap(soon.bLater ? RecordPicture::Placeholder(video, soon.shown) : QPixmap::fromImage(soon.image));
     SetSide();
 }
 

@@ -269,20 +269,24 @@ void tst_RecordPicture::aLargePictureArrivesAfterTheFallback()
     BubbleFixture files;
     const QString large = files.Picture(2000, 1000);
     QVERIFY(qint64(2000) * 1000 > RecordPicture::ThumbnailPixels);
-    const QImage failed = Fitted(QStringLiteral("/Application/openimgfailed.png"), QSize(128, 128));
+    const QColor blue(40, 120, 200);
+    auto placeholder = [](const QString& name, QSize size) {
+        return RecordPicture::Placeholder(QPixmap(SkinPicture(name)), size).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
 
     SimulatedMessage::Fields fields;
     fields.nTypeCode = MESSAGE_TYPE_IMAGE;
     fields.strThumbnailPath = large;
     VLMessageControl photo(APP_TYPE_WECHAT, files.Message(fields), nullptr);
     QLabel* content = photo.findChild<QLabel*>(QStringLiteral("label_content"));
-    // Until it is decoded the fallback stands in its place, at the fallback's size.
-    QCOMPARE(ShownImage(content), failed);
-    QCOMPARE(content->maximumSize(), failed.size());
-    QTRY_COMPARE(content->pixmap(Qt::ReturnByValue).size(), QSize(120, 60));
+    // Until it is decoded the fallback stands in its place, at its size, so
+    // the bubble keeps its size when it arrives.
+    QCOMPARE(ShownImage(content), placeholder(QStringLiteral("/Application/openimgfailed.png"), QSize(120, 60)));
     QCOMPARE(content->minimumSize(), QSize(120, 60));
     QCOMPARE(content->maximumSize(), QSize(120, 60));
-    QCOMPARE(ShownImage(content).pixelColor(60, 30), QColor(40, 120, 200));
+    QTRY_COMPARE(ShownImage(content).pixelColor(60, 30), blue);
+    QCOMPARE(content->pixmap(Qt::ReturnByValue).size(), QSize(120, 60));
+    QCOMPARE(content->maximumSize(), QSize(120, 60));
 
     // A Message video shows the video picture first.
     SimulatedMessage::Fields videoFields;
@@ -290,9 +294,9 @@ void tst_RecordPicture::aLargePictureArrivesAfterTheFallback()
     VLMessageControl video(APP_TYPE_MESSAGE, files.Message(videoFields), nullptr);
     video.SetMessageVideo();
     QLabel* videoContent = video.findChild<QLabel*>(QStringLiteral("label_content"));
-    QCOMPARE(ShownImage(videoContent),
-             QImage(SkinPicture(QStringLiteral("/scanresult/WeChatSendVideo.png"))).convertToFormat(QImage::Format_ARGB32));
-    QTRY_COMPARE(videoContent->pixmap(Qt::ReturnByValue).size(), QSize(90, 45));
+    QCOMPARE(ShownImage(videoContent), placeholder(QStringLiteral("/scanresult/WeChatSendVideo.png"), QSize(90, 45)));
+    QTRY_COMPARE(ShownImage(videoContent).pixelColor(45, 22), blue);
+    QCOMPARE(videoContent->pixmap(Qt::ReturnByValue).size(), QSize(90, 45));
 
     // A contact's portrait too; one decoded after another contact was shown
     // stays away.

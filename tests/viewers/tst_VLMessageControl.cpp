@@ -140,8 +140,7 @@ void tst_MessageBubble::fittedPictures()
 
     QLabel* content = Content(&bubble);
     if (fallback.isEmpty()) {
-        // Large pictures arrive from a worker thread.
-        QTRY_COMPARE(content->pixmap(Qt::ReturnByValue).size(), expected);
+        QCOMPARE(content->pixmap(Qt::ReturnByValue).size(), expected);
     } else {
         const QImage shown = ShownImage(content);
         QCOMPARE(shown, Fitted(fallback, expected));
@@ -160,7 +159,7 @@ void tst_MessageBubble::messageAndNotePictures()
     VLMessageControl own(APP_TYPE_MESSAGE, m_files.Message(fields), nullptr);
     own.SetMessageImage(m_files.Picture(2000, 1000));
     // One box for every shape.
-    QTRY_COMPARE(Content(&own)->pixmap(Qt::ReturnByValue).size(), QSize(90, 45));
+    QCOMPARE(Content(&own)->pixmap(Qt::ReturnByValue).size(), QSize(90, 45));
     QVERIFY(Content(&own)->styleSheet().contains(QLatin1String("rgb(255, 255, 255)")));
     // The filler on the other side pushes the picture over.
     QVERIFY(Shows(&own, "label_leftSend"));
