@@ -27,6 +27,7 @@
 #include "SimpleRecordFakes.h"
 #include "VLMessageControl.h"
 #include "contract/ModuleMessage.h"
+#include "contract/SE_AttachmentType.h"
 #include "contract/SE_MessageType.h"
 
 namespace {
@@ -202,8 +203,8 @@ void tst_RecordPicture::aConversationOfHostilePicturesOpens_data()
 {
     QTest::addColumn<int>("app");
     QTest::addColumn<QString>("path");
-    for (int app : {int(APP_TYPE_WECHAT), int(APP_TYPE_WHATSAPP)}) {
-        const char* name = app == APP_TYPE_WECHAT ? "wechat" : "whatsapp";
+    for (int app : {int(APP_TYPE_WECHAT), int(APP_TYPE_WHATSAPP), int(APP_TYPE_MESSAGE)}) {
+        const char* name = app == APP_TYPE_WECHAT ? "wechat" : app == APP_TYPE_WHATSAPP ? "whatsapp" : "messages";
         QTest::addRow("%s, fifo", name) << app << m_fifo;
         QTest::addRow("%s, directory", name) << app << m_folder;
         QTest::addRow("%s, endless device", name) << app << QStringLiteral("/dev/zero");
@@ -216,19 +217,28 @@ void tst_RecordPicture::aConversationOfHostilePicturesOpens()
     QFETCH(QString, path);
     using namespace chatfakes;
 
-    // The path as head image, thumbnail, media and emoji of one conversation.
+    // The path as head image, thumbnail, media, emoji and attachment of one
+    // conversation.
     ChatApplication chat(app);
     Conversation& conversation = chat.AddConversation(QStringLiteral("Ann"));
     conversation.headImage = path;
     const bool bWeChat = app == APP_TYPE_WECHAT;
+    const bool bMessages = app == APP_TYPE_MESSAGE;
     auto picture = [&](int nCode, int nKind) -> StubMessage& {
         StubMessage& message = conversation.AddMessage(QString(), bWeChat ? nCode : 0);
         message.mediaKind = nKind;
         return message;
     };
-    picture(MESSAGE_TYPE_IMAGE, 0).thumbnailPath = path;
-    picture(MESSAGE_TYPE_IMAGE, 0).mediaPath = path;
-    picture(MESSAGE_TYPE_VIDEO, 1).thumbnailPath = path;
+    if (bMessages) {
+        picture(0, 0).AddAttachment(ATTACHMENT_TYPE_IMAGE).filePath = path;
+        StubMessage& video = picture(0, 0);
+        video.AddAttachment(ATTACHMENT_TYPE_VIDEO);
+        video.thumbnailPath = path;
+    } else {
+        picture(MESSAGE_TYPE_IMAGE, 0).thumbnailPath = path;
+        picture(MESSAGE_TYPE_IMAGE, 0).mediaPath = path;
+        picture(MESSAGE_TYPE_VIDEO, 1).thumbnailPath = path;
+    }
     if (bWeChat)
         picture(MESSAGE_TYPE_EMOJI, 5).emojiPath = path;
 
@@ -242,7 +252,8 @@ void tst_RecordPicture::aConversationOfHostilePicturesOpens()
     QCoreApplication::processEvents();
 
     const QImage failed = Fitted(QStringLiteral("/Application/openimgfailed.png"), QSize(128, 128));
-    const QImage video = Fitted(QStringLiteral("/AppImages/OtherSendVideo.png"), QSize(130, 122));
+    const QImage video = bMessages ? Fitted(QStringLiteral("/scanresult/WeChatSendVideo.png"), QSize(1000, 1000))
+                                   : Fitted(QStringLiteral("/AppImages/OtherSendVideo.png"), QSize(130, 122));
     int nFailed = 0;
     int nVideos = 0;
     for (VLMessageControl* bubble : window.findChildren<VLMessageControl*>()) {
@@ -250,7 +261,7 @@ void tst_RecordPicture::aConversationOfHostilePicturesOpens()
         nFailed += shown == failed;
         nVideos += shown == video;
     }
-    QCOMPARE(nFailed, bWeChat ? 3 : 2);
+    QCOMPARE(nFailed, bWeChat ? 3 : bMessages ? 1 : 2);
     QCOMPARE(nVideos, 1);
 
     QLabel* head = window.findChild<QTableWidget*>(QStringLiteral("TableMessageList"))
