@@ -1,6 +1,7 @@
 // Filling the backup list page with 20, 1,000 and 10,000 backups as the
 // controller does (rows added one by one, then the list completed), against
-// a plain QTableWidget filled with the same icons and texts in the same run.
+// a plain QTableWidget filled with the same icons and texts in the same run;
+// like the page, the table loads each icon file once and shares it.
 // Prints backup_list_10k_per_table=<ratio>: the page's time over the
 // table's at 10,000 backups; 2 or less is the goal.
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QPixmap>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
@@ -86,6 +88,7 @@ void FillTable(int count)
     const QString folder = g_skin.GetImagePath();
     const QFont font = g_skin.GetFontStyle(CSkin::Font_Body12);
     const auto& entries = Entries(count);
+    std::map<int, QIcon> icons;
     for (int row = 0; row < count; ++row) {
         const FakeEntry& entry = *entries[row];
         table.insertRow(row);
@@ -97,8 +100,12 @@ void FillTable(int count)
         for (int column = 0; column < texts.size(); ++column) {
             auto* cell = new QTableWidgetItem(texts.at(column));
             cell->setFont(font);
-            if (column == 0)
-                cell->setIcon(QIcon(folder + QString::fromLatin1(kIcons[row % 6])));
+            if (column == 0) {
+                auto icon = icons.find(row % 6);
+                if (icon == icons.end())
+                    icon = icons.emplace(row % 6, QIcon(QPixmap(folder + QString::fromLatin1(kIcons[row % 6])))).first;
+                cell->setIcon(icon->second);
+            }
             table.setItem(row, column, cell);
         }
         if (row == 0)

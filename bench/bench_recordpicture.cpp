@@ -3,8 +3,8 @@
 // its 120 x 90 box, against the same file read whole as the viewers did
 // before. Each read runs in a child process whose peak resident size, less
 // that of a child reading a tiny JPEG (the reader's own code), is its cost.
-// The counter shown_per_whole is the boxed read's cost over the whole
-// read's: 0.1 or less is the goal.
+// Prints thumbnail_shown_per_whole=<ratio>: the boxed read's cost over the
+// whole read's; 0.1 or less is the goal.
 
 #include "RecordPicture.h"
 
@@ -25,6 +25,7 @@
 namespace {
 
 const int kSide = 12000;
+double g_shownPerWhole = -1;
 
 class Thumbnail
 {
@@ -108,6 +109,7 @@ void BM_ThumbnailMemory(benchmark::State& state)
     state.counters["shown_mb"] = shown / double(state.iterations());
     state.counters["whole_mb"] = whole / double(state.iterations());
     state.counters["shown_per_whole"] = shown / whole;
+    g_shownPerWhole = shown / whole;
 }
 
 void BM_ThumbnailReadShown(benchmark::State& state)
@@ -122,4 +124,14 @@ void BM_ThumbnailReadShown(benchmark::State& state)
 BENCHMARK(BM_ThumbnailMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ThumbnailReadShown)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_shownPerWhole >= 0)
+        std::printf("thumbnail_shown_per_whole=%.3f\n", g_shownPerWhole);
+    return 0;
+}

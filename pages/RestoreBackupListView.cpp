@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMovie>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
 
@@ -168,6 +169,7 @@ void RestoreBackupListView::InitLocalBackupPage()
     SetHeaderFont();
 
     m_iTunesBackupList.clear();
+    m_modelNames.clear();
     m_nRowCount = 0;
 }
 
@@ -221,6 +223,7 @@ void RestoreBackupListView::ResetLocalBackupPage()
         m_pMovie->start();
     m_bLoaded = false;
     m_iTunesBackupList.clear();
+    m_modelNames.clear();
     m_nRowCount = 0;
     RemoveAllRows();
     if (m_pComboBox) {
@@ -334,6 +337,9 @@ void RestoreBackupListView::ShowLocalListLoaded()
     ui.label_gif->hide();
     ui.label_text->setText(tr("Choose a backup to restore:"));
 
+    // The drop-down is filled quietly and the rows then shown for its source
+    // once, not once for its clearing and again for its first item.
+    const QSignalBlocker quiet(m_pComboBox);
     if (m_pComboBox)
         m_pComboBox->clear();
 
@@ -359,6 +365,7 @@ void RestoreBackupListView::ShowLocalListLoaded()
         m_pComboBox->AddItems(sources);
         // Outside every layout, so it has to take the width of its longest source itself.
         m_pComboBox->adjustSize();
+        slotComboBoxClick(m_pComboBox->currentIndex());
     }
     m_bLoaded = true;
 }
@@ -387,10 +394,14 @@ void RestoreBackupListView::slotComboBoxClick(int /*nIndex*/)
 
         if (bHide) {
             table->setRowHidden(i, true);
-        } else {
-            FillLocalRow(i, item, true);
-            table->setRowHidden(i, false);
+            continue;
         }
+        // A row keeps its cells; one whose cells were cleared gets them again.
+        if (QTableWidgetItem* typeCell = table->item(i, 0))
+            typeCell->setToolTip(name);
+        else
+            FillLocalRow(i, item, true);
+        table->setRowHidden(i, false);
     }
     SelectDefaultRow(0);
 }
@@ -425,7 +436,12 @@ bool RestoreBackupListView::IsBackupEncrypted(int nId) const
 
 QString RestoreBackupListView::GetModelName(const QString& productType)
 {
-    return m_deviceTypes.Name(productType);
+    auto known = m_modelNames.constFind(productType);
+    if (known != m_modelNames.constEnd())
+        return known.value();
+    const QString name = m_deviceTypes.Name(productType);
+    m_modelNames.insert(productType, name);
+    return name;
 }
 
 QIcon RestoreBackupListView::TypeIcon(const QString& path)

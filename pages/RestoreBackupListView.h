@@ -86,6 +86,9 @@ private:
     bool m_bLoaded = false;
     QString m_strImagePath;
     CDeviceTypeTable m_deviceTypes;
+    // Model names of the list being filled: the table is looked at once per
+    // product type and list, not once per row.
+    QHash<QString, QString> m_modelNames;
     // The few type icons, each decoded once.
     QHash<QString, QIcon> m_typeIcons;
 };

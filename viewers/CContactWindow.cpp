@@ -209,8 +209,16 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
         }
     }
 
-    // The round label draws its picture stretched over its 40 x 40.
-    QPixmap portrait = RecordPicture::Load(pContact->GetHeadImagePath(), RecordPicture::Exactly(QSize(40, 40)));
+    // The round label draws its picture stretched over its 40 x 40. A large
+    // portrait has the default one in its place until it is decoded, unless
+    // another contact is shown by then.
+    const quint64 serial = ++m_nPortraitSerial;
+    const RecordPicture::Soon soon = RecordPicture::ReadSoon(
+        pContact->GetHeadImagePath(), RecordPicture::Exactly(QSize(40, 40)), this, [this, serial](const QImage& image) {
+            if (!image.isNull() && serial == m_nPortraitSerial)
+                ui.LabelHeadPortrait->setPixmap(QPixmap::fromImage(image));
+        });
+    QPixmap portrait = QPixmap::fromImage(soon.image);
     if (portrait.isNull())
         portrait = QPixmap(m_strDefaultAvatar40).scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ui.LabelHeadPortrait->setPixmap(portrait);

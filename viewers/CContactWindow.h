@@ -81,6 +81,8 @@ private:
     int m_nCurrentRow = 0;
     bool m_bClickFirst = true;
     QString m_strDefaultAvatar40;
+    // Which showing of a contact a portrait decoded later belongs to.
+    quint64 m_nPortraitSerial = 0;
     int m_nWrapWidth = 195;
     bool m_bHideCheck = false;
     void* m_hParent = nullptr;

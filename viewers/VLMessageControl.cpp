@@ -85,6 +85,23 @@ QFont CharWidthFont()
     return font;
 }
 
+// A fallback picture fitted into its box; pictures are only ever made smaller.
+QPixmap FittedFallback(const QString& path, QSize box)
+{
+    const QPixmap picture(path);
+    if (!picture.isNull() && (picture.width() > box.width() || picture.height() > box.height()))
+        return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
+// A fitted picture on the content label, which takes its size.
+void ShowContentPicture(QLabel* content, const QPixmap& picture)
+{
+    content->setPixmap(picture);
+    content->setMinimumSize(picture.size());
+    content->setMaximumSize(picture.size());
+}
+
 } // namespace
 
 VLMessageControl::VLMessageControl(SE_ApplicationType eType, IDataMessage* pMessage, QWidget* parent)
@@ -529,19 +546,24 @@ void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize l
                                   QSize fallbackBox)
 {
     // Portrait pictures take the portrait box, squares the landscape one.
-    QPixmap shown = RecordPicture::Load(source, [&](const QSize& stored) {
+    const RecordPicture::Fit fit = [portrait, landscape](const QSize& stored) {
         return RecordPicture::Within(stored, stored.height() > stored.width() ? portrait : landscape);
-    });
-    if (shown.isNull()) {
-        const QPixmap picture(Picture(fallback));
-        shown = picture;
-        // Pictures are only ever made smaller.
-        if (!picture.isNull() && (picture.width() > fallbackBox.width() || picture.height() > fallbackBox.height()))
-            shown = picture.scaled(fallbackBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    QLabel* content = ui.label_content;
+    const QString fallbackPath = Picture(fallback);
+    const RecordPicture::Soon soon =
+        RecordPicture::ReadSoon(source, fit, content, [content, fallbackPath, fallbackBox](const QImage& image) {
+            ShowContentPicture(content, image.isNull() ? FittedFallback(fallbackPath, fallbackBox) : QPixmap::fromImage(image));
+        });
+    if (!soon.image.isNull()) {
+        ShowContentPicture(content, QPixmap::fromImage(soon.image));
+        return;
     }
-    ui.label_content->setPixmap(shown);
-    ui.label_content->setMinimumSize(shown.size());
-    ui.label_content->setMaximumSize(shown.size());
+    // A large picture keeps its place with the fallback in it until it is decoded.
+    if (soon.bLater)
+        ShowContentPicture(content, RecordPicture::Placeholder(QPixmap(fallbackPath), soon.shown));
+    else
+        ShowContentPicture(content, FittedFallback(fallbackPath, fallbackBox));
 }
 
 void VLMessageControl::ShowFixed(const QString& ownName, const QString& receivedName)
@@ -702,33 +724,45 @@ void VLMessageControl::SetNoteImage(QString path)
 void VLMessageControl::SetMessageVideo()
 {
     ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
-    const bool own = IsOwn();
     const QString thumbnail = m_pMessage ? m_pMessage->GetThumbnailPath() : QString();
-    const QPixmap picture = RecordPicture::Load(thumbnail, RecordPicture::Within(PhotoPortrait));
-    if (!picture.isNull()) {
-        ui.label_content->setPixmap(picture);
-        SetSide();
+    const QPixmap video(Picture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
+    // No thumbnail, or one that cannot be read: the fixed video picture. The
+    // message may be gone by the time a thumbnail turns out unreadable.
+    const bool own = IsOwn();
+    const auto showVideo = [this, video, own] {
+        ui.label_content->setPixmap(video);
+        ui.label_content->setFixedWidth(video.width());
+        if (own) {
+            Expand(ui.horizontalSpacer_left);
+            Collapse(ui.horizontalSpacer_right);
+            ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+            ui.label_date->setAlignment(Qt::AlignRight);
+            MakeFiller(ui.label_leftSend);
+            ui.label_rightSend->hide();
+        } else {
+            Expand(ui.horizontalSpacer_right);
+            Collapse(ui.horizontalSpacer_left);
+            ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
+            ui.label_date->setAlignment(Qt::AlignLeft);
+            MakeFiller(ui.label_rightSend);
+            ui.label_leftSend->hide();
+        }
+    };
+    // A large thumbnail has the video picture in its place until it has been
+    // decoded, and ends as above when it cannot be read after all.
+    const RecordPicture::Soon soon =
+        RecordPicture::ReadSoon(thumbnail, RecordPicture::Within(PhotoPortrait), this, [this, showVideo](const QImage& image) {
+            if (image.isNull())
+                showVideo();
+            else
+                ui.label_content->setPixmap(QPixmap::fromImage(image));
+        });
+    if (soon.image.isNull() && !soon.bLater) {
+        showVideo();
         return;
     }
-    // No thumbnail, or one that cannot be read: the fixed video picture.
-    const QPixmap video(Picture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
-    ui.label_content->setPixmap(video);
-    ui.label_content->setFixedWidth(video.width());
-    if (own) {
-        Expand(ui.horizontalSpacer_left);
-        Collapse(ui.horizontalSpacer_right);
-        ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
-        ui.label_date->setAlignment(Qt::AlignRight);
-        MakeFiller(ui.label_leftSend);
-        ui.label_rightSend->hide();
-    } else {
-        Expand(ui.horizontalSpacer_right);
-        Collapse(ui.horizontalSpacer_left);
-        ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
-        ui.label_date->setAlignment(Qt::AlignLeft);
-        MakeFiller(ui.label_rightSend);
-        ui.label_leftSend->hide();
-    }
+    ui.label_content->setPixmap(soon.bLater ? RecordPicture::Placeholder(video, soon.shown) : QPixmap::fromImage(soon.image));
+    SetSide();
 }
 
 // ---- helpers ------------------------------------------------------------

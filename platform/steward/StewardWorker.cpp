@@ -2,9 +2,38 @@
 
 #include "CControler.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A head image is read only from a regular file: a FIFO or a device would
+// hold the worker, every later answer and the module's exit with it. The
+// opened descriptor is checked too, and opening never waits for a writer.
+bool OpenRegularFile(const QString& strPath, QFile* pFile)
+{
+    const QByteArray name = QFile::encodeName(strPath);
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !pFile->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 StewardWorker::StewardWorker(CControler* pControler) : m_pControler(pControler)
 {
@@ -23,8 +52,13 @@ void StewardWorker::LoadImage(const QString& strPath, void* pTaskId)
         m_pControler->DeliverImage(true, DrawDefaultAvatar(60), pTaskId);
         return;
     }
+    QFile file;
+    if (!OpenRegularFile(strPath, &file)) {
+        m_pControler->DeliverImage(false, QImage(), pTaskId);
+        return;
+    }
     // Decoded as a picture only; the format comes from the file's content.
-    QImageReader reader(strPath);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     m_pControler->DeliverImage(!image.isNull(), image, pTaskId);
