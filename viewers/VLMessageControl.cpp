@@ -623,6 +623,10 @@ void VLMessageControl::LoadWhatsAppContactCard()
 void VLMessageControl::SetMessageContactCard()
 {
     ShowFixed(QStringLiteral("/AppImages/WhatAppSelfSendContactCard.png"), QStringLiteral("/AppImages/OtherSendContactCard.png"));
+    // The card is too wide to sit beside the frame's 100-pixel spacer of the
+    // other side; the Message builder sets no side of its own, so the card
+    // would be squeezed and lose its right edge.
+    SetSide();
 }
 
 void VLMessageControl::LoadWhatsAppAudio()
