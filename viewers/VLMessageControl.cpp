@@ -37,9 +37,13 @@ const char* const MessageOwnStyle =
     "QLabel{background-color:#2f78fa; color:rgb(255, 255, 255); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const MessageReceivedStyle =
     "QLabel{background-color:#e6e6e6; color:rgb(102, 102, 102); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+// Notices are grey (#d5d5d5, the tip background picture too); white on it
+// cannot be read, this dark grey reads at 5:1.
+#define NOTICE_INK "#555555"
 const char* const SystemTipStyle =
-    "QLabel{background-color:#d5d5d5;color: #ffffff;padding-left:4px;padding-top:6px;padding-right:4px;padding-bottom:6px;border-radius:4px;}";
-const char* const RedPacketTipStyle = "QLabel{color: #ffffff;padding-left:4px;padding-right:4px;;border-radius:4px;}";
+    "QLabel{background-color:#d5d5d5;color: " NOTICE_INK ";padding-left:4px;padding-top:6px;padding-right:4px;padding-bottom:6px;border-radius:4px;}";
+const char* const RedPacketTipStyle = "QLabel{color: " NOTICE_INK ";padding-left:4px;padding-right:4px;;border-radius:4px;}";
+#undef NOTICE_INK
 const char* const NoteBlockStyle = "background-color: rgb(255, 255, 255); border-radius:2px;";
 const char* const DateOwnStyle = "QLabel{ color: #666666; padding-right: 6px;text-align: center;}";
 const char* const DateReceivedStyle = "QLabel{ color: #666666; padding-left: 6px;text-align: center;}";

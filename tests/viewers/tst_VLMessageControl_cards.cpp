@@ -3,12 +3,14 @@
 
 #include <QLayout>
 #include <QPainter>
+#include <cmath>
 #include <QtTest>
 
 #include "BubbleFixture.h"
 #include "contract/SE_MediaKind.h"
 #include "contract/SE_MessageType.h"
 #include "VLMessageControl.h"
+#include "VLRedPacket.h"
 
 Q_DECLARE_METATYPE(SE_ApplicationType)
 
@@ -44,6 +46,47 @@ QRect Unclipped(QWidget* w, QWidget* top)
         shown &= child->parentWidget()->rect();
     }
     return shown;
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double Luminance(QColor colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The ground a label's text lies on, as drawn: the commonest colour of the
+// label's area in a picture of the whole bubble.
+QColor Ground(const QImage& bubble, QLabel* label, QWidget* top)
+{
+    const QRect area(label->mapTo(top, QPoint()), label->size());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[bubble.pixel(x, y)];
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    return QColor(commonest);
+}
+
+// The colour the label's text is drawn in, once its style is applied.
+QColor Ink(QLabel* label)
+{
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
 }
 
 } // namespace
@@ -109,6 +152,94 @@ private slots:
         const QImage shown = OnWhite(bubble).copy(place);
         SaveGrab(bubble, QStringLiteral("card-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         QCOMPARE(shown, expected);
+    }
+
+    // Every caption on a card or a notice can be read: 4.5:1 against its
+    // ground, at 11 pixels or more. Prints the table of pairs it measured.
+    void captionsAreReadable()
+    {
+        struct Row
+        {
+            QString bubble;
+            QWidget* widget;
+            QStringList labels;
+        };
+        QWidget column;
+        auto* layout = new QVBoxLayout(&column);
+        std::vector<Row> rows;
+        auto card = [&](const QString& name, int code, bool own, int status) {
+            SimulatedMessage::Fields fields;
+            fields.nTypeCode = code;
+            fields.bSelfSend = own;
+            SimulatedAttachment::Fields detail;
+            detail.strTitle = QStringLiteral("¥120.00");
+            detail.strDescription = QStringLiteral("Received");
+            detail.nStatus = status;
+            auto* bubble = new VLRedPacket(m_files.Message(fields, {detail}), &column);
+            bubble->SetTime(QStringLiteral("2024-05-01 10:00:00"));
+            if (code == MESSAGE_TYPE_RED_PACKET)
+                bubble->SetWish(QStringLiteral("Happy birthday!"));
+            else
+                bubble->SetWishAndText(detail.strTitle, detail.strDescription);
+            layout->addWidget(bubble);
+            rows.push_back({name, bubble, {"label_wish", "label_getRed", "label_red_bottom"}});
+        };
+        card("red packet, own", MESSAGE_TYPE_RED_PACKET, true, 0);
+        card("red packet, received", MESSAGE_TYPE_RED_PACKET, false, 0);
+        card("transfer sent, own", MESSAGE_TYPE_TRANSFER, true, 1);
+        card("transfer accepted, own", MESSAGE_TYPE_TRANSFER, true, 3);
+        card("transfer sent, received", MESSAGE_TYPE_TRANSFER, false, 1);
+        card("transfer accepted, received", MESSAGE_TYPE_TRANSFER, false, 3);
+        auto notice = [&](const QString& name, int code, const QString& text, void (VLMessageControl::*finish)()) {
+            SimulatedMessage::Fields fields;
+            fields.nTypeCode = code;
+            fields.strContent = text;
+            auto* bubble = new VLMessageControl(APP_TYPE_WECHAT, m_files.Message(fields), &column);
+            bubble->setFixedWidth(kColumnWidth);
+            (bubble->*finish)();
+            layout->addWidget(bubble);
+            rows.push_back({name, bubble, {"label_content"}});
+        };
+        notice("red packet notice", MESSAGE_TYPE_RED_PACKET_TIP, QStringLiteral("Wilma Wik opened your Red Packet"),
+               &VLMessageControl::SetRedPacketTip);
+        notice("system notice", MESSAGE_TYPE_SYSTEM_TIP, QStringLiteral("You recalled a message"),
+               &VLMessageControl::SetSystemTip);
+        for (bool own : {false, true}) {
+            SimulatedMessage::Fields fields;
+            fields.nTypeCode = MESSAGE_TYPE_VOICE;
+            fields.bSelfSend = own;
+            fields.strContent = QStringLiteral("0:14");
+            auto* bubble = new VLMessageControl(APP_TYPE_WECHAT, m_files.Message(fields), &column);
+            bubble->setFixedWidth(kColumnWidth);
+            bubble->SetVoice();
+            layout->addWidget(bubble);
+            rows.push_back({own ? "voice, own" : "voice, received", bubble, {"label_content"}});
+        }
+        column.setStyleSheet(QStringLiteral("background-color: white;"));
+        column.resize(kColumnWidth, column.sizeHint().height());
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        SaveGrab(&column, QStringLiteral("captions"));
+
+        qInfo("%-28s %-17s %-7s %-7s %6s %4s", "bubble", "caption", "text", "ground", "ratio", "px");
+        QStringList unreadable;
+        for (const Row& row : rows) {
+            const QImage picture = OnWhite(row.widget);
+            for (const QString& name : row.labels) {
+                auto* label = row.widget->findChild<QLabel*>(name);
+                if (!label->isVisibleTo(row.widget) || label->text().isEmpty())
+                    continue;
+                const QColor ink = Ink(label);
+                const QColor ground = Ground(picture, label, row.widget);
+                const double ratio = Contrast(ink, ground);
+                const int pixels = QFontInfo(label->font()).pixelSize();
+                qInfo("%-28s %-17s %-7s %-7s %6.2f %4d", qPrintable(row.bubble), qPrintable(name),
+                      qPrintable(ink.name()), qPrintable(ground.name()), ratio, pixels);
+                if (ratio < 4.5 || pixels < 11)
+                    unreadable << row.bubble + QLatin1Char('/') + name;
+            }
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
     }
 
 private:
