@@ -2,11 +2,15 @@
 // content is a card picture or a caption on a coloured ground.
 
 #include <QLayout>
+#include <QScrollArea>
 #include <QPainter>
 #include <cmath>
 #include <QtTest>
 
 #include "BubbleFixture.h"
+#include "CThirdAppWinFrame.h"
+#include "ChatFakes.h"
+#include "contract/SE_AttachmentType.h"
 #include "contract/SE_MediaKind.h"
 #include "contract/SE_MessageType.h"
 #include "VLMessageControl.h"
@@ -152,6 +156,44 @@ private slots:
         const QImage shown = OnWhite(bubble).copy(place);
         SaveGrab(bubble, QStringLiteral("card-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         QCOMPARE(shown, expected);
+    }
+
+    // In the chat viewer (whose width is fixed): every card of a
+    // conversation lies whole inside the message pane.
+    void contactCardsFitTheViewer_data()
+    {
+        QTest::addColumn<int>("app");
+        QTest::newRow("message") << int(APP_TYPE_MESSAGE);
+        QTest::newRow("wechat") << int(APP_TYPE_WECHAT);
+        QTest::newRow("line") << int(APP_TYPE_LINE);
+    }
+    void contactCardsFitTheViewer()
+    {
+        QFETCH(int, app);
+        using namespace chatfakes;
+        ChatApplication chats(app);
+        Conversation& conversation = chats.AddConversation(QStringLiteral("Cards"));
+        for (bool own : {false, true}) {
+            Message& card = conversation.AddMessage(QString(), MESSAGE_TYPE_CONTACT_CARD);
+            card.self = own;
+            if (app == APP_TYPE_MESSAGE)
+                card.AddAttachment(ATTACHMENT_TYPE_CONTACT_CARD);
+        }
+        CThirdAppWinFrame viewer(&chats, 0, false, nullptr);
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.ShowConversation(&conversation);
+        QCoreApplication::processEvents();
+        auto* pane = viewer.findChild<QScrollArea*>(QStringLiteral("TableMessageDetail"));
+        const auto bubbles = viewer.findChildren<VLMessageControl*>();
+        QCOMPARE(bubbles.size(), 2);
+        for (VLMessageControl* bubble : bubbles) {
+            auto* card = bubble->findChild<QLabel*>(QStringLiteral("label_content"));
+            QVERIFY(card->width() > 200);
+            const QRect shown = Unclipped(card, pane->viewport());
+            QVERIFY2(shown.width() == card->width(),
+                     qPrintable(QStringLiteral("%1 of %2 pixels show").arg(shown.width()).arg(card->width())));
+        }
     }
 
     // Every caption on a card or a notice can be read: 4.5:1 against its
