@@ -196,6 +196,50 @@ private slots:
         }
     }
 
+    // The room the card keeps free left of the wish and its second line
+    // holds the card's icon, not an empty patch of blue.
+    void cardsShowAnIconLeftOfTheWish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<int>("status");
+        QTest::newRow("red packet, own") << int(MESSAGE_TYPE_RED_PACKET) << true << 0;
+        QTest::newRow("red packet, received") << int(MESSAGE_TYPE_RED_PACKET) << false << 0;
+        QTest::newRow("transfer sent, own") << int(MESSAGE_TYPE_TRANSFER) << true << 1;
+        QTest::newRow("transfer accepted, received") << int(MESSAGE_TYPE_TRANSFER) << false << 3;
+    }
+    void cardsShowAnIconLeftOfTheWish()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, own);
+        QFETCH(int, status);
+        SimulatedMessage::Fields fields;
+        fields.nTypeCode = code;
+        fields.bSelfSend = own;
+        SimulatedAttachment::Fields detail;
+        detail.nStatus = status;
+        VLRedPacket bubble(m_files.Message(fields, {detail}), nullptr);
+        bubble.SetWishAndText(QStringLiteral("¥120.00"), QStringLiteral("Received"));
+        bubble.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+        const QImage picture = OnWhite(&bubble);
+        auto* wish = bubble.findChild<QLabel*>(QStringLiteral("label_wish"));
+        auto* second = bubble.findChild<QLabel*>(QStringLiteral("label_getRed"));
+        const QColor ground = Ground(picture, wish, &bubble);
+        // From the card's left edge to where the text begins, over both lines.
+        const QRect lines = QRect(wish->mapTo(&bubble, QPoint()), wish->size())
+                                .united(QRect(second->mapTo(&bubble, QPoint()), second->size()));
+        const int textStart = lines.left() + wish->contentsRect().left();
+        const QRect room(lines.left() + 4, lines.top(), textStart - lines.left() - 8, lines.height());
+        QVERIFY(room.width() > 30);
+        int marked = 0;
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left(); x <= room.right(); ++x)
+                marked += QColor(picture.pixel(x, y)) != ground;
+        QVERIFY2(marked > room.width() * room.height() / 5,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ from the card").arg(marked).arg(room.width() * room.height())));
+    }
+
     // Every caption on a card or a notice can be read: 4.5:1 against its
     // ground, at 11 pixels or more. Prints the table of pairs it measured.
     void captionsAreReadable()
