@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "DesktopFont.h"
 #include "HostWindow.h"
 #include "SampleLab.h"
 #include "SimulatedCore.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessel-host"));
+    UseDesktopFontOffscreen();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Demo host for the Restore module"));

@@ -151,6 +151,7 @@ void ExportRestoreCommonView::SetRestoreProgressPage(RestoreType type)
     slotCloseTimer();
 
     ResetLayout();
+    HideRestoreStop();
     ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar, ui.label_ProgressValue});
     m_eRestoreType = type;
     ShowProgress(0);
@@ -161,6 +162,14 @@ void ExportRestoreCommonView::SetRestoreProgressPage(RestoreType type)
         return;
     SetProgressTexts(tr("Analyzing your backup, please kindly wait..."),
                      tr("Please don't disconnect your device during the process."));
+}
+
+// Nothing in the module answers the stop signal on the restore pages, and a
+// restore once handed to the core runs to its end or its failure: a stop
+// button there would do nothing, so none is shown.
+void ExportRestoreCommonView::HideRestoreStop()
+{
+    ui.btn_stop->hide();
 }
 
 void ExportRestoreCommonView::SetProgressTexts(const QString& title, const QString& subtitle)
@@ -189,6 +198,7 @@ void ExportRestoreCommonView::ShowProgress(int value)
 void ExportRestoreCommonView::SetRestoreSuccessPage(RestoreType type)
 {
     ResetLayout();
+    HideRestoreStop();
     ui.widget_bottom->ShowNext();
     ui.label_title->show();
     ui.label_subTitle->show();
@@ -276,6 +286,7 @@ QString ExportRestoreCommonView::FailTitle(int eErrorType, RestoreType type) con
 void ExportRestoreCommonView::SetRestoreFailPage(RestoreType type, int eErrorType)
 {
     ResetLayout();
+    HideRestoreStop();
     ui.widget_bottom->ShowNext();
     ui.label_title->show();
     ui.label_title->setWordWrap(true);

@@ -156,6 +156,7 @@ private:
     void InitUi();
     void InitConnect();
     void ResetLayout();
+    void HideRestoreStop();
     void SetProgressTexts(const QString& title, const QString& subtitle);
     void SetSuccessTexts(const QString& title, const QString& subtitle, const QString& link,
                          const QString& nextText);

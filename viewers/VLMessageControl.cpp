@@ -38,9 +38,22 @@ const char* const MessageOwnStyle =
     "QLabel{background-color:#2f78fa; color:rgb(255, 255, 255); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const MessageReceivedStyle =
     "QLabel{background-color:#e6e6e6; color:rgb(102, 102, 102); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
-const char* const SystemTipStyle =
-    "QLabel{background-color:#d5d5d5;color: #ffffff;padding-left:4px;padding-top:6px;padding-right:4px;padding-bottom:6px;border-radius:4px;}";
-const char* const RedPacketTipStyle = "QLabel{color: #ffffff;padding-left:4px;padding-right:4px;;border-radius:4px;}";
+// Notices are grey (#d5d5d5, the tip background picture too); white on it
+// cannot be read, this dark grey reads at 5:1.
+const char* const NoticeInk = "#555555";
+
+QString SystemTipStyle()
+{
+    return QStringLiteral("QLabel{background-color:#d5d5d5;color: %1;padding-left:4px;padding-top:6px;padding-right:4px;"
+                          "padding-bottom:6px;border-radius:4px;}")
+        .arg(QLatin1String(NoticeInk));
+}
+
+QString RedPacketTipStyle()
+{
+    return QStringLiteral("QLabel{color: %1;padding-left:4px;padding-right:4px;;border-radius:4px;}").arg(QLatin1String(NoticeInk));
+}
+
 const char* const NoteBlockStyle = "background-color: rgb(255, 255, 255); border-radius:2px;";
 const char* const DateOwnStyle = "QLabel{ color: #666666; padding-right: 6px;text-align: center;}";
 const char* const DateReceivedStyle = "QLabel{ color: #666666; padding-left: 6px;text-align: center;}";
@@ -335,7 +348,7 @@ void VLMessageControl::SetTextBubbleSize()
 
 void VLMessageControl::ShowSystemTip()
 {
-    ui.label_content->setStyleSheet(QLatin1String(SystemTipStyle));
+    ui.label_content->setStyleSheet(SystemTipStyle());
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     HideDate();
     HideTipFrame();
@@ -358,7 +371,7 @@ void VLMessageControl::ShowRedPacketTip()
     ui.label_getRedPacketIcon->show();
     ui.gridLayout->setContentsMargins(6, 0, 0, 0);
     ui.widget->SetBackground(Picture(QStringLiteral("/AppImages/SystemTipBackground.png")));
-    ui.label_content->setStyleSheet(QLatin1String(RedPacketTipStyle));
+    ui.label_content->setStyleSheet(RedPacketTipStyle());
     ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     ui.label_content->setFixedHeight(RedPacketTipHeight);
     ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
@@ -646,6 +659,10 @@ void VLMessageControl::LoadWhatsAppContactCard()
 void VLMessageControl::SetMessageContactCard()
 {
     ShowFixed(QStringLiteral("/AppImages/WhatAppSelfSendContactCard.png"), QStringLiteral("/AppImages/OtherSendContactCard.png"));
+    // The card is too wide to sit beside the frame's 100-pixel spacer of the
+    // other side; the Message builder sets no side of its own, so the card
+    // would be squeezed and lose its right edge.
+    SetSide();
 }
 
 void VLMessageControl::LoadWhatsAppAudio()

@@ -17,6 +17,11 @@ const QString TransferCaption = QStringLiteral("微信转账");
 
 const int WishWidth = 120;
 
+// White on the card's blue; grey for the time line and for the caption,
+// which lies on the card's white strip.
+const char* const CardInk = "white";
+const char* const GreyInk = "#666666";
+
 QString CardLabelStyle(const char* colour, const char* side, int padding, const char* align)
 {
     return QStringLiteral("QLabel{ color: %1; padding-%2: %3px; text-align: %4;}")
@@ -62,10 +67,8 @@ void VLRedPacket::Init()
     ui->label_time->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     ui->label_wish->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
     ui->label_getRed->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    QFont caption(QStringLiteral("Lucida Grande"));
-    caption.setPixelSize(8);
-    caption.setWeight(QFont::Normal);
-    ui->label_red_bottom->setFont(caption);
+    // The card's caption is read like any other small text.
+    ui->label_red_bottom->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     ui->label_wish->setAttribute(Qt::WA_TranslucentBackground);
     ui->label_getRed->setAttribute(Qt::WA_TranslucentBackground);
     ui->label_red_bottom->setAttribute(Qt::WA_TranslucentBackground);
@@ -121,13 +124,13 @@ void VLRedPacket::ShowCard(bool own, const QString& pictureName, bool ownTransfe
     ui->widget_redPacket->SetBackground(g_skin.GetImagePath() + pictureName);
 
     const char* side = own ? "right" : "left";
-    ui->label_time->setStyleSheet(CardLabelStyle("#666666", side, 4, ownTransfer ? "right" : "center"));
+    ui->label_time->setStyleSheet(CardLabelStyle(GreyInk, side, 4, ownTransfer ? "right" : "center"));
     if (own)
         ui->label_time->setAlignment(Qt::AlignRight);
     const int textPadding = own ? 50 : 54;
-    ui->label_wish->setStyleSheet(CardLabelStyle("white", "left", textPadding, "center"));
-    ui->label_getRed->setStyleSheet(CardLabelStyle("white", "left", textPadding, "center"));
-    ui->label_red_bottom->setStyleSheet(CardLabelStyle("#666666", "left", own ? 10 : 14, "bottom"));
+    ui->label_wish->setStyleSheet(CardLabelStyle(CardInk, "left", textPadding, "center"));
+    ui->label_getRed->setStyleSheet(CardLabelStyle(CardInk, "left", textPadding, "center"));
+    ui->label_red_bottom->setStyleSheet(CardLabelStyle(GreyInk, "left", own ? 10 : 14, "bottom"));
 }
 
 void VLRedPacket::ShowSelfRedPacket()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "DesktopFont.h"
 #include "ExportRestoreCommonView.h"
 #include "contract/ICallBackRestore.h"
 
@@ -76,6 +77,8 @@ const QList<Shot>& Shots()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The tour runs it offscreen; its pictures show the display's font.
+    UseDesktopFontOffscreen();
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 2) {

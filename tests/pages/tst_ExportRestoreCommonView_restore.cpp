@@ -75,9 +75,9 @@ private slots:
         QCOMPARE(page.text("label_title"), kStage0);
         QCOMPARE(page.text("label_subTitle"), QStringLiteral("Please don't disconnect your device during the process."));
         QCOMPARE(page.percent(), QStringLiteral("0%"));
-        for (const char* shown : {"label_title", "label_subTitle", "progressBar", "label_ProgressValue", "btn_stop"})
+        for (const char* shown : {"label_title", "label_subTitle", "progressBar", "label_ProgressValue"})
             QVERIFY2(page.visible(shown), shown);
-        for (const char* hidden : {"label_note", "label_text1", "label_text4", "pushButton_link", "pushButton_Button1",
+        for (const char* hidden : {"btn_stop", "label_note", "label_text1", "label_text4", "pushButton_link", "pushButton_Button1",
                                    "pushButton_Button2", "pushButton_back", "pushButton_next"})
             QVERIFY2(!page.visible(hidden), hidden);
         QVERIFY(!page.view.findChild<QWidget*>("label_used")->isVisible());
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(!page.visible("pushButton_link"));
         QVERIFY(!page.visible("pushButton_back"));
         QVERIFY(page.visible("pushButton_next"));
-        QVERIFY(page.visible("btn_stop"));
+        QVERIFY(!page.visible("btn_stop"));
         QCOMPARE(page.nextCaption(), QStringLiteral("Try Again"));
         QCOMPARE(int(page.view.GetRestoreType()), type);
     }
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!page.visible("progressBar"));
         QVERIFY(!page.visible("label_ProgressValue"));
         QVERIFY(!page.visible("label_note"));
-        QVERIFY(page.visible("btn_stop"));
+        QVERIFY(!page.visible("btn_stop"));
 
         QSignalSpy next(&page.view, &ExportRestoreCommonView::signalRestoreModuleNext);
         QTest::mouseClick(page.child("pushButton_next"), Qt::LeftButton);
@@ -303,17 +303,29 @@ private slots:
         QCOMPARE(page.text("label_title"), QStringLiteral("WeChat data has been restored successfully."));
     }
 
-    void stopButtonOnlySignals()
+    // No restore page offers a stop button: nothing would answer it. The
+    // same instance serves every restore, so each setter hides it again.
+    void noRestorePageShowsTheStopButton_data()
     {
-        Page page(RESTORE_FULL_BACKUP);
-        page.view.SetRestoreProgressPage(RESTORE_FULL_BACKUP);
-        QSignalSpy stop(&page.view, &ExportRestoreCommonView::signalStop);
-        QSignalSpy failed(&page.view, &ExportRestoreCommonView::signalRestoreFailed);
-        QTest::mouseClick(page.child("btn_stop"), Qt::LeftButton);
-        QCOMPARE(stop.count(), 1);
-        QCOMPARE(failed.count(), 0);
-        QVERIFY(page.view.isVisible());
-        QCOMPARE(page.text("label_title"), kStage0);
+        QTest::addColumn<int>("type");
+        for (int type = RESTORE_FULL_BACKUP; type <= RESTORE_ICLOUD_DOWNLOAD; ++type)
+            QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+    void noRestorePageShowsTheStopButton()
+    {
+        QFETCH(int, type);
+        const RestoreType restore = RestoreType(type);
+        Page page(restore);
+        page.view.SetRestoreProgressPage(restore);
+        QVERIFY(!page.visible("btn_stop"));
+        page.view.slotRestoreCallBack(RestoreEvent::Progress, 40);
+        QVERIFY(!page.visible("btn_stop"));
+        page.view.SetRestoreSuccessPage(restore);
+        QVERIFY(!page.visible("btn_stop"));
+        page.view.SetRestoreFailPage(restore, -19);
+        QVERIFY(!page.visible("btn_stop"));
+        page.view.SetRestoreProgressPage(restore);
+        QVERIFY(!page.visible("btn_stop"));
     }
 
     // ---- simulated copy phase ----

@@ -30,6 +30,7 @@ enum class SkinLook {
     Search,
     Tail,
     Bubble,
+    Card,
 };
 
 struct SkinPicture
@@ -196,12 +197,12 @@ static const SkinPicture SkinPictureTable[] = {
     {"AppImages/WhatAppSelfSend.png", 4, 6, SkinLook::Tail, 2, ""},
     {"AppImages/GetRedPacketIcon.png", 16, 20, SkinLook::Badge, 3, ""},
     {"AppImages/SystemTipBackground.png", 200, 20, SkinLook::Bubble, 4, ""},
-    {"AppImages/RedPacketSelfSend.png", 220, 84, SkinLook::Bubble, 2, ""},
-    {"AppImages/RedPacketOtherSend.png", 220, 84, SkinLook::Bubble, 3, ""},
-    {"AppImages/TransferSelfSend.png", 220, 84, SkinLook::Bubble, 2, ""},
-    {"AppImages/TransferSelfAccepted.png", 220, 84, SkinLook::Bubble, 2, ""},
-    {"AppImages/TransferOtherSend.png", 220, 84, SkinLook::Bubble, 3, ""},
-    {"AppImages/TransferOtherAccepted.png", 220, 84, SkinLook::Bubble, 3, ""},
+    {"AppImages/RedPacketSelfSend.png", 220, 84, SkinLook::Card, 0, ""},
+    {"AppImages/RedPacketOtherSend.png", 220, 84, SkinLook::Card, 1, ""},
+    {"AppImages/TransferSelfSend.png", 220, 84, SkinLook::Card, 2, ""},
+    {"AppImages/TransferSelfAccepted.png", 220, 84, SkinLook::Card, 4, ""},
+    {"AppImages/TransferOtherSend.png", 220, 84, SkinLook::Card, 3, ""},
+    {"AppImages/TransferOtherAccepted.png", 220, 84, SkinLook::Card, 5, ""},
     {"AppImages/SelfSendContactCard.png", 220, 84, SkinLook::Bubble, 0, "Contact card"},
     {"AppImages/OtherSendContactCard.png", 220, 84, SkinLook::Bubble, 1, "Contact card"},
     {"AppImages/WhatAppSelfSendContactCard.png", 220, 84, SkinLook::Bubble, 0, "Contact card"},

@@ -152,20 +152,77 @@ void DrawArc(QPainter& p, const QRectF& r, int frame, const QColor& colour)
 
 void DrawBubble(QPainter& p, const QRectF& r, int variant, const QString& caption)
 {
-    // 0 own (light accent), 1 received (white, grey line), 2 own card, 3 received card, 4 grey tip
+    // 0 own (light accent), 1 received (white, grey line), 4 grey tip
     if (variant == 4) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xd5, 0xd5, 0xd5));
         p.drawRoundedRect(r, 4, 4);
         return;
     }
-    const bool card = variant >= 2;
     const bool own = variant % 2 == 0;
-    const QColor fill = card ? (own ? Accent : QColor(0x5f, 0x9b, 0xff)) : own ? AccentLight : White;
-    p.setPen(QPen(card ? fill : Line, 1));
+    const QColor fill = own ? AccentLight : White;
+    p.setPen(QPen(Line, 1));
     p.setBrush(fill);
     p.drawRoundedRect(Inset(r, 0.5), 4, 4);
-    DrawCaption(p, r, caption, card ? White : Body, int(qMin(r.height() * 0.25, 14.0)));
+    DrawCaption(p, r, caption, Body, int(qMin(r.height() * 0.25, 14.0)));
+}
+
+// A red packet or transfer card: the wish and its second line are white on
+// the coloured upper part, the caption grey on the white strip below. Both
+// blues are dark enough for white text at 4.5:1; the icon fills the room the
+// card keeps free left of the wish.
+// 0 own red packet, 1 received red packet, 2 own transfer, 3 received
+// transfer, 4 own accepted transfer, 5 received accepted transfer.
+void DrawCard(QPainter& p, const QRectF& r, int variant)
+{
+    const bool own = variant % 2 == 0;
+    const int kind = variant / 2; // 0 packet, 1 transfer, 2 accepted transfer
+    const QColor fill = own ? QColor(0x1f, 0x6a, 0xe8) : QColor(0x3b, 0x6f, 0xd1);
+    // The caption's label starts 55 pixels down the card.
+    const qreal strip = 54;
+    QPainterPath card;
+    card.addRoundedRect(Inset(r, 0.5), 4, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(White);
+    p.drawPath(card);
+    p.save();
+    p.setClipPath(card);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), strip), fill);
+    p.restore();
+    p.setPen(QPen(fill, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(card);
+
+    const QRectF icon(13, 12, 28, 32);
+    if (kind == 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xf2, 0x55, 0x42));
+        p.drawRoundedRect(icon.adjusted(2, 0, -2, 0), 3, 3);
+        p.setBrush(QColor(0xd8, 0x3f, 0x2e));
+        p.drawPie(QRectF(icon.left() + 2, icon.top() - 10, icon.width() - 4, 22), 180 * 16, 180 * 16);
+        p.setBrush(QColor(0xfa, 0xd6, 0x5c));
+        p.drawEllipse(QPointF(icon.center().x(), icon.top() + 13), 4.5, 4.5);
+        return;
+    }
+    const QRectF ring(icon.left(), icon.top() + 2, 28, 28);
+    p.setPen(QPen(White, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(Inset(ring, 1));
+    p.setPen(QPen(White, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF c = ring.center();
+    if (kind == 2) {
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-6.5, 0.5));
+        tick.lineTo(c + QPointF(-2, 5));
+        tick.lineTo(c + QPointF(7, -4.5));
+        p.drawPath(tick);
+        return;
+    }
+    // Two arrows, one each way.
+    p.drawLine(c + QPointF(-7, -3), c + QPointF(7, -3));
+    p.drawLine(c + QPointF(7, -3), c + QPointF(3, -7));
+    p.drawLine(c + QPointF(7, 3), c + QPointF(-7, 3));
+    p.drawLine(c + QPointF(-7, 3), c + QPointF(-3, 7));
 }
 
 void Paint(QPainter& p, const SkinPicture& picture, int frame)
@@ -383,6 +440,9 @@ void Paint(QPainter& p, const SkinPicture& picture, int frame)
     }
     case SkinLook::Bubble:
         DrawBubble(p, r, v, caption);
+        break;
+    case SkinLook::Card:
+        DrawCard(p, r, v);
         break;
     }
 }
