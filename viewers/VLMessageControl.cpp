@@ -16,16 +16,18 @@
 
 namespace {
 
+// Text on a bubble reads at 4.5:1 or more: a darker grey on the green
+// grounds, a deeper blue under the white of own Messages.
 const char* const WeChatOwnStyle =
-    "QLabel{background-color: #a0e75a; color:#666666;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+    "QLabel{background-color: #a0e75a; color:#4d4d4d;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const WeChatReceivedStyle =
     "QLabel{background-color: #e6e6e6; color:#666666;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const WeChatEmojiOwnStyle =
-    "QLabel{background-color:#a0e75a;color:#666666;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+    "QLabel{background-color:#a0e75a;color:#4d4d4d;padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const LineOwnStyle =
-    "QLabel{background-color:#b4eb89; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+    "QLabel{background-color:#b4eb89; color:#4d4d4d; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const KikOwnStyle =
-    "QLabel{background-color:#9bde6d; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+    "QLabel{background-color:#9bde6d; color:#4d4d4d; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const ViberOwnStyle =
     "QLabel{background-color:#c9eaf6; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const OtherReceivedStyle =
@@ -35,7 +37,7 @@ const char* const WhatsAppOwnStyle =
 const char* const WhatsAppReceivedStyle =
     "QLabel{ background-color: #e6e6e6; color:#666666; padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const MessageOwnStyle =
-    "QLabel{background-color:#2f78fa; color:rgb(255, 255, 255); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
+    "QLabel{background-color:#1f6ae8; color:rgb(255, 255, 255); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 const char* const MessageReceivedStyle =
     "QLabel{background-color:#e6e6e6; color:rgb(102, 102, 102); padding-left:14px;padding-top:10px;padding-right:14px;padding-bottom:10px;border-radius:4px;}";
 // Notices are grey (#d5d5d5, the tip background picture too); white on it

@@ -342,7 +342,7 @@ void tst_MessageBubble::textBubbles_data()
                                              << "#dbf7c7" << "right";
     QTest::newRow("whatsapp received text outside a group") << APP_TYPE_WHATSAPP << 0 << false << false << 0 << "whatsapp"
                                                             << hello << "#e6e6e6" << "left";
-    QTest::newRow("message own text") << APP_TYPE_MESSAGE << 0 << true << false << 0 << "message" << hello << "#2f78fa"
+    QTest::newRow("message own text") << APP_TYPE_MESSAGE << 0 << true << false << 0 << "message" << hello << "#1f6ae8"
                                       << "both";
     QTest::newRow("message received text") << APP_TYPE_MESSAGE << 0 << false << false << 0 << "message" << hello
                                            << "#e6e6e6" << "both";

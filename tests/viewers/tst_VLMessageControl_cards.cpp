@@ -301,6 +301,35 @@ private slots:
             layout->addWidget(bubble);
             rows.push_back({own ? "voice, own" : "voice, received", bubble, {"label_content"}});
         }
+        // Text bubbles of every chat, own and received.
+        using Finish = void (*)(VLMessageControl*);
+        const struct
+        {
+            const char* name;
+            SE_ApplicationType app;
+            Finish finish;
+        } texts[] = {
+            {"wechat", APP_TYPE_WECHAT, [](VLMessageControl* b) { b->SetText(QStringLiteral("Hello")); }},
+            {"line", APP_TYPE_LINE, [](VLMessageControl* b) { b->SetText(QStringLiteral("Hello")); }},
+            {"kik", APP_TYPE_KIK, [](VLMessageControl* b) { b->SetText(QStringLiteral("Hello")); }},
+            {"whatsapp", APP_TYPE_WHATSAPP, [](VLMessageControl* b) { b->SetWhatsAppText(); }},
+            {"message", APP_TYPE_MESSAGE, [](VLMessageControl* b) { b->SetMessageText(); }},
+            {"viber", APP_TYPE_VIBER, [](VLMessageControl* b) { b->SetMessageText(); b->SetViberStyle(); }},
+        };
+        for (const auto& text : texts) {
+            for (bool own : {false, true}) {
+                SimulatedMessage::Fields fields;
+                fields.nTypeCode = 1;
+                fields.bSelfSend = own;
+                fields.strContent = QStringLiteral("Hello");
+                auto* bubble = new VLMessageControl(text.app, m_files.Message(fields), &column);
+                bubble->setFixedWidth(kColumnWidth);
+                text.finish(bubble);
+                layout->addWidget(bubble);
+                rows.push_back({QString::fromLatin1(text.name) + (own ? QStringLiteral(" text, own") : QStringLiteral(" text, received")),
+                                bubble, {"label_content"}});
+            }
+        }
         column.setStyleSheet(QStringLiteral("background-color: white;"));
         column.resize(kColumnWidth, column.sizeHint().height());
         column.show();
