@@ -12,7 +12,8 @@
 //     keystroke at 1,000,000 records (informative while matching runs on it)
 //   open_1m_per_20              opening at 1,000,000 records over opening at 20, <= 5
 // Step timings are medians. rss_peak_mb tells the process's peak memory.
-// SALVO_BENCH_FILTER_N overrides the large size (e.g. for a quick run).
+// SALVO_BENCH_FILTER_N overrides the large size (e.g. for a quick run),
+// SALVO_BENCH_FILTER_ROUNDS the keystrokes timed at 100,000 (default 5).
 
 #include <benchmark/benchmark.h>
 
@@ -87,11 +88,21 @@ int LargeSize()
     return ok && n > 0 ? n : 1000000;
 }
 
-// Records are made on first reading; a bench reads them all before it times.
-std::unique_ptr<SimulatedApplication> MakeApp(Kind k, int n)
+// Keystrokes timed per viewer (SALVO_BENCH_FILTER_ROUNDS, e.g. more for a profile).
+int Rounds()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("SALVO_BENCH_FILTER_ROUNDS", &ok);
+    return ok && n > 0 ? n : 5;
+}
+
+// Records are made on first reading; a bench reads the first nWarm before
+// it times (a search reads them all, opening only those near the view: a
+// million conversations with their messages would not fit in memory).
+std::unique_ptr<SimulatedApplication> MakeApp(Kind k, int n, int nWarm)
 {
     auto app = std::make_unique<SimulatedApplication>(Info(k).type, quint64(n), 0, 7);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < std::min(n, nWarm); ++i)
         app->GetRecord(i);
     return app;
 }
@@ -257,8 +268,10 @@ double BareTableKeystroke(const std::vector<char>& flags, int rowHeight)
     Settle();
     std::vector<double> times;
     for (int round = 0; round < 5; ++round) {
+        table.verticalHeader()->setUpdatesEnabled(false);
         for (int row = 0; row < table.rowCount(); ++row)
             table.setRowHidden(row, false);
+        table.verticalHeader()->setUpdatesEnabled(true);
         table.removeCellWidget(0, 0);
         Settle();
         times.push_back(Ms([&] {
@@ -292,13 +305,13 @@ void BM_FilterKey100k(benchmark::State& state)
     const Kind k = Kind(state.range(0));
     const QString filter = QString::fromLatin1(Info(k).filter);
     for (auto _ : state) {
-        auto app = MakeApp(k, 100000);
+        auto app = MakeApp(k, 100000, 100000);
         const std::vector<QString> bodies = ShownBodies(k, *app);
         const std::vector<char> flags = BareContains(k, *app, filter, bodies);
         std::vector<double> viewer;
         {
             auto w = OpenViewer(k, app.get());
-            for (int round = 0; round < 5; ++round)
+            for (int round = 0; round < Rounds(); ++round)
                 viewer.push_back(TypeFilter(w.get(), filter).totalMs);
         }
         Settle();
@@ -316,7 +329,7 @@ void BM_FilterKey1m(benchmark::State& state)
     const int n = LargeSize();
     const QString filter = QString::fromLatin1(Info(k).filter);
     for (auto _ : state) {
-        auto app = MakeApp(k, n);
+        auto app = MakeApp(k, n, n);
         std::vector<double> bare;
         {
             const std::vector<QString> bodies = ShownBodies(k, *app);
@@ -354,17 +367,19 @@ void BM_Open1m(benchmark::State& state)
     const Kind k = Kind(state.range(0));
     const int n = LargeSize();
     for (auto _ : state) {
-        auto small = MakeApp(k, 20);
-        auto large = MakeApp(k, n);
+        auto small = MakeApp(k, 20, 20);
+        auto large = MakeApp(k, n, 2000);
         std::map<int, std::vector<double>> times;
-        for (int round = 0; round < 5; ++round) {
+        // The first round reads the records near the view: it is not counted.
+        for (int round = 0; round < 6; ++round) {
             for (SimulatedApplication* app : {small.get(), large.get()}) {
                 // A new scan's records: no row widget of an earlier viewer.
                 app->ResetForScan();
                 QElapsedTimer timer;
                 timer.start();
                 auto w = OpenViewer(k, app);
-                times[int(app->GetRecordCount())].push_back(timer.nsecsElapsed() / 1e6);
+                if (round > 0)
+                    times[int(app->GetRecordCount())].push_back(timer.nsecsElapsed() / 1e6);
                 w.reset();
                 Settle();
             }

@@ -1,7 +1,6 @@
 #include "RecordFilterIndex.h"
 
 #include <QChar>
-#include <QStringView>
 
 #include <algorithm>
 #include <utility>
@@ -19,7 +18,10 @@ void FoldInto(const QString& strText, Out out)
     const QChar* p = strText.constData();
     for (int i = 0; i < nSize; ++i) {
         const ushort unit = p[i].unicode();
-        if (QChar::isHighSurrogate(unit) && i + 1 < nSize && p[i + 1].isLowSurrogate()) {
+        if (unit < 0x80) {
+            // Most record text is ASCII: its fold is the lower case.
+            out(char16_t(unit >= 'A' && unit <= 'Z' ? unit + ('a' - 'A') : unit));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < nSize && p[i + 1].isLowSurrogate()) {
             const uint folded = QChar::toCaseFolded(QChar::surrogateToUcs4(unit, p[i + 1].unicode()));
             out(char16_t(QChar::highSurrogate(folded)));
             out(char16_t(QChar::lowSurrogate(folded)));
@@ -28,6 +30,32 @@ void FoldInto(const QString& strText, Out out)
             out(char16_t(QChar::toCaseFolded(unit)));
         }
     }
+}
+// The next place of needle in hay at or after from, or -1. Qt's search
+// rehashes at every unit; this one skips ahead by the needle (Horspool, the
+// skip table keyed by a unit's low byte).
+qint64 Find(const std::vector<char16_t>& hay, const std::vector<char16_t>& needle, qint64 from)
+{
+    const qint64 n = qint64(hay.size());
+    const qint64 m = qint64(needle.size());
+    if (m == 1) {
+        const auto it = std::find(hay.begin() + from, hay.end(), needle[0]);
+        return it == hay.end() ? -1 : qint64(it - hay.begin());
+    }
+    qint64 skip[256];
+    std::fill(std::begin(skip), std::end(skip), m);
+    for (qint64 i = 0; i + 1 < m; ++i)
+        skip[needle[size_t(i)] & 0xFF] = m - 1 - i;
+    const char16_t last = needle[size_t(m - 1)];
+    const char16_t* h = hay.data();
+    const char16_t* w = needle.data();
+    for (qint64 pos = from; pos + m <= n;) {
+        const char16_t c = h[pos + m - 1];
+        if (c == last && std::equal(w, w + m - 1, h + pos))
+            return pos;
+        pos += skip[c & 0xFF];
+    }
+    return -1;
 }
 } // namespace
 
@@ -39,8 +67,12 @@ RecordFilterIndex::RecordFilterIndex(Texts texts, RecordTest matches)
 
 void RecordFilterIndex::AppendFolded(const QString& strText)
 {
-    FoldInto(strText, [this](char16_t unit) { m_folded.push_back(unit); });
-    m_folded.push_back(kTextEnd);
+    // A fold keeps the length: the room is known before.
+    size_t nAt = m_folded.size();
+    m_folded.resize(nAt + size_t(strText.size()) + 1);
+    char16_t* pOut = m_folded.data();
+    FoldInto(strText, [pOut, &nAt](char16_t unit) { pOut[nAt++] = unit; });
+    pOut[nAt] = kTextEnd;
 }
 
 void RecordFilterIndex::Fold(int nCount)
@@ -60,6 +92,10 @@ void RecordFilterIndex::Fold(int nCount)
 
 std::function<bool(int)> RecordFilterIndex::Matches(int nCount, const QString& strFilter)
 {
+    if (strFilter.isEmpty() && m_nFolded == nCount) {
+        // Back to the whole list after a search: what can show is known.
+        return [this](int nRow) { return nRow >= 0 && size_t(nRow) < m_canShow.size() && m_canShow[size_t(nRow)]; };
+    }
     if (strFilter.isEmpty()) {
         const RecordTest matches = m_matches;
         return [matches](int nRow) { return matches(nRow, QString()); };
@@ -88,14 +124,12 @@ void RecordFilterIndex::Match(int nCount, const QString& strFilter)
     if (m_nFolded != nCount)
         Fold(nCount);
 
-    const QStringView hay(m_folded.data(), qsizetype(m_folded.size()));
-    const QStringView what(needle.data(), qsizetype(needle.size()));
-    qsizetype from = 0;
-    while ((from = hay.indexOf(what, from, Qt::CaseSensitive)) >= 0) {
+    qint64 from = 0;
+    while ((from = Find(m_folded, needle, from)) >= 0) {
         // The row the match lies in; the rest of that row needs no look.
         const auto next = std::upper_bound(m_rowStart.begin(), m_rowStart.end(), qint64(from));
         const size_t row = size_t(next - m_rowStart.begin()) - 1;
         m_shown[row] = m_canShow[row];
-        from = qsizetype(*next);
+        from = *next;
     }
 }

@@ -25,9 +25,10 @@ public:
     RecordFilterIndex(Texts texts, RecordTest matches);
 
     // The test by row of what the list shows for strFilter. An empty filter
-    // asks the records as rows are reached (nothing is folded for it); any
-    // other is matched once for all nCount rows from the folded texts, and
-    // asking again for the same filter and count costs nothing.
+    // asks the records as rows are reached until a search has folded them
+    // (nothing is folded for it); any other is matched once for all nCount
+    // rows from the folded texts, and asking again for the same filter and
+    // count costs nothing.
     std::function<bool(int)> Matches(int nCount, const QString& strFilter);
 
 private:

@@ -88,7 +88,8 @@ void tst_RecordFilterIndex::rowsThatCannotShowNeverMatch()
 {
     const std::vector<Row> rows = {{{QStringLiteral("Dentist")}, true}, {{QStringLiteral("Dentist")}, false}};
     RecordFilterIndex index = IndexOver(rows);
-    for (const QString& filter : {QString(), QStringLiteral("dent")}) {
+    // Before a search, during one and back from it.
+    for (const QString& filter : {QString(), QStringLiteral("dent"), QString()}) {
         const auto matches = index.Matches(2, filter);
         QVERIFY2(matches(0), qPrintable(filter));
         QVERIFY2(!matches(1), qPrintable(filter));
