@@ -7,7 +7,9 @@
 //     for each row then in view, <= 3
 //   filter_key_1m_per_contains  the same keystroke at 1,000,000 records over a
 //     bare case-insensitive contains over the same texts, <= 3
-//     (filter_first_key_1m_per_contains: the first keystroke of a list)
+//     (filter_first_key_1m_per_contains: the first keystroke of a list after
+//     two seconds' look at it; _at_open_: typed as soon as the list is open,
+//     while its texts are still being folded)
 //   filter_gui_max_gap_ms       the longest the GUI thread is held by a
 //     keystroke at 1,000,000 records (informative while matching runs on it)
 //   open_1m_per_20              opening at 1,000,000 records over opening at 20, <= 5
@@ -339,8 +341,22 @@ void BM_FilterKey1m(benchmark::State& state)
         std::vector<double> total;
         double first = 0;
         double gap = 0;
+        double atOnce = 0;
         {
             auto w = OpenViewer(k, app.get());
+            const Keystroke key = TypeFilter(w.get(), filter);
+            atOnce = key.totalMs;
+            gap = key.maxGapMs;
+        }
+        Settle();
+        app->ResetForScan();
+        {
+            auto w = OpenViewer(k, app.get());
+            // A look at the list before typing.
+            QElapsedTimer look;
+            look.start();
+            while (look.elapsed() < 2000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             for (int round = 0; round < 6; ++round) {
                 const Keystroke key = TypeFilter(w.get(), filter);
                 if (round == 0)
@@ -353,10 +369,12 @@ void BM_FilterKey1m(benchmark::State& state)
         Settle();
         state.counters["viewer_ms"] = Median(total);
         state.counters["first_key_ms"] = first;
+        state.counters["first_key_at_open_ms"] = atOnce;
         state.counters["contains_ms"] = Median(bare);
         state.counters["rss_mb"] = StatusMb("VmRSS:");
         Goal("filter_key_1m_per_contains", k, Median(total) / Median(bare));
         Goal("filter_first_key_1m_per_contains", k, first / Median(bare));
+        Goal("filter_first_key_at_open_1m_per_contains", k, atOnce / Median(bare));
         Goal("filter_gui_max_gap_ms", k, gap);
     }
     malloc_trim(0);

@@ -20,7 +20,8 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     , m_rows(nullptr)
     , m_filter(
           [this](int row, const RecordFilterIndex::Add& add) {
-              IDataCalendarEvent* pEvent = Event(row);
+              // May run on the fold's own thread: not through the taken list.
+              auto* pEvent = static_cast<IDataCalendarEvent*>(m_pApp->GetRecord(row));
               if (!pEvent || pEvent->IsHidden())
                   return false;
               SearchTexts(pEvent, add);
@@ -55,6 +56,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
         [this](int) { --m_nCreatedRows; }));
     FillEventList(QString());
     ui.TableMessageList->selectRow(0);
+    m_filter.FoldAhead(m_vecEvents.size());
 }
 
 CCalendarWindow::~CCalendarWindow()

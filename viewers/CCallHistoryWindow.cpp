@@ -68,6 +68,7 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
     ui->TableMessageList->setRowCount(static_cast<int>(qMin<quint64>(nRecords, INT_MAX)));
     FillTable(m_eType);
     ui->TableMessageList->selectRow(0);
+    m_filter.FoldAhead(RowCount());
     ui->TableMessageList->setWordWrap(false);
 }
 

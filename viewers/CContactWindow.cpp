@@ -30,7 +30,8 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     , m_rows(nullptr)
     , m_filter(
           [this](int row, const RecordFilterIndex::Add& add) {
-              IDataContact* pContact = Contact(row);
+              // May run on the fold's own thread: not through the taken list.
+              auto* pContact = static_cast<IDataContact*>(m_pApp->GetRecord(row));
               if (!pContact || pContact->IsHidden())
                   return false;
               SearchTexts(pContact, add);
@@ -69,6 +70,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     FillContactList(QString());
     ui.TableMessageList->selectRow(0);
     ui.LabelPhoneText->adjustSize();
+    m_filter.FoldAhead(m_vecContacts.size());
 }
 
 CContactWindow::~CContactWindow()

@@ -77,6 +77,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
         [this](int) { --m_nCreatedRows; }));
     FillNoteList(QString());
     ui.TableMessageList->selectRow(0);
+    m_filter.FoldAhead(NoteCount());
 }
 
 CNoteWindow::~CNoteWindow()

@@ -65,36 +65,77 @@ RecordFilterIndex::RecordFilterIndex(Texts texts, RecordTest matches)
 {
 }
 
-void RecordFilterIndex::AppendFolded(const QString& strText)
+RecordFilterIndex::~RecordFilterIndex()
 {
-    // A fold keeps the length: the room is known before.
-    size_t nAt = m_folded.size();
-    m_folded.resize(nAt + size_t(strText.size()) + 1);
-    char16_t* pOut = m_folded.data();
-    FoldInto(strText, [pOut, &nAt](char16_t unit) { pOut[nAt++] = unit; });
-    pOut[nAt] = kTextEnd;
+    StopFoldAhead();
 }
 
-void RecordFilterIndex::Fold(int nCount)
+bool RecordFilterIndex::Fold(Folded& fold, int nCount, const Texts& texts, const std::atomic<bool>& stop)
 {
-    m_folded.clear();
-    m_rowStart.assign(size_t(nCount) + 1, 0);
-    m_canShow.assign(size_t(nCount), 0);
-    const Add add = [this](const QString& strText) { AppendFolded(strText); };
+    std::vector<char16_t>& units = fold.units;
+    units.clear();
+    fold.rowStart.assign(size_t(nCount) + 1, 0);
+    fold.canShow.assign(size_t(nCount), 0);
+    const Add add = [&units](const QString& strText) {
+        // A fold keeps the length: the room is known before.
+        size_t nAt = units.size();
+        units.resize(nAt + size_t(strText.size()) + 1);
+        char16_t* pOut = units.data();
+        FoldInto(strText, [pOut, &nAt](char16_t unit) { pOut[nAt++] = unit; });
+        pOut[nAt] = kTextEnd;
+    };
     for (int row = 0; row < nCount; ++row) {
-        m_rowStart[size_t(row)] = qint64(m_folded.size());
-        m_canShow[size_t(row)] = m_texts(row, add) ? 1 : 0;
+        if ((row & 0xFFF) == 0 && stop.load(std::memory_order_relaxed))
+            return false;
+        fold.rowStart[size_t(row)] = qint64(units.size());
+        fold.canShow[size_t(row)] = texts(row, add) ? 1 : 0;
     }
-    m_rowStart[size_t(nCount)] = qint64(m_folded.size());
-    m_folded.shrink_to_fit();
-    m_nFolded = nCount;
+    fold.rowStart[size_t(nCount)] = qint64(units.size());
+    units.shrink_to_fit();
+    fold.nRows = nCount;
+    return true;
+}
+
+void RecordFilterIndex::FoldAhead(int nCount, int nMinRows)
+{
+    if (nCount < qMax(nMinRows, 1) || m_ahead.joinable() || m_fold.nRows == nCount)
+        return;
+    m_bAheadDone = false;
+    m_bStopAhead = false;
+    m_ahead = std::thread([this, nCount] {
+        if (Fold(m_aheadFold, nCount, m_texts, m_bStopAhead))
+            m_bAheadDone = true;
+    });
+}
+
+void RecordFilterIndex::TakeFoldAhead(bool bWait)
+{
+    if (!m_ahead.joinable() || (!bWait && !m_bAheadDone))
+        return;
+    m_ahead.join();
+    if (m_bAheadDone)
+        m_fold = std::move(m_aheadFold);
+    m_aheadFold = Folded();
+}
+
+void RecordFilterIndex::StopFoldAhead()
+{
+    if (!m_ahead.joinable())
+        return;
+    m_bStopAhead = true;
+    m_ahead.join();
+    m_aheadFold = Folded();
 }
 
 std::function<bool(int)> RecordFilterIndex::Matches(int nCount, const QString& strFilter)
 {
-    if (strFilter.isEmpty() && m_nFolded == nCount) {
+    // A scroll never waits for the fold; a search does.
+    TakeFoldAhead(!strFilter.isEmpty());
+    if (strFilter.isEmpty() && m_fold.nRows == nCount) {
         // Back to the whole list after a search: what can show is known.
-        return [this](int nRow) { return nRow >= 0 && size_t(nRow) < m_canShow.size() && m_canShow[size_t(nRow)]; };
+        return [this](int nRow) {
+            return nRow >= 0 && size_t(nRow) < m_fold.canShow.size() && m_fold.canShow[size_t(nRow)];
+        };
     }
     if (strFilter.isEmpty()) {
         const RecordTest matches = m_matches;
@@ -121,15 +162,18 @@ void RecordFilterIndex::Match(int nCount, const QString& strFilter)
             m_shown[size_t(row)] = m_matches(row, strFilter) ? 1 : 0;
         return;
     }
-    if (m_nFolded != nCount)
-        Fold(nCount);
+    if (m_fold.nRows != nCount) {
+        const std::atomic<bool> never{false};
+        Fold(m_fold, nCount, m_texts, never);
+    }
 
     qint64 from = 0;
-    while ((from = Find(m_folded, needle, from)) >= 0) {
+    const std::vector<qint64>& starts = m_fold.rowStart;
+    while ((from = Find(m_fold.units, needle, from)) >= 0) {
         // The row the match lies in; the rest of that row needs no look.
-        const auto next = std::upper_bound(m_rowStart.begin(), m_rowStart.end(), qint64(from));
-        const size_t row = size_t(next - m_rowStart.begin()) - 1;
-        m_shown[row] = m_canShow[row];
+        const auto next = std::upper_bound(starts.begin(), starts.end(), from);
+        const size_t row = size_t(next - starts.begin()) - 1;
+        m_shown[row] = m_fold.canShow[row];
         from = *next;
     }
 }

@@ -15,6 +15,7 @@ private slots:
     void matchesAsCaseInsensitiveContains();
     void rowsThatCannotShowNeverMatch();
     void aLongerListIsFoldedAgain();
+    void aFoldAheadAnswersAsAFoldAtTheKeystroke();
 };
 
 namespace {
@@ -107,6 +108,34 @@ void tst_RecordFilterIndex::aLongerListIsFoldedAgain()
     const auto matches = index.Matches(2, QStringLiteral("two"));
     QVERIFY(!matches(0));
     QVERIFY(matches(1));
+}
+
+void tst_RecordFilterIndex::aFoldAheadAnswersAsAFoldAtTheKeystroke()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.push_back({{QStringLiteral("Row %1").arg(i), i % 7 ? QStringLiteral("Plain") : QStringLiteral("Garden")},
+                        i % 5 != 4});
+    const auto shownFor = [&rows](RecordFilterIndex& index, const QString& filter) {
+        const auto matches = index.Matches(int(rows.size()), filter);
+        std::vector<int> shown;
+        for (int row = 0; row < int(rows.size()); ++row) {
+            if (matches(row))
+                shown.push_back(row);
+        }
+        return shown;
+    };
+    RecordFilterIndex atKeystroke = IndexOver(rows);
+    RecordFilterIndex ahead = IndexOver(rows);
+    ahead.FoldAhead(int(rows.size()), 0);
+    for (const QString& filter : {QStringLiteral("garden"), QStringLiteral("row 29"), QString()})
+        QCOMPARE(shownFor(ahead, filter), shownFor(atKeystroke, filter));
+
+    // A viewer that goes before the fold is done takes it down with it.
+    {
+        RecordFilterIndex gone = IndexOver(rows);
+        gone.FoldAhead(int(rows.size()), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RecordFilterIndex)
