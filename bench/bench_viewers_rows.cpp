@@ -3,6 +3,7 @@
 // after a long scroll, each against a baseline measured in the same run.
 // Goal lines (name_viewer=value) follow Google Benchmark's table:
 //   open_500k_per_20                 open at 500k over open at 20, <= 2
+//     (the records are made fresh before the timer starts)
 //     (table_rows_500k_ms: a bare table's 500k rows of the same columns;
 //     open_500k_less_table_rows_per_20: the ratio without them)
 //   scroll_step_after_10k_per_first  a scroll step after 10k rows over the first, <= 2
