@@ -3,6 +3,7 @@
 // after a long scroll, each against a baseline measured in the same run.
 // Goal lines (name_viewer=value) follow Google Benchmark's table:
 //   open_500k_per_20                 open at 500k over open at 20, <= 2
+//     (the records are made fresh before the timer starts)
 //     (table_rows_500k_ms: a bare table's 500k rows of the same columns;
 //     open_500k_less_table_rows_per_20: the ratio without them)
 //   scroll_step_after_10k_per_first  a scroll step after 10k rows over the first, <= 2
@@ -10,6 +11,8 @@
 //   select_all_500k_per_loop         select all / none after 10k rows over a bare loop, <= 2
 //   select_all_100k_ms               the same at 100k in ms, < 50 (not chats)
 //   rss_after_100k_rows_mb           memory growth after scrolling through 100k rows, <= 100
+//     (the heap trimmed before each reading; rss_after_100k_rows_and_filter_mb:
+//     the same after filter keystrokes too)
 // Scrolling stops after kScrollBudgetSeconds; rows_scrolled_<viewer> then
 // tells how far it came.
 
@@ -19,8 +22,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -125,10 +131,17 @@ AnyApp& AppOf(Viewer v, int n)
         for (int i = 0; i < n; ++i)
             app->records.push_back(MakeRecord(v, i));
     }
-    // A viewer that went leaves its pointers in the records.
-    for (auto& r : app->records)
-        r->itemWidget = nullptr;
     return *app;
+}
+
+// A viewer that went leaves its pointers in the records: they go before a
+// new viewer opens, outside what is timed.
+AnyApp& FreshApp(Viewer v, int n)
+{
+    AnyApp& app = AppOf(v, n);
+    for (auto& r : app.records)
+        r->itemWidget = nullptr;
+    return app;
 }
 
 void Settle()
@@ -140,6 +153,7 @@ void Settle()
 
 struct Open
 {
+    // The records must be fresh (FreshApp) before.
     Open(Viewer v, int n) : app(AppOf(v, n))
     {
         switch (v) {
@@ -223,6 +237,25 @@ double RssMb()
     return 0;
 }
 
+// What the process holds once the heap gave back what it could: freed
+// memory kept by the allocator is no growth.
+double TrimmedRssMb()
+{
+    malloc_trim(0);
+    return RssMb();
+}
+
+// A keystroke's work done: the chat list's search runs on threads and
+// reports back.
+void SettleSearch(Viewer v)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do
+        Settle();
+    while (v == Viewer::Chat && timer.elapsed() < 2000);
+}
+
 // Scrolls nStep rows at a time until nRows rows went by (or the budget ran
 // out); returns the rows scrolled.
 int ScrollThrough(Open& open, int nRows, int nStep = 20)
@@ -255,6 +288,7 @@ void BM_Open(benchmark::State& state)
     for (auto _ : state) {
         for (int round = 0; round < 7; ++round) {
             for (int n : sizes) {
+                FreshApp(v, n);
                 QElapsedTimer timer;
                 timer.start();
                 {
@@ -289,6 +323,7 @@ void BM_ScrollStep(benchmark::State& state)
 {
     const Viewer v = Viewer(state.range(0));
     for (auto _ : state) {
+        FreshApp(v, 100000);
         Open open(v, 100000);
         std::vector<double> first;
         first.push_back(Ms([&] { open.ScrollTo(1); }));
@@ -300,6 +335,7 @@ void BM_ScrollStep(benchmark::State& state)
         }
         // The first step again, on a fresh list, for a fairer baseline.
         {
+            FreshApp(v, 100000);
             Open fresh(v, 100000);
             for (int i = 1; i <= 4; ++i)
                 first.push_back(Ms([&] { fresh.ScrollTo(i); }));
@@ -351,6 +387,7 @@ void BM_SelectAll(benchmark::State& state)
     const Viewer v = Viewer(state.range(0));
     const int n = int(state.range(1));
     for (auto _ : state) {
+        FreshApp(v, n);
         Open open(v, n);
         ScrollThrough(open, 10000);
         std::vector<double> viewer;
@@ -376,15 +413,27 @@ void BM_Memory(benchmark::State& state)
         int scrolled = 0;
         double before = 0;
         double after = 0;
+        double afterFilter = 0;
         {
+            FreshApp(v, 100000);
             Open open(v, 100000);
-            before = RssMb();
+            before = TrimmedRssMb();
             scrolled = ScrollThrough(open, 100000, 100);
-            after = RssMb();
+            after = TrimmedRssMb();
+            // Keystrokes of a search, each hiding most rows, then none.
+            auto* search = open.widget->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+            for (const QString& filter : {QStringLiteral("Record 1"), QStringLiteral("Record 12"),
+                                          QStringLiteral("Record 123"), QString()}) {
+                search->setText(filter);
+                SettleSearch(v);
+            }
+            afterFilter = TrimmedRssMb();
         }
         state.counters["rows_scrolled"] = scrolled;
         state.counters["rss_growth_mb"] = after - before;
+        state.counters["rss_growth_filter_mb"] = afterFilter - before;
         Goal("rss_after_100k_rows_mb", v, after - before);
+        Goal("rss_after_100k_rows_and_filter_mb", v, afterFilter - before);
         if (scrolled < 100000 - 20)
             Goal("rows_scrolled", v, scrolled);
     }

@@ -19,6 +19,19 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     , m_pApp(pApp)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
+    , m_filter(
+          [this](int row, const RecordFilterIndex::Add& add) {
+              // May run on the fold's own thread: not through the taken list.
+              auto* pEvent = static_cast<IDataCalendarEvent*>(m_pApp->GetRecord(row));
+              if (!pEvent || pEvent->IsHidden())
+                  return false;
+              SearchTexts(pEvent, add);
+              return true;
+          },
+          [this](int row, const QString& strFilter) {
+              IDataCalendarEvent* pEvent = Event(row);
+              return pEvent && MatchEvent(pEvent, strFilter);
+          })
 {
     ui.setupUi(this);
     const int nCount = int(qMin<quint64>(pApp->GetRecordCount(), INT_MAX));
@@ -44,6 +57,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
         [this](int) { --m_nCreatedRows; }));
     FillEventList(QString());
     ui.TableMessageList->selectRow(0);
+    m_filter.FoldAhead(m_vecEvents.size());
 }
 
 CCalendarWindow::~CCalendarWindow()
@@ -140,9 +154,18 @@ bool CCalendarWindow::MatchEvent(IDataCalendarEvent* pEvent, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
-    return pEvent->GetTitle().contains(strFilter, Qt::CaseInsensitive)
-        || pEvent->GetLocation().contains(strFilter, Qt::CaseInsensitive)
-        || pEvent->GetNote().contains(strFilter, Qt::CaseInsensitive);
+    bool bFound = false;
+    SearchTexts(pEvent, [&](const QString& strText) {
+        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
+    });
+    return bFound;
+}
+
+void CCalendarWindow::SearchTexts(IDataCalendarEvent* pEvent, const RecordFilterIndex::Add& add)
+{
+    add(pEvent->GetTitle());
+    add(pEvent->GetLocation());
+    add(pEvent->GetNote());
 }
 
 void CCalendarWindow::ShowEventDetail(IDataCalendarEvent* pEvent)
@@ -173,9 +196,7 @@ void CCalendarWindow::FillEventList(QString strFilter)
     QTableWidget* list = ui.TableMessageList;
     list->setRowCount(m_vecEvents.size());
     const bool bAnyMatch = m_rows.Fill(
-        strFilter,
-        RecordMatches(EventAt(), [this, strFilter](IDataCalendarEvent* pEvent) { return MatchEvent(pEvent, strFilter); }),
-        m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+        strFilter, m_filter.Matches(m_vecEvents.size(), strFilter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowEventDetail(nullptr);
 }

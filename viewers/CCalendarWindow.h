@@ -6,6 +6,7 @@
 #include <functional>
 #include <QWidget>
 
+#include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
@@ -60,6 +61,8 @@ protected:
 private:
     std::function<IDataCalendarEvent*(int)> EventAt() const;
     IDataCalendarEvent* Event(int nRow) const;
+    // The texts a search looks in.
+    static void SearchTexts(IDataCalendarEvent* pEvent, const RecordFilterIndex::Add& add);
 
     Ui_CCalendarWindow ui;
     // Taken from the core once per record, when it is first needed.
@@ -73,6 +76,7 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState;
     RecordRowWindow m_rows;
+    RecordFilterIndex m_filter;
 };
 
 #endif // CCALENDARWINDOW_H

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <array>
+
 #include "CMessageCallHistoryBox.h"
 #include "CNoFocusDelegate.h"
 #include "CSkin.h"
@@ -18,9 +20,32 @@
 
 namespace {
 
-bool Contains(const QString& field, const QString& filter)
+// The fields a search looks in, by kind of row.
+using Texts = std::array<const QString*, 6>;
+
+Texts ViberTexts(const SViberCallRecord& call)
 {
-    return field.contains(filter, Qt::CaseInsensitive);
+    return {&call.m_strTime, &call.m_strDate, &call.m_strPhoneNumber, &call.m_strName, &call.m_strType, nullptr};
+}
+
+Texts CallTexts(IDataCallRecord* record)
+{
+    return {&record->GetName(), &record->GetPhoneNumber(), &record->GetDate(), &record->GetTime(), nullptr, nullptr};
+}
+
+Texts EntryTexts(IDataCallRecord* record)
+{
+    return {&record->GetPageTitle(), &record->GetUrl(),  &record->GetTitle(),
+            &record->GetLocation(),  &record->GetDate(), &record->GetEndTime()};
+}
+
+bool AnyContains(const Texts& texts, const QString& filter)
+{
+    for (const QString* text : texts) {
+        if (text && text->contains(filter, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -31,15 +56,20 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
     , m_eType(eType)
     , m_pApp(pApp)
     , m_rows(nullptr)
+    , m_filter([this](int row, const RecordFilterIndex::Add& add) { return SearchTexts(row, add); },
+               [this](int row, const QString& filter) { return MatchRow(row, filter); })
 {
     ui->setupUi(this);
     m_rows = RecordRowWindow(ui->TableMessageList);
     m_strImagePath = g_skin.GetImagePath();
     InitStyle();
+    // Columns before rows: a column removed later moves every row's cells.
+    SetColumns(m_eType);
     const quint64 nRecords = m_pApp ? m_pApp->GetRecordCount() : 0;
     ui->TableMessageList->setRowCount(static_cast<int>(qMin<quint64>(nRecords, INT_MAX)));
     FillTable(m_eType);
     ui->TableMessageList->selectRow(0);
+    m_filter.FoldAhead(RowCount());
     ui->TableMessageList->setWordWrap(false);
 }
 
@@ -109,12 +139,8 @@ void CCallHistoryWindow::InitStyle()
     table->verticalHeader()->hide();
     table->setFrameShape(QFrame::NoFrame);
     table->verticalHeader()->setDefaultSectionSize(40);
-    table->setColumnCount(5);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const QList<int> widths{160, 180, 160, 100, 110};
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
     QHeaderView* header = table->horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -168,36 +194,49 @@ void CCallHistoryWindow::FillTable(SE_ApplicationType type)
 
 bool CCallHistoryWindow::MatchViberCall(SViberCallRecord* call, QString filter)
 {
-    if (filter.isEmpty())
-        return true;
-    for (const QString* field : {&call->m_strTime, &call->m_strDate, &call->m_strPhoneNumber, &call->m_strName,
-                                 &call->m_strType}) {
-        if (Contains(*field, filter))
-            return true;
-    }
-    return false;
+    return filter.isEmpty() || AnyContains(ViberTexts(*call), filter);
 }
 
 bool CCallHistoryWindow::MatchRecord(IDataCallRecord* record, QString filter)
 {
-    if (filter.isEmpty())
-        return true;
-    return Contains(record->GetPageTitle(), filter) || Contains(record->GetUrl(), filter)
-        || Contains(record->GetTitle(), filter) || Contains(record->GetLocation(), filter)
-        || Contains(record->GetDate(), filter) || Contains(record->GetEndTime(), filter);
+    return filter.isEmpty() || AnyContains(EntryTexts(record), filter);
 }
 
 bool CCallHistoryWindow::MatchCallRecord(IDataCallRecord* record, QString filter)
 {
-    if (filter.isEmpty())
-        return true;
-    return Contains(record->GetName(), filter) || Contains(record->GetPhoneNumber(), filter)
-        || Contains(record->GetDate(), filter) || Contains(record->GetTime(), filter);
+    return filter.isEmpty() || AnyContains(CallTexts(record), filter);
+}
+
+bool CCallHistoryWindow::SearchTexts(int nRow, const RecordFilterIndex::Add& add) const
+{
+    Texts texts;
+    if (m_eType == APP_TYPE_VIBER) {
+        texts = ViberTexts((*ViberCalls())[nRow]);
+    } else {
+        IDataCallRecord* record = RecordAt(nRow);
+        if (!record)
+            return false;
+        texts = m_eType == APP_TYPE_CALL_HISTORY ? CallTexts(record) : EntryTexts(record);
+    }
+    for (const QString* text : texts) {
+        if (text)
+            add(*text);
+    }
+    return true;
+}
+
+bool CCallHistoryWindow::MatchRow(int nRow, const QString& filter)
+{
+    if (m_eType == APP_TYPE_VIBER)
+        return MatchViberCall(&(*ViberCalls())[nRow], filter);
+    IDataCallRecord* record = RecordAt(nRow);
+    if (!record)
+        return false;
+    return m_eType == APP_TYPE_CALL_HISTORY ? MatchCallRecord(record, filter) : MatchRecord(record, filter);
 }
 
 void CCallHistoryWindow::FillViberCalls(QString filter)
 {
-    SetColumns({tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time")}, {});
     std::vector<SViberCallRecord>* calls = ViberCalls();
     if (!calls)
         return;
@@ -210,31 +249,26 @@ void CCallHistoryWindow::FillViberCalls(QString filter)
             box->SetViberCall(&call, row);
             PlaceRow(row, box, {call.m_strPhoneNumber, call.m_strDate, call.m_strType, call.m_strTime}, false);
             call.m_pItemWidget = box;
-        },
-        [this, calls, &filter](int row) { return MatchViberCall(&(*calls)[row], filter); });
+        });
 }
 
 void CCallHistoryWindow::FillCallHistory(QString filter)
 {
-    SetColumns({tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time")}, {});
     FillRecords(APP_TYPE_CALL_HISTORY, filter);
 }
 
 void CCallHistoryWindow::FillReminders(QString filter)
 {
-    SetColumns({tr("Title"), tr("Location"), tr("Start Time"), tr("End Time")}, {180, 154, 185, 185});
     FillRecords(APP_TYPE_REMINDER, filter);
 }
 
 void CCallHistoryWindow::FillBookmarks(QString filter)
 {
-    SetColumns({tr("Title"), tr("URL")}, {300, 404});
     FillRecords(APP_TYPE_BOOKMARK, filter);
 }
 
 void CCallHistoryWindow::FillSafariHistory(QString filter)
 {
-    SetColumns({tr("Title"), tr("URL")}, {300, 404});
     FillRecords(APP_TYPE_SAFARI_HISTORY, filter);
 }
 
@@ -264,17 +298,10 @@ void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& fil
                 break;
             }
             record->SetItemWidget(box);
-        },
-        [this, type, &filter](int row) {
-            IDataCallRecord* record = RecordAt(row);
-            if (!record)
-                return false;
-            return type == APP_TYPE_CALL_HISTORY ? MatchCallRecord(record, filter) : MatchRecord(record, filter);
         });
 }
 
-void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<void(int)>& makeRow,
-                                  const std::function<bool(int)>& matches)
+void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<void(int)>& makeRow)
 {
     RecordRowWindow::Rows rows;
     rows.count = [this] { return RowCount(); };
@@ -300,7 +327,7 @@ void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<voi
     rows.checked = [this](int row) { return IsChecked(row); };
     rows.showTick = [this](int row) { RowWidget(row)->SetChecked(IsChecked(row)); };
     m_rows.SetRows(std::move(rows));
-    m_rows.Fill(filter, matches, m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    m_rows.Fill(filter, m_filter.Matches(RowCount(), filter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
 }
 
 bool CCallHistoryWindow::IsChecked(int nRow) const
@@ -339,12 +366,33 @@ QTableWidgetItem* CCallHistoryWindow::TextCell(const QString& text) const
     return item;
 }
 
-void CCallHistoryWindow::SetColumns(const QStringList& titles, const QList<int>& widths)
+void CCallHistoryWindow::SetColumns(SE_ApplicationType type)
 {
+    QStringList titles;
+    QList<int> widths;
+    switch (type) {
+    case APP_TYPE_VIBER:
+    case APP_TYPE_CALL_HISTORY:
+        titles = QStringList{tr("Name"), tr("Phone Number"), tr("Date"), tr("Type"), tr("Time")};
+        widths = {160, 180, 160, 100, 110};
+        break;
+    case APP_TYPE_REMINDER:
+        titles = QStringList{tr("Title"), tr("Location"), tr("Start Time"), tr("End Time")};
+        widths = {180, 154, 185, 185};
+        break;
+    case APP_TYPE_BOOKMARK:
+    case APP_TYPE_SAFARI_HISTORY:
+        titles = QStringList{tr("Title"), tr("URL")};
+        widths = {300, 404};
+        break;
+    default:
+        widths = {160, 180, 160, 100, 110};
+        break;
+    }
     QTableWidget* table = ui->TableMessageList;
-    if (!widths.isEmpty())
-        table->setColumnCount(titles.size());
-    table->setHorizontalHeaderLabels(titles);
+    table->setColumnCount(widths.size());
+    if (!titles.isEmpty())
+        table->setHorizontalHeaderLabels(titles);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths.at(column));
 }

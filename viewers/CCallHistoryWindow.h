@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
@@ -78,13 +79,17 @@ private:
     std::vector<SViberCallRecord>* ViberCalls() const;
     IDataCallRecord* RecordAt(int nRow) const;
     CMessageCallHistoryBox* RowWidget(int nRow) const;
-    void SetColumns(const QStringList& titles, const QList<int>& widths);
+    // The type's columns, titles and widths; set before the rows exist.
+    void SetColumns(SE_ApplicationType type);
     QTableWidgetItem* TextCell(const QString& text) const;
     // The lazy walk over the first nCount rows: builds missing rows with
     // makeRow, shows the rows that match and clicks the first match of a
     // new search.
-    void WalkRows(const QString& filter, const std::function<void(int)>& makeRow,
-                  const std::function<bool(int)>& matches);
+    void WalkRows(const QString& filter, const std::function<void(int)>& makeRow);
+    // The texts a search looks in, by the table's type; false for an empty
+    // place in the core's list.
+    bool SearchTexts(int nRow, const RecordFilterIndex::Add& add) const;
+    bool MatchRow(int nRow, const QString& filter);
     bool IsChecked(int nRow) const;
     CMessageCallHistoryBox* NewRow();
     void PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
@@ -101,6 +106,7 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState = 2900;
     RecordRowWindow m_rows;
+    RecordFilterIndex m_filter;
 };
 
 #endif // CCALLHISTORYWINDOW_H

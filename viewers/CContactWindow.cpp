@@ -29,6 +29,19 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     : QWidget(parent)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
+    , m_filter(
+          [this](int row, const RecordFilterIndex::Add& add) {
+              // May run on the fold's own thread: not through the taken list.
+              auto* pContact = static_cast<IDataContact*>(m_pApp->GetRecord(row));
+              if (!pContact || pContact->IsHidden())
+                  return false;
+              SearchTexts(pContact, add);
+              return true;
+          },
+          [this](int row, const QString& strFilter) {
+              IDataContact* pContact = Contact(row);
+              return pContact && MatchContact(pContact, strFilter);
+          })
 {
     ui.setupUi(this);
     m_pApp = pApp;
@@ -58,6 +71,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     FillContactList(QString());
     ui.TableMessageList->selectRow(0);
     ui.LabelPhoneText->adjustSize();
+    m_filter.FoldAhead(m_vecContacts.size());
 }
 
 CContactWindow::~CContactWindow()
@@ -172,16 +186,22 @@ bool CContactWindow::MatchContact(IDataContact* pContact, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
+    bool bFound = false;
+    SearchTexts(pContact, [&](const QString& strText) {
+        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
+    });
+    return bFound;
+}
+
+void CContactWindow::SearchTexts(IDataContact* pContact, const RecordFilterIndex::Add& add)
+{
     for (const QString* pText : {&pContact->GetSearchText1(), &pContact->GetSearchText2(), &pContact->GetName(),
-                                 &pContact->GetNamePart1(), &pContact->GetNamePart2()}) {
-        if (pText->indexOf(strFilter, 0, Qt::CaseInsensitive) >= 0)
-            return true;
-    }
+                                 &pContact->GetNamePart1(), &pContact->GetNamePart2()})
+        add(*pText);
     for (const SContactEntry* pEntry : pContact->GetEntries()) {
-        if (pEntry && pEntry->m_strValue.indexOf(strFilter, 0, Qt::CaseInsensitive) >= 0)
-            return true;
+        if (pEntry)
+            add(pEntry->m_strValue);
     }
-    return false;
 }
 
 void CContactWindow::ShowContactDetail(IDataContact* pContact)
@@ -263,7 +283,7 @@ void CContactWindow::FillContactList(QString strFilter)
     list->setRowCount(m_vecContacts.size());
     const bool bAnyMatch = m_rows.Fill(
         strFilter,
-        RecordMatches(ContactAt(), [this, strFilter](IDataContact* pContact) { return MatchContact(pContact, strFilter); }),
+        m_filter.Matches(m_vecContacts.size(), strFilter),
         m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowContactDetail(nullptr);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <QWidget>
 
+#include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
@@ -70,6 +71,8 @@ private:
     static void FitListWidth(QScrollArea* pArea, QLabel* pText);
     std::function<IDataContact*(int)> ContactAt() const;
     IDataContact* Contact(int nRow) const;
+    // The texts a search looks in.
+    static void SearchTexts(IDataContact* pContact, const RecordFilterIndex::Add& add);
 
     Ui_CContactWindow ui;
     // Taken from the core once per record, when it is first needed.
@@ -89,6 +92,7 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState;
     RecordRowWindow m_rows;
+    RecordFilterIndex m_filter;
 };
 
 #endif // CCONTACTWINDOW_H

@@ -44,6 +44,18 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     , m_pApp(pApp)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
+    , m_filter(
+          [this](int row, const RecordFilterIndex::Add& add) {
+              auto* pNote = static_cast<IDataNote*>(m_pApp->GetRecord(row));
+              if (!pNote || pNote->IsHidden())
+                  return false;
+              SearchTexts(pNote, add);
+              return true;
+          },
+          [this](int row, const QString& strFilter) {
+              auto* pNote = static_cast<IDataNote*>(m_pApp->GetRecord(row));
+              return pNote && MatchNote(pNote, strFilter);
+          })
 {
     ui.setupUi(this);
     resize(919, 714);
@@ -66,6 +78,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
         [this](int) { --m_nCreatedRows; }));
     FillNoteList(QString());
     ui.TableMessageList->selectRow(0);
+    m_filter.FoldAhead(NoteCount());
 }
 
 CNoteWindow::~CNoteWindow()
@@ -169,21 +182,20 @@ bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
-    // The body as it is shown: a search for "div" must not find every note
-    // that the core stored as markup.
-    return pNote->GetTitle().contains(strFilter, Qt::CaseInsensitive)
-        || SearchedBody(pNote).contains(strFilter, Qt::CaseInsensitive);
+    bool bFound = false;
+    SearchTexts(pNote, [&](const QString& strText) {
+        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
+    });
+    return bFound;
 }
 
-const QString& CNoteWindow::SearchedBody(IDataNote* pNote)
+void CNoteWindow::SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add)
 {
+    add(pNote->GetTitle());
+    // The body as it is shown: a search for "div" must not find every note
+    // that the core stored as markup.
     const QString& body = pNote->GetContent();
-    if (!body.contains(QLatin1Char('<')))
-        return body;
-    auto known = m_plainBodies.constFind(pNote);
-    if (known == m_plainBodies.constEnd())
-        known = m_plainBodies.insert(pNote, RecordText::NoteBodyText(body));
-    return known.value();
+    add(body.contains(QLatin1Char('<')) ? RecordText::NoteBodyText(body) : body);
 }
 
 void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
@@ -274,9 +286,8 @@ void CNoteWindow::FillNoteList(QString strFilter)
     QTableWidget* list = ui.TableMessageList;
     const int nCount = NoteCount();
     list->setRowCount(nCount);
-    const bool bAnyMatch = m_rows.Fill(
-        strFilter, RecordMatches(NoteAt(), [this, strFilter](IDataNote* pNote) { return MatchNote(pNote, strFilter); }),
-        m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(strFilter, m_filter.Matches(nCount, strFilter), m_bClickFirst, true,
+                                       [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowNoteDetail(nullptr);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <QWidget>
 
+#include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "VelmoraWindow.h"
@@ -68,7 +69,8 @@ private:
     std::function<IDataNote*(int)> NoteAt() const;
     int NoteCount() const;
     void AddBlock(QWidget* pBlock);
-    const QString& SearchedBody(IDataNote* pNote);
+    // The texts a search looks in: the title and the body as it is shown.
+    static void SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add);
 
     Ui_CNoteWindow ui;
     int m_nCurrentRow = 0;
@@ -82,9 +84,8 @@ private:
     qint64 m_nSelectState;
     bool m_bClickFirst = true;
     RecordRowWindow m_rows;
-    // Bodies stored as markup, as plain text: converted once, not at every
-    // keystroke of a search.
-    QHash<IDataNote*, QString> m_plainBodies;
+    // Bodies stored as markup are converted once for it, not per keystroke.
+    RecordFilterIndex m_filter;
 };
 
 #endif // CNOTEWINDOW_H

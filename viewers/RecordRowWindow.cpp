@@ -145,7 +145,8 @@ bool RecordRowWindow::ShowMatches()
     bool bAnyMatch = false;
     HeaderBatch batch(m_pList);
     for (int row = 0; row < nCount; ++row) {
-        const bool bMatch = m_rows.isPlace(row) && m_rows.matches(row);
+        // Most rows of a search fail the test: it goes first.
+        const bool bMatch = m_rows.matches(row) && m_rows.isPlace(row);
         if (m_pList->isRowHidden(row) == bMatch)
             m_pList->setRowHidden(row, !bMatch);
         bAnyMatch |= bMatch;

@@ -138,11 +138,4 @@ RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, 
     return rows;
 }
 
-// What the list shows for a filter: matches(record) of the record at row.
-template <typename RecordAt, typename Matches>
-std::function<bool(int)> RecordMatches(RecordAt recordAt, Matches matches)
-{
-    return [recordAt, matches](int row) { return matches(recordAt(row)); };
-}
-
 #endif // RECORDVIEWERSUPPORT_H
