@@ -443,6 +443,28 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
         switch (m_nType) {
         case kWeChat:
             f.nTypeCode = WeChatCode(md >> 28);
+            // A red-packet notice tells that someone opened the owner's red
+            // packet, so it comes right after one (the next older message),
+            // once; drawn anywhere else it would stand alone or twice in a
+            // row, and a notice has no time line to tell the two apart.
+            if (f.nTypeCode == MESSAGE_TYPE_TEXT || f.nTypeCode == MESSAGE_TYPE_SYSTEM_TIP
+                || f.nTypeCode == MESSAGE_TYPE_RED_PACKET_TIP) {
+                const quint64 older = Draw(nIndex, 1000 + m + 1);
+                const bool afterOwnRedPacket =
+                    m + 1 < count && older % 3 == 0 && WeChatCode(older >> 28) == MESSAGE_TYPE_RED_PACKET;
+                if (afterOwnRedPacket && md % 2) {
+                    f.nTypeCode = MESSAGE_TYPE_SYSTEM_TIP;
+                    f.strContent = QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> %1 opened your Red Packet")
+                                       .arg(partner);
+                } else if (afterOwnRedPacket) {
+                    f.nTypeCode = MESSAGE_TYPE_RED_PACKET_TIP;
+                    f.strContent = QStringLiteral("%1 opened your Red Packet").arg(partner);
+                } else if (f.nTypeCode == MESSAGE_TYPE_SYSTEM_TIP) {
+                    f.strContent = QStringLiteral("You recalled a message");
+                } else if (f.nTypeCode == MESSAGE_TYPE_RED_PACKET_TIP) {
+                    f.nTypeCode = MESSAGE_TYPE_TEXT;
+                }
+            }
             switch (f.nTypeCode) {
             case MESSAGE_TYPE_IMAGE:
             case MESSAGE_TYPE_VIDEO:
@@ -478,14 +500,8 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
                                        QString(), QString()});
                 break;
             case MESSAGE_TYPE_SYSTEM_TIP:
-                f.bSelfSend = false;
-                f.strContent = md % 2 ? QStringLiteral("You recalled a message")
-                                      : QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> %1 opened your Red Packet")
-                                            .arg(partner);
-                break;
             case MESSAGE_TYPE_RED_PACKET_TIP:
                 f.bSelfSend = false;
-                f.strContent = QStringLiteral("%1 opened your Red Packet").arg(partner);
                 break;
             case MESSAGE_TYPE_VOICE_CALL_1:
             case MESSAGE_TYPE_VIDEO_CHAT_1:
