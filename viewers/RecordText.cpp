@@ -144,6 +144,29 @@ bool IsWordCharacter(QChar c)
     return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
 }
 
+// The first place of a text at or after a position, asked with growing
+// positions: one answer serves every position up to it, so all the asking
+// reads the body once.
+class ForwardSearch
+{
+public:
+    explicit ForwardSearch(const QString& needle) : m_needle(needle) {}
+
+    int At(const QString& body, int pos)
+    {
+        if (m_from < 0 || pos < m_from || (m_at >= 0 && pos > m_at)) {
+            m_from = pos;
+            m_at = body.indexOf(m_needle, pos);
+        }
+        return m_at;
+    }
+
+private:
+    const QString m_needle;
+    int m_from = -1;
+    int m_at = -1;
+};
+
 // Reads a note body once from its start. Every search that could run to the
 // end of the body for each '<' (a tag that never closes, a "<!" without '>')
 // is answered from what an earlier search found, so the whole reading stays
@@ -155,9 +178,16 @@ public:
 
     QString Read()
     {
+        m_out.reserve(m_body.size());
         int i = 0;
         while (i < m_body.size()) {
             if (m_body.at(i) == QLatin1Char('<')) {
+                // Every tag, comment or declaration ends in '>': with none
+                // left, the rest is text.
+                if (NextAngle(i) < 0) {
+                    AppendText(i, m_body.size());
+                    break;
+                }
                 const int next = ReadTag(i);
                 if (next > i) {
                     i = next;
@@ -227,16 +257,9 @@ private:
         }
     }
 
-    // The first '>' at or after pos, or -1. Asked with growing pos, so one
-    // answer serves every pos up to it.
-    int NextAngle(int pos)
-    {
-        if (m_angleFrom < 0 || pos < m_angleFrom || (m_angleAt >= 0 && pos > m_angleAt)) {
-            m_angleFrom = pos;
-            m_angleAt = m_body.indexOf(QLatin1Char('>'), pos);
-        }
-        return m_angleAt;
-    }
+    // The first '>' or "-->" at or after pos, or -1.
+    int NextAngle(int pos) { return m_angle.At(m_body, pos); }
+    int NextCommentEnd(int pos) { return m_commentEnd.At(m_body, pos); }
 
     // Where "</name" stands as a tag of its own at or after pos, or -1.
     int ClosingTag(const QString& name, int pos) const
@@ -256,8 +279,8 @@ private:
     int ReadTag(int pos)
     {
         if (m_body.midRef(pos, 4) == QLatin1String("<!--")) {
-            const int end = m_body.indexOf(QLatin1String("-->"), pos + 4);
-            return end < 0 ? m_body.size() : end + 3;
+            const int end = NextCommentEnd(pos + 4);
+            return end < 0 ? pos : end + 3;
         }
         if (pos + 1 < m_body.size() && (m_body.at(pos + 1) == QLatin1Char('!') || m_body.at(pos + 1) == QLatin1Char('?'))) {
             const int end = NextAngle(pos + 2);   // <!DOCTYPE ...>, <?xml ...?>
@@ -295,29 +318,35 @@ private:
         int end = m_body.indexOf(QLatin1Char('<'), pos + 1);
         if (end < 0)
             end = m_body.size();
-        const QStringRef run = m_body.midRef(pos, end - pos);
-        if (AtLineStart() && run.trimmed().isEmpty())
+        if (AtLineStart() && m_body.midRef(pos, end - pos).trimmed().isEmpty())
             return end;
-        for (int i = 0; i < run.size(); ++i) {
-            if (run.at(i) == QLatin1Char('&')) {
-                int length = 0;
-                const QString decoded = DecodeEntity(m_body, pos + i, &length);
-                if (!decoded.isEmpty()) {
-                    m_out += decoded;
-                    i += length - 1;
-                    continue;
-                }
-            }
-            m_out += run.at(i);
-        }
+        AppendText(pos, end);
         return end;
+    }
+
+    // The body from pos to end as text, its entities decoded.
+    void AppendText(int pos, int end)
+    {
+        const QStringRef run = m_body.midRef(pos, end - pos);
+        int from = 0;
+        for (int amp = run.indexOf(QLatin1Char('&')); amp >= 0; amp = run.indexOf(QLatin1Char('&'), amp + 1)) {
+            int length = 0;
+            const QString decoded = DecodeEntity(m_body, pos + amp, &length);
+            if (decoded.isEmpty())
+                continue;
+            m_out += run.mid(from, amp - from);
+            m_out += decoded;
+            from = amp + length;
+            amp = from - 1;
+        }
+        m_out += run.mid(from);
     }
 
     const QString& m_body;
     QString m_out;
     QVector<int> m_tagEnds;
-    int m_angleFrom = -1;
-    int m_angleAt = -1;
+    ForwardSearch m_angle{QStringLiteral(">")};
+    ForwardSearch m_commentEnd{QStringLiteral("-->")};
 };
 
 // Whether body holds a <div> or <br> tag (with or without '/', any case, a

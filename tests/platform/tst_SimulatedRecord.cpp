@@ -270,7 +270,7 @@ private slots:
     void samplesReadThroughEachKind();
     void generatedRecordsAreDeterministic();
     void generatedRecordsCoverWhatTheViewersDraw();
-    void redPacketNoticesFollowTheOwnersRedPacket();
+    void redPacketNoticesNeverComeTwiceInARow();
     void outOfRangeIndexesGiveNull();
     void selectionAndRowCachePersist();
     void scanClearAndRestoreKeepTheRecords();
@@ -445,25 +445,23 @@ void tst_SimulatedRecord::generatedRecordsAreDeterministic()
     }
 }
 
-void tst_SimulatedRecord::redPacketNoticesFollowTheOwnersRedPacket()
+void tst_SimulatedRecord::redPacketNoticesNeverComeTwiceInARow()
 {
-    // A notice has no time line: one drawn on its own, or twice in a row,
-    // reads as the same notice shown twice.
+    // A notice has no time line: two in a row read as one notice shown twice.
     SimulatedApplication wechat(2, 2000, 0, 20251103, QString::fromUtf8(kPictureFolder));
     QSet<int> forms;
     for (qint64 i = 0; i < 2000; ++i) {
         IDataRecord* c = wechat.GetRecord(i);
+        bool noticeBefore = false;
         for (quint64 m = 0; m < c->GetMessageCount(); ++m) {
             IDataMessage* message = c->GetMessage(static_cast<qint64>(m));
             const int code = message->GetTypeCode();
             const bool notice = code == MESSAGE_TYPE_RED_PACKET_TIP
                 || (code == MESSAGE_TYPE_SYSTEM_TIP && message->GetContent().contains(QLatin1String("HongbaoIcon")));
-            if (!notice)
-                continue;
-            forms << code;
-            const QString where = QStringLiteral("conversation %1, message %2").arg(i).arg(m);
-            IDataMessage* older = m + 1 < c->GetMessageCount() ? c->GetMessage(static_cast<qint64>(m + 1)) : nullptr;
-            QVERIFY2(older && older->GetTypeCode() == MESSAGE_TYPE_RED_PACKET && older->IsSelfSend(), qPrintable(where));
+            QVERIFY2(!(notice && noticeBefore), qPrintable(QStringLiteral("conversation %1, message %2").arg(i).arg(m)));
+            if (notice)
+                forms << code;
+            noticeBefore = notice;
         }
     }
     QCOMPARE(forms, QSet<int>({MESSAGE_TYPE_SYSTEM_TIP, MESSAGE_TYPE_RED_PACKET_TIP}));

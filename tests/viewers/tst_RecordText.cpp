@@ -67,6 +67,7 @@ void tst_RecordText::noteMarkupBecomesPlainLines_data()
         << "<div>a</div><span title=\"x>b</span><div>c</div>" << "a\n<span title=\"x>b\nc";
     QTest::newRow("a long run of unclosed tags") << "<div>x</div>" + QString("<a").repeated(3000) << "x\n" + QString("<a").repeated(3000);
     QTest::newRow("lone ampersands") << "<div>&&&& &amp;</div>" << "&&&& &";
+    QTest::newRow("an unclosed comment is text") << "<div>a</div><!-- b <!-- c >" << "a\n<!-- b <!-- c >";
     QTest::newRow("an unclosed script hides the rest") << "<div>a</div><script>x<div>b</div>" << "a";
     QTest::newRow("only markup") << "<div><br></div>" << "";
 }
