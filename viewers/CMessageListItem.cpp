@@ -88,7 +88,7 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
         IDataMessage* message = pConversation->GetMessage(0);
         if (message) {
             time = message->GetTime();
-            text = message->GetContent();
+            text = RecordText::RowSummary(message->GetContent());
             MessageSummary(message->GetTypeCode(), &text);
         }
     }

@@ -8,12 +8,28 @@
 #include <QVector>
 
 #include "OneLineText.h"
+#include <array>
+#include <vector>
 
 namespace {
 
-bool IsLineBreak(const QString& character)
+// Characters that end a line of the text itself.
+bool IsLineBreak(QChar c)
 {
-    return !character.isEmpty() && (character.at(0) == QLatin1Char('\n') || character.at(0) == QLatin1Char('\r'));
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// White space within a line. No inserted break stands in front of one, so
+// a line never starts with a blank it did not have.
+bool IsBlank(QChar c)
+{
+    return c.isSpace() && !IsLineBreak(c);
+}
+
+// Blanks that part words: all but the no-break ones.
+bool PartsWords(QChar c)
+{
+    return IsBlank(c) && c != QChar(0x00A0) && c != QChar(0x2007) && c != QChar(0x202F);
 }
 
 // Where each character of text ends, a character being what a reader sees
@@ -26,6 +42,53 @@ QVector<int> CharacterEnds(const QString& text)
         ends.append(end);
     return ends;
 }
+
+// Where the rules of the script allow a line to break (between words, after
+// a hyphen or a slash, between ideographs), in increasing order.
+QVector<int> LineChances(const QString& text)
+{
+    QVector<int> chances;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        chances.append(at);
+    return chances;
+}
+
+// The advances of the characters of one text, each measured once: a
+// character that comes again is looked up.
+class Advances
+{
+public:
+    explicit Advances(const QFontMetrics& metrics) : m_metrics(metrics) { m_latin.fill(-1); }
+
+    int Of(const QString& text, int start, int end)
+    {
+        if (end - start == 1) {
+            const QChar c = text.at(start);
+            if (c.unicode() < m_latin.size()) {
+                int& known = m_latin[c.unicode()];
+                if (known < 0)
+                    known = m_metrics.horizontalAdvance(c);
+                return known;
+            }
+            auto known = m_units.constFind(c.unicode());
+            if (known == m_units.constEnd())
+                known = m_units.insert(c.unicode(), m_metrics.horizontalAdvance(c));
+            return known.value();
+        }
+        const QString character = text.mid(start, end - start);
+        auto known = m_others.constFind(character);
+        if (known == m_others.constEnd())
+            known = m_others.insert(character, m_metrics.horizontalAdvance(character));
+        return known.value();
+    }
+
+private:
+    const QFontMetrics& m_metrics;
+    std::array<int, 256> m_latin;
+    QHash<ushort, int> m_units;
+    QHash<QString, int> m_others;
+};
 
 // ---- note markup ----------------------------------------------------------
 
@@ -51,14 +114,15 @@ bool IsHiddenContentTag(const QString& name)
 }
 
 // The entity at pos (which holds '&'), decoded, with its length; an empty
-// text when it is no entity this knows.
+// text when it is no entity this knows. Entities are short, so the search
+// for the ';' stops after ten characters: a run of lone '&' stays linear.
 QString DecodeEntity(const QString& text, int pos, int* pLength)
 {
-    const int semicolon = text.indexOf(QLatin1Char(';'), pos + 1);
-    if (semicolon < 0 || semicolon - pos > 10)
+    const int length = text.midRef(pos + 1, 10).indexOf(QLatin1Char(';'));
+    if (length < 0)
         return QString();
-    const QString name = text.mid(pos + 1, semicolon - pos - 1);
-    *pLength = semicolon - pos + 1;
+    const QString name = text.mid(pos + 1, length);
+    *pLength = length + 2;
     if (name.startsWith(QLatin1Char('#'))) {
         bool ok = false;
         const bool hex = name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
@@ -75,25 +139,39 @@ QString DecodeEntity(const QString& text, int pos, int* pLength)
     return found == named.constEnd() ? QString() : QString(*found);
 }
 
-// The end (one past '>') of the tag that starts at pos, reading over
-// quoted attribute values; -1 when the tag never closes.
-int TagEnd(const QString& text, int pos)
+// A character that goes on a tag's name (ASCII, as the markup's names are).
+bool IsWordCharacter(QChar c)
 {
-    QChar quote;
-    for (int i = pos + 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i + 1;
-        }
-    }
-    return -1;
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
 }
 
+// The first place of a text at or after a position, asked with growing
+// positions: one answer serves every position up to it, so all the asking
+// reads the body once.
+class ForwardSearch
+{
+public:
+    explicit ForwardSearch(const QString& needle) : m_needle(needle) {}
+
+    int At(const QString& body, int pos)
+    {
+        if (m_from < 0 || pos < m_from || (m_at >= 0 && pos > m_at)) {
+            m_from = pos;
+            m_at = body.indexOf(m_needle, pos);
+        }
+        return m_at;
+    }
+
+private:
+    const QString m_needle;
+    int m_from = -1;
+    int m_at = -1;
+};
+
+// Reads a note body once from its start. Every search that could run to the
+// end of the body for each '<' (a tag that never closes, a "<!" without '>')
+// is answered from what an earlier search found, so the whole reading stays
+// linear in the body.
 class MarkupReader
 {
 public:
@@ -101,9 +179,16 @@ public:
 
     QString Read()
     {
+        m_out.reserve(m_body.size());
         int i = 0;
         while (i < m_body.size()) {
             if (m_body.at(i) == QLatin1Char('<')) {
+                // Every tag, comment or declaration ends in '>': with none
+                // left, the rest is text.
+                if (NextAngle(i) < 0) {
+                    AppendText(i, m_body.size());
+                    break;
+                }
                 const int next = ReadTag(i);
                 if (next > i) {
                     i = next;
@@ -125,16 +210,81 @@ private:
             m_out += QLatin1Char('\n');
     }
 
+    // The end (one past '>') of a tag whose inside goes on at pos, reading
+    // over quoted attribute values; -1 when the tag never closes. A search
+    // that reaches the end of the body once makes the table of every
+    // position's answer (one pass from the end), which answers the rest.
+    int TagEnd(int pos)
+    {
+        if (!m_tagEnds.isEmpty())
+            return pos < m_body.size() ? m_tagEnds.at(pos) : -1;
+        QChar quote;
+        for (int i = pos; i < m_body.size(); ++i) {
+            const QChar c = m_body.at(i);
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (c == QLatin1Char('>')) {
+                return i + 1;
+            }
+        }
+        MakeTagEnds();
+        return -1;
+    }
+
+    void MakeTagEnds()
+    {
+        // The answer from i outside quotes, inside '"' and inside '\''.
+        int plain = -1;
+        int inDouble = -1;
+        int inSingle = -1;
+        m_tagEnds.resize(m_body.size());
+        for (int i = m_body.size() - 1; i >= 0; --i) {
+            const QChar c = m_body.at(i);
+            const int afterPlain = plain;
+            if (c == QLatin1Char('>'))
+                plain = i + 1;
+            else if (c == QLatin1Char('"'))
+                plain = inDouble;
+            else if (c == QLatin1Char('\''))
+                plain = inSingle;
+            if (c == QLatin1Char('"'))
+                inDouble = afterPlain;
+            if (c == QLatin1Char('\''))
+                inSingle = afterPlain;
+            m_tagEnds[i] = plain;
+        }
+    }
+
+    // The first '>' or "-->" at or after pos, or -1.
+    int NextAngle(int pos) { return m_angle.At(m_body, pos); }
+    int NextCommentEnd(int pos) { return m_commentEnd.At(m_body, pos); }
+
+    // Where "</name" stands as a tag of its own at or after pos, or -1.
+    int ClosingTag(const QString& name, int pos) const
+    {
+        const QString closing = QStringLiteral("</") + name;
+        for (int at = m_body.indexOf(closing, pos, Qt::CaseInsensitive); at >= 0;
+             at = m_body.indexOf(closing, at + 1, Qt::CaseInsensitive)) {
+            const int after = at + closing.size();
+            if (after >= m_body.size() || !IsWordCharacter(m_body.at(after)))
+                return at;
+        }
+        return -1;
+    }
+
     // Reads the tag or comment at pos; returns where the text goes on, or
     // pos when what starts there is no tag (it is then text).
     int ReadTag(int pos)
     {
         if (m_body.midRef(pos, 4) == QLatin1String("<!--")) {
-            const int end = m_body.indexOf(QLatin1String("-->"), pos + 4);
-            return end < 0 ? m_body.size() : end + 3;
+            const int end = NextCommentEnd(pos + 4);
+            return end < 0 ? pos : end + 3;
         }
         if (pos + 1 < m_body.size() && (m_body.at(pos + 1) == QLatin1Char('!') || m_body.at(pos + 1) == QLatin1Char('?'))) {
-            const int end = m_body.indexOf(QLatin1Char('>'), pos + 2);   // <!DOCTYPE ...>, <?xml ...?>
+            const int end = NextAngle(pos + 2);   // <!DOCTYPE ...>, <?xml ...?>
             return end < 0 ? pos : end + 1;
         }
         int i = pos + 1;
@@ -146,14 +296,13 @@ private:
             ++i;
         if (i == nameStart || !m_body.at(nameStart).isLetter())
             return pos;
-        const int end = TagEnd(m_body, i - 1);
+        const int end = TagEnd(i);
         if (end < 0)
             return pos;
         const QString name = m_body.mid(nameStart, i - nameStart).toLower();
         if (!closing && IsHiddenContentTag(name)) {
-            const QRegularExpression close(QStringLiteral("</%1\\b").arg(name), QRegularExpression::CaseInsensitiveOption);
-            const int closeAt = m_body.indexOf(close, end);
-            const int closeEnd = closeAt < 0 ? -1 : TagEnd(m_body, closeAt);
+            const int closeAt = ClosingTag(name, end);
+            const int closeEnd = closeAt < 0 ? -1 : TagEnd(closeAt + 2 + name.size());
             return closeEnd < 0 ? m_body.size() : closeEnd;
         }
         if (name == QLatin1String("br"))
@@ -170,26 +319,149 @@ private:
         int end = m_body.indexOf(QLatin1Char('<'), pos + 1);
         if (end < 0)
             end = m_body.size();
-        const QStringRef run = m_body.midRef(pos, end - pos);
-        if (AtLineStart() && run.trimmed().isEmpty())
+        if (AtLineStart() && m_body.midRef(pos, end - pos).trimmed().isEmpty())
             return end;
-        for (int i = 0; i < run.size(); ++i) {
-            if (run.at(i) == QLatin1Char('&')) {
-                int length = 0;
-                const QString decoded = DecodeEntity(m_body, pos + i, &length);
-                if (!decoded.isEmpty()) {
-                    m_out += decoded;
-                    i += length - 1;
-                    continue;
-                }
-            }
-            m_out += run.at(i);
-        }
+        AppendText(pos, end);
         return end;
+    }
+
+    // The body from pos to end as text, its entities decoded.
+    void AppendText(int pos, int end)
+    {
+        const QStringRef run = m_body.midRef(pos, end - pos);
+        int from = 0;
+        for (int amp = run.indexOf(QLatin1Char('&')); amp >= 0; amp = run.indexOf(QLatin1Char('&'), amp + 1)) {
+            int length = 0;
+            const QString decoded = DecodeEntity(m_body, pos + amp, &length);
+            if (decoded.isEmpty())
+                continue;
+            m_out += run.mid(from, amp - from);
+            m_out += decoded;
+            from = amp + length;
+            amp = from - 1;
+        }
+        m_out += run.mid(from);
     }
 
     const QString& m_body;
     QString m_out;
+    QVector<int> m_tagEnds;
+    ForwardSearch m_angle{QStringLiteral(">")};
+    ForwardSearch m_commentEnd{QStringLiteral("-->")};
+};
+
+// Whether body holds a <div> or <br> tag (with or without '/', any case, a
+// '>' somewhere after it), found in one pass.
+bool HasBlockMarkup(const QString& body)
+{
+    for (int at = body.indexOf(QLatin1Char('<')); at >= 0; at = body.indexOf(QLatin1Char('<'), at + 1)) {
+        int name = at + 1;
+        if (name < body.size() && body.at(name) == QLatin1Char('/'))
+            ++name;
+        for (const QLatin1String tag : {QLatin1String("div"), QLatin1String("br")}) {
+            const int after = name + tag.size();
+            if (body.midRef(name, tag.size()).compare(tag, Qt::CaseInsensitive) == 0
+                && (after >= body.size() || !IsWordCharacter(body.at(after))))
+                // The first such name decides: a '>' after a later one is after this one too.
+                return body.indexOf(QLatin1Char('>'), after) >= 0;
+        }
+    }
+    return false;
+}
+
+// text without the core's elements for the red-packet icon of a tip
+// (<img ...SystemMessages_HongbaoIcon.png...>). Each "<img" is read up to
+// the next '<' or '>' once, so the search stays linear.
+QString WithoutRedPacketIcon(const QString& text, const QString& iconName)
+{
+    QString kept;
+    int from = 0;
+    int at = text.indexOf(QLatin1String("<img"));
+    while (at >= 0) {
+        const int after = at + 4;
+        int end = after;
+        while (end < text.size() && text.at(end) != QLatin1Char('<') && text.at(end) != QLatin1Char('>'))
+            ++end;
+        const bool element = (after == text.size() || !IsWordCharacter(text.at(after))) && end < text.size()
+            && text.at(end) == QLatin1Char('>') && text.midRef(after, end - after).contains(iconName);
+        if (element) {
+            kept += text.midRef(from, at - from);
+            from = end + 1;
+        }
+        at = text.indexOf(QLatin1String("<img"), end);
+    }
+    return from == 0 ? text : kept + text.midRef(from);
+}
+
+// A text cut into characters (grapheme clusters) and into words as lines
+// may break it: a line may break in front of a character where the
+// script's rules allow it or after a blank that parts words, and never in
+// front of a blank or a line break. Each character's advance is measured
+// once (Advances).
+struct Characters
+{
+    enum Kind : char { Other, Blank, LineBreak };
+
+    // A word from a character on: the characters up to the next chance or
+    // line break (end), the ink before the blanks it ends with (inkEnd) and
+    // the width of that ink. The blanks may run past the line.
+    struct Word
+    {
+        int end;
+        int inkEnd;
+        int width;
+    };
+
+    Characters(const QString& text, const QFontMetrics& metrics) : text(text)
+    {
+        const QVector<int> chances = LineChances(text);
+        const QVector<int> characterEnds = CharacterEnds(text);
+        count = characterEnds.size();
+        ends.assign(characterEnds.cbegin(), characterEnds.cend());
+        starts.resize(count);
+        advances.resize(count);
+        kinds.resize(count);
+        breakable.resize(count);
+        Advances measure(metrics);
+        const QChar* const characters = text.constData();
+        const int* chance = chances.cbegin();
+        for (int k = 0; k < count; ++k) {
+            const int start = k == 0 ? 0 : ends[k - 1];
+            starts[k] = start;
+            const QChar first = characters[start];
+            kinds[k] = IsLineBreak(first) ? LineBreak : IsBlank(first) ? Blank : Other;
+            advances[k] = kinds[k] == LineBreak ? 0 : measure.Of(text, start, ends[k]);
+            while (chance != chances.cend() && *chance < start)
+                ++chance;
+            const bool scriptChance = chance != chances.cend() && *chance == start;
+            breakable[k] = kinds[k] == Other && k > 0 && (scriptChance || PartsWords(characters[starts[k - 1]]));
+        }
+    }
+
+    Word WordAt(int k) const
+    {
+        Word word{k + 1, k + 1, 0};
+        if (kinds[k] == LineBreak)
+            return word;
+        while (word.end < count && !breakable[word.end] && kinds[word.end] != LineBreak)
+            ++word.end;
+        word.inkEnd = word.end;
+        while (word.inkEnd > k && kinds[word.inkEnd - 1] == Blank)
+            --word.inkEnd;
+        for (int i = k; i < word.inkEnd; ++i)
+            word.width += advances[i];
+        return word;
+    }
+
+    void Append(int k, QString* pOut) const { *pOut += text.midRef(starts[k], ends[k] - starts[k]); }
+
+    const QString& text;
+    int count = 0;
+    std::vector<int> starts;
+    std::vector<int> ends;
+    std::vector<int> advances;
+    std::vector<char> kinds;
+    std::vector<char> breakable;
 };
 
 } // namespace
@@ -198,29 +470,59 @@ namespace RecordText {
 
 QString BreakLines(const QString& text, int nWrapWidth, const QFontMetrics& metrics)
 {
-    const QVector<int> ends = CharacterEnds(text);
+    const Characters characters(text, metrics);
     QString broken;
-    broken.reserve(text.size() + text.size() / 8);
-    int start = 0;
-    int running = 0;
-    int width = ends.isEmpty() ? 0 : metrics.horizontalAdvance(text.left(ends.first()));
-    for (int k = 0; k < ends.size(); ++k) {
-        broken += text.midRef(start, ends[k] - start);
-        running += width;
-        start = ends[k];
-        if (k + 1 == ends.size())
-            break;
-        const QString next = text.mid(start, ends[k + 1] - start);
-        width = metrics.horizontalAdvance(next);
-        const bool due = nWrapWidth - running <= width;
-        if (IsLineBreak(next))
-            running = 0;
-        if (due && !IsLineBreak(next) && next != QLatin1String(" ")) {
-            broken += QLatin1Char('\n');
-            running = 0;
+    broken.reserve(text.size() + text.size() / 16);
+    int width = 0;           // of the line so far, its blanks included
+    bool lineStarted = false;
+    for (int k = 0; k < characters.count;) {
+        if (characters.kinds[k] == Characters::LineBreak) {
+            characters.Append(k, &broken);
+            width = 0;
+            lineStarted = false;
+            ++k;
+            continue;
         }
+        const Characters::Word word = characters.WordAt(k);
+        if (lineStarted && word.width > 0 && width + word.width >= nWrapWidth) {
+            broken += QLatin1Char('\n');
+            width = 0;
+            lineStarted = false;
+        }
+        // Only a word that no line holds is cut, where its next character
+        // would reach the width.
+        const bool cut = word.width >= nWrapWidth;
+        for (int i = k; i < word.end; ++i) {
+            if (cut && lineStarted && characters.kinds[i] == Characters::Other
+                && width + characters.advances[i] >= nWrapWidth) {
+                broken += QLatin1Char('\n');
+                width = 0;
+            }
+            characters.Append(i, &broken);
+            width += characters.advances[i];
+            lineStarted = true;
+        }
+        k = word.end;
     }
     return broken;
+}
+
+QString BreakableLongWords(const QString& text, int nWrapWidth, const QFontMetrics& metrics)
+{
+    const Characters characters(text, metrics);
+    QString breakable;
+    breakable.reserve(text.size());
+    for (int k = 0; k < characters.count;) {
+        const Characters::Word word = characters.WordAt(k);
+        const bool cut = word.width >= nWrapWidth;
+        for (int i = k; i < word.end; ++i) {
+            if (cut && i > k && i < word.inkEnd && characters.kinds[i] == Characters::Other)
+                breakable += QChar(0x200B);
+            characters.Append(i, &breakable);
+        }
+        k = word.end;
+    }
+    return breakable;
 }
 
 QString BreakableWords(const QString& text, int nLongWord)
@@ -254,8 +556,7 @@ QString BreakableWords(const QString& text, int nLongWord)
 
 QString NoteBodyText(const QString& body)
 {
-    static const QRegularExpression markup(QStringLiteral("</?(div|br)\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
-    if (!body.contains(QLatin1Char('<')) || !body.contains(markup))
+    if (!HasBlockMarkup(body))
         return body;
     return MarkupReader(body).Read();
 }
@@ -264,6 +565,53 @@ QString RowName(const QString& name, const QString& fallback)
 {
     const QString shown = OneLineText::Safe(name);
     return shown.isEmpty() ? OneLineText::Safe(fallback) : shown;
+}
+
+QString RedPacketIconName()
+{
+    return QStringLiteral("SystemMessages_HongbaoIcon" ".png");
+}
+
+QString MessageText(const QString& content)
+{
+    const QString iconName = RedPacketIconName();
+    return content.contains(iconName) ? WithoutRedPacketIcon(content, iconName) : content;
+}
+
+QString RedPacketTipText(const QString& content)
+{
+    return MessageText(content).simplified();
+}
+
+QString RowSummary(const QString& content)
+{
+    // The first line is all a row shows, and no row is wider than this.
+    const int lineEnd = content.indexOf(QLatin1Char('\n'));
+    const QString line = MessageText(lineEnd < 0 ? content : content.left(lineEnd));
+    return LeadingPart(line.trimmed(), RowSummaryLength, 1).trimmed();
+}
+
+QString LeadingPart(const QString& text, int nMaxLength, int nMaxLines)
+{
+    if (text.size() <= nMaxLength && nMaxLines >= text.size() + 1)
+        return text;
+    int end = qMin(text.size(), nMaxLength);
+    int lines = 1;
+    for (int i = 0; i < end; ++i) {
+        if (text.at(i) == QLatin1Char('\n') && ++lines > nMaxLines) {
+            end = i;
+            break;
+        }
+    }
+    if (end < text.size()) {
+        // Whether end parts two characters depends on what is just around it.
+        const QString around = text.left(end + 8);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+        finder.setPosition(end);
+        if (!finder.isAtBoundary())
+            end = qMax(0, finder.toPreviousBoundary());
+    }
+    return text.left(end);
 }
 
 } // namespace RecordText

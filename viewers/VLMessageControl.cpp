@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QSpacerItem>
 
 #include "CSkin.h"
@@ -60,19 +59,6 @@ const char* const NoteBlockStyle = "background-color: rgb(255, 255, 255); border
 const char* const DateOwnStyle = "QLabel{ color: #666666; padding-right: 6px;text-align: center;}";
 const char* const DateReceivedStyle = "QLabel{ color: #666666; padding-left: 6px;text-align: center;}";
 
-// The marker of a system tip that tells of a red packet: a picture the
-// core's text names, not one of the skin (hence the split literal).
-const char* const RedPacketTipMarker = "SystemMessages_HongbaoIcon" ".png";
-
-// The core's picture element for that marker. The tip's own icon label
-// draws the picture, so the element is taken out; the rest is text.
-QString WithoutRedPacketIcon(const QString& text)
-{
-    static const QRegularExpression element(QStringLiteral("<img\\b[^<>]*%1[^<>]*>")
-                                                .arg(QRegularExpression::escape(QLatin1String(RedPacketTipMarker))));
-    return QString(text).remove(element);
-}
-
 const int TextBubbleWidth = 210;
 const int SystemTipWidth = 260;
 // The bubble's 320 pixels less the tip's two 40-pixel sides, its icon (11)
@@ -90,6 +76,23 @@ const QSize PhotoFallbackBox(128, 128);
 const QSize VideoFallbackBox(130, 122);
 
 const char* const FailedPicture = "/Application/openimgfailed.png";
+
+// What a bubble lays out of a long text: its first screens. The rest is
+// told of in a last line, so the time a bubble takes follows what it shows.
+const int BubbleTextLength = 10000;
+const int BubbleTextLines = 400;
+
+// text as a bubble shows it: its start, broken into lines by breakLines,
+// and a line that says how much is left out when that is not all of it.
+template <typename Break>
+QString BubbleText(const QString& text, Break breakLines)
+{
+    const QString shown = RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines);
+    QString lines = breakLines(shown);
+    if (shown.size() < text.size())
+        lines += QLatin1Char('\n') + VLMessageControl::tr("… %L1 more characters not shown").arg(text.size() - shown.size());
+    return lines;
+}
 
 QFont CharWidthFont()
 {
@@ -222,7 +225,7 @@ void VLMessageControl::InitWeChat()
         SetTextBubbleSize();
         break;
     case MESSAGE_TYPE_SYSTEM_TIP:
-        if (m_pMessage->GetContent().contains(QLatin1String(RedPacketTipMarker)))
+        if (m_pMessage->GetContent().contains(RecordText::RedPacketIconName()))
             ShowRedPacketTip();
         else
             ShowSystemTip();
@@ -419,7 +422,7 @@ void VLMessageControl::SetText(const QString& text)
     ui.label_content->setWordWrap(true);
     ui.label_content->setFixedWidth(TextBubbleWidth);
     ui.label_content->setMargin(5);
-    ui.label_content->setText(text);
+    ui.label_content->setText(LabelLines(text));
 }
 
 void VLMessageControl::SetSide()
@@ -429,7 +432,7 @@ void VLMessageControl::SetSide()
 
 void VLMessageControl::SetVoice()
 {
-    ui.label_content->setText(Content());
+    ui.label_content->setText(RecordText::LeadingPart(Content(), BubbleTextLength, BubbleTextLines));
     SetSide();
 }
 
@@ -444,7 +447,7 @@ void VLMessageControl::SetAppText()
                 titles << OneLineText::Safe(attachment->GetTitle());
         }
     }
-    ui.label_content->setText(titles.join(QLatin1Char('\n')));
+    ui.label_content->setText(LabelLines(titles.join(QLatin1Char('\n'))));
     ui.label_content->setWordWrap(true);
     SetSide();
 }
@@ -457,12 +460,14 @@ void VLMessageControl::SetEmoji()
 
 void VLMessageControl::SetRedPacketTip()
 {
-    ui.label_content->setText(WithoutRedPacketIcon(Content()).simplified());
+    const QString text = RecordText::RedPacketTipText(Content());
+    ui.label_content->setText(RecordText::LeadingPart(text, BubbleTextLength, 1));
     // A tip too long for its one line between the two 40-pixel sides wraps
     // instead of running out of the bubble, so all of it shows.
     if (ui.label_content->sizeHint().width() > RedPacketTipWidth) {
         ui.label_content->setWordWrap(true);
         ui.label_content->setFixedWidth(RedPacketTipWidth);
+        ui.label_content->setText(LabelLines(text));
         ui.label_content->setMinimumHeight(RedPacketTipHeight);
         ui.label_content->setMaximumHeight(QWIDGETSIZE_MAX);
         QSizePolicy policy = ui.label_content->sizePolicy(); // keeps the height for width
@@ -475,7 +480,7 @@ void VLMessageControl::SetRedPacketTip()
 
 void VLMessageControl::SetSystemTip()
 {
-    const QString text = Content();
+    const QString text = RecordText::LeadingPart(Content(), BubbleTextLength, BubbleTextLines);
     ui.label_content->setText(text);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(10);
@@ -483,6 +488,7 @@ void VLMessageControl::SetSystemTip()
     if (QFontMetrics(font).horizontalAdvance(text) >= SystemTipWidth) {
         ui.label_content->setFixedWidth(SystemTipWidth);
         ui.label_content->setWordWrap(true);
+        ui.label_content->setText(LabelLines(Content()));
     }
     Spread(ui.horizontalSpacer_left, 30);
     Spread(ui.horizontalSpacer_right, 30);
@@ -494,9 +500,9 @@ void VLMessageControl::SetWhatsAppText()
     ui.label_content->setFixedWidth(TextBubbleWidth);
     ui.label_content->setMargin(5);
     if (m_pMessage && m_pMessage->IsGroupMessage() && !IsOwn())
-        ui.label_content->setText(OneLineText::Safe(m_pMessage->GetSenderName()) + QStringLiteral(":\n") + Content());
+        ui.label_content->setText(LabelLines(OneLineText::Safe(m_pMessage->GetSenderName()) + QStringLiteral(":\n") + Content()));
     else
-        ui.label_content->setText(Content());
+        ui.label_content->setText(LabelLines(Content()));
     SetSide();
 }
 
@@ -507,7 +513,7 @@ void VLMessageControl::SetMessageText()
     ui.label_content->setScaledContents(true);
     ui.label_content->adjustSize();
     m_nWrapWidth = MessageWrapWidth;
-    ui.label_content->setText(InsertLineBreaks(Content()));
+    ui.label_content->setText(BubbleText(Content(), [this](const QString& shown) { return InsertLineBreaks(shown); }));
     ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? MessageOwnStyle : MessageReceivedStyle));
     SetSide();
 }
@@ -525,7 +531,7 @@ void VLMessageControl::SetNoteText(QString text)
     ui.label_content->setFixedWidth(NoteWrapWidth);
     m_nWrapWidth = NoteWrapWidth;
     ui.label_content->setWordWrap(true);
-    ui.label_content->setText(InsertLineBreaks(text));
+    ui.label_content->setText(BubbleText(text, [this](const QString& shown) { return InsertLineBreaks(shown); }));
     ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
 }
 
@@ -544,6 +550,26 @@ int VLMessageControl::GetCharWidth(QString text) const
 QString VLMessageControl::InsertLineBreaks(QString text) const
 {
     return RecordText::BreakLines(text, m_nWrapWidth, QFontMetrics(CharWidthFont()));
+}
+
+int VLMessageControl::LabelTextWidth() const
+{
+    // The label's fixed width less what its style pads, its margin and the
+    // indent a label with a frame keeps on its side (as QLabel lays out).
+    QLabel* label = ui.label_content;
+    label->ensurePolished();
+    const QMargins padding = label->contentsMargins();
+    int width = label->maximumWidth() - padding.left() - padding.right() - 2 * label->margin();
+    if (label->indent() < 0 && label->frameWidth() > 0)
+        width -= qMax(0, label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin());
+    return width;
+}
+
+QString VLMessageControl::LabelLines(const QString& text) const
+{
+    const int width = LabelTextWidth();
+    const QFontMetrics metrics = ui.label_content->fontMetrics();
+    return BubbleText(text, [&](const QString& shown) { return RecordText::BreakableLongWords(shown, width, metrics); });
 }
 
 // ---- pictures -----------------------------------------------------------

@@ -53,9 +53,8 @@ public:
     void SetNoteImage(QString path);
 
     void SetWrapWidth(int nWidth);
-    // A copy of text with "\n" put wherever the next character would reach
-    // the wrap width; never before a blank or a line break, never inside a
-    // character (RecordText::BreakLines).
+    // A copy of text broken into lines narrower than the wrap width, between
+    // words (RecordText::BreakLines).
     QString InsertLineBreaks(QString text) const;
 
 private:
@@ -79,6 +78,11 @@ private:
     void HideTipFrame();
     void ShowWhatsAppText();
     int GetCharWidth(QString text) const;
+    // The width the content label has for its text, and text as the label
+    // shows it: its first screens, a word longer than that width in the
+    // label's font made breakable (the label wraps the rest at words).
+    int LabelTextWidth() const;
+    QString LabelLines(const QString& text) const;
 
     // Pictures put in by the initialisers.
     void LoadImage();

@@ -423,6 +423,9 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
     // Some conversations are empty; others are long enough to page.
     const quint64 count = nIndex % 13 == 12 ? 0 : 3 + d % 30;
     const QDateTime newest = Base().addSecs(-static_cast<qint64>(nIndex * 7 * 3600 + d % 3600));
+    // A red-packet notice has no time line: two in a row read as one notice
+    // shown twice, so the second of such a pair is drawn as something else.
+    bool noticeBefore = false;
     for (quint64 m = 0; m < count; ++m) {
         const quint64 md = Draw(nIndex, 1000 + m);
         SimulatedMessage::Fields f;
@@ -441,8 +444,14 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
             f.strMediaPath = picture;
         };
         switch (m_nType) {
-        case kWeChat:
+        case kWeChat: {
             f.nTypeCode = WeChatCode(md >> 28);
+            const bool drawnNotice = f.nTypeCode == MESSAGE_TYPE_RED_PACKET_TIP
+                || (f.nTypeCode == MESSAGE_TYPE_SYSTEM_TIP && md % 2 == 0);
+            const bool notice = drawnNotice && !noticeBefore;
+            if (drawnNotice && !notice && f.nTypeCode == MESSAGE_TYPE_RED_PACKET_TIP)
+                f.nTypeCode = MESSAGE_TYPE_TEXT;   // keeps its text
+            noticeBefore = notice;
             switch (f.nTypeCode) {
             case MESSAGE_TYPE_IMAGE:
             case MESSAGE_TYPE_VIDEO:
@@ -479,9 +488,9 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
                 break;
             case MESSAGE_TYPE_SYSTEM_TIP:
                 f.bSelfSend = false;
-                f.strContent = md % 2 ? QStringLiteral("You recalled a message")
-                                      : QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> %1 opened your Red Packet")
-                                            .arg(partner);
+                f.strContent = notice
+                    ? QStringLiteral("<img src=\"SystemMessages_HongbaoIcon.png\"/> %1 opened your Red Packet").arg(partner)
+                    : QStringLiteral("You recalled a message");
                 break;
             case MESSAGE_TYPE_RED_PACKET_TIP:
                 f.bSelfSend = false;
@@ -507,6 +516,7 @@ void SimulatedRecordFactory::MakeConversation(SimulatedRecordData& record, quint
                 break;
             }
             break;
+        }
         case kLine:
             f.nTypeCode = LineCode(md >> 28);
             if (f.nTypeCode == MESSAGE_TYPE_IMAGE || f.nTypeCode == MESSAGE_TYPE_VIDEO) {

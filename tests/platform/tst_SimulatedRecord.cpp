@@ -270,6 +270,7 @@ private slots:
     void samplesReadThroughEachKind();
     void generatedRecordsAreDeterministic();
     void generatedRecordsCoverWhatTheViewersDraw();
+    void redPacketNoticesNeverComeTwiceInARow();
     void outOfRangeIndexesGiveNull();
     void selectionAndRowCachePersist();
     void scanClearAndRestoreKeepTheRecords();
@@ -442,6 +443,28 @@ void tst_SimulatedRecord::generatedRecordsAreDeterministic()
         QVERIFY2(DescribeAll(other, false) != records, qPrintable(QString::number(type)));
         QVERIFY(QSet<QString>(records.begin(), records.end()).size() > 1);
     }
+}
+
+void tst_SimulatedRecord::redPacketNoticesNeverComeTwiceInARow()
+{
+    // A notice has no time line: two in a row read as one notice shown twice.
+    SimulatedApplication wechat(2, 2000, 0, 20251103, QString::fromUtf8(kPictureFolder));
+    QSet<int> forms;
+    for (qint64 i = 0; i < 2000; ++i) {
+        IDataRecord* c = wechat.GetRecord(i);
+        bool noticeBefore = false;
+        for (quint64 m = 0; m < c->GetMessageCount(); ++m) {
+            IDataMessage* message = c->GetMessage(static_cast<qint64>(m));
+            const int code = message->GetTypeCode();
+            const bool notice = code == MESSAGE_TYPE_RED_PACKET_TIP
+                || (code == MESSAGE_TYPE_SYSTEM_TIP && message->GetContent().contains(QLatin1String("HongbaoIcon")));
+            QVERIFY2(!(notice && noticeBefore), qPrintable(QStringLiteral("conversation %1, message %2").arg(i).arg(m)));
+            if (notice)
+                forms << code;
+            noticeBefore = notice;
+        }
+    }
+    QCOMPARE(forms, QSet<int>({MESSAGE_TYPE_SYSTEM_TIP, MESSAGE_TYPE_RED_PACKET_TIP}));
 }
 
 void tst_SimulatedRecord::generatedRecordsCoverWhatTheViewersDraw()

@@ -1,9 +1,11 @@
 #include <QtTest>
 
 #include "../fuzz/FuzzReaders.h"
+#include "../fuzz/FuzzRecordText.h"
 
 // Replays the fuzzers' saved inputs (found crashes included) through every
-// reader, so they stay fixed without clang.
+// reader and the record-text functions with their invariants, so they stay
+// fixed without clang.
 class tst_FuzzReaders : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ void tst_FuzzReaders::replay()
     fault = FuzzReaders::InstallerTrailer(input);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     fault = FuzzReaders::Lab(input);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = FuzzRecordText::Check(input);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

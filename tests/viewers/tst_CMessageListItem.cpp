@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("app text keeps text") << "titles" << 70049 << "" << "titles" << "";
         QTest::newRow("system tip keeps text") << "tip" << 10000 << "" << "tip" << "";
         QTest::newRow("markup stays literal") << "<b>bold</b> &amp;" << 1 << "" << "<b>bold</b> &amp;" << "";
+        QTest::newRow("red-packet tip as its bubble shows it")
+            << "<img src=\"SystemMessages_HongbaoIcon.png\"/> Ann opened it" << 10000 << "" << "Ann opened it" << "";
     }
     void showsNewestMessageSummaryAndTime()
     {

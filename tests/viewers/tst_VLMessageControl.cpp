@@ -1,4 +1,5 @@
 #include <QLayout>
+#include <QTextLayout>
 #include <memory>
 #include <QtTest>
 
@@ -70,6 +71,10 @@ private slots:
     void noPlaceholderShows();
     void systemTipWrapsFrom260Pixels();
     void insertLineBreaks();
+    void wordsStayWholeInTextBubbles_data();
+    void wordsStayWholeInTextBubbles();
+    void longTextShowsItsFirstScreens_data();
+    void longTextShowsItsFirstScreens();
     void noteTextBlock();
     void backgroundPaintsOnlyWithAPicture();
     void grabs();
@@ -664,6 +669,137 @@ void tst_MessageBubble::insertLineBreaks()
     QVERIFY(facesBroken.contains(QLatin1Char('\n')));
     for (const QString& line : facesBroken.split(QLatin1Char('\n')))
         QCOMPARE(line.size() % 2, 0);
+}
+
+void tst_MessageBubble::wordsStayWholeInTextBubbles_data()
+{
+    QTest::addColumn<SE_ApplicationType>("app");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("text");
+    const QString lunch = QStringLiteral("Are we still on for lunch tomorrow? Did you see the match last night? "
+                                         "Photos from the weekend coming up");
+    const QString link = QStringLiteral("see https://example.org/") + QStringLiteral("averyveryverylongpath").repeated(4) + " ok";
+    QTest::newRow("message") << APP_TYPE_MESSAGE << "message" << lunch;
+    QTest::newRow("viber") << APP_TYPE_VIBER << "viber" << lunch;
+    QTest::newRow("note") << APP_TYPE_NOTE << "note" << lunch;
+    QTest::newRow("wechat") << APP_TYPE_WECHAT << "text" << lunch;
+    QTest::newRow("message link") << APP_TYPE_MESSAGE << "message" << link;
+    QTest::newRow("wechat link") << APP_TYPE_WECHAT << "text" << link;
+    QTest::newRow("whatsapp link") << APP_TYPE_WHATSAPP << "whatsapp" << link;
+    QTest::newRow("kik link") << APP_TYPE_KIK << "text" << link;
+}
+
+void tst_MessageBubble::wordsStayWholeInTextBubbles()
+{
+    QFETCH(SE_ApplicationType, app);
+    QFETCH(QString, call);
+    QFETCH(QString, text);
+    SimulatedMessage::Fields fields;
+    fields.nTypeCode = MESSAGE_TYPE_TEXT;
+    fields.strContent = text;
+    fields.nMediaKind = 5;
+    VLMessageControl bubble(app, m_files.Message(fields), nullptr);
+    if (call == QLatin1String("message") || call == QLatin1String("viber")) {
+        bubble.SetText(text);
+        bubble.SetMessageText();
+    } else if (call == QLatin1String("note")) {
+        bubble.SetNoteText(text);
+    } else if (call == QLatin1String("whatsapp")) {
+        bubble.SetWhatsAppText();
+    } else {
+        bubble.SetText(text);
+    }
+    bubble.resize(320, bubble.heightForWidth(320));
+    bubble.show();
+    QCoreApplication::processEvents();
+
+    // The label's own lines as it lays them out at its width: whole words,
+    // and the long path cut only because no line holds it.
+    QLabel* content = Content(&bubble);
+    const int width = content->contentsRect().width() - 2 * content->margin();
+    QStringList lines;
+    for (const QString& paragraph : content->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, content->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);   // as a label wraps
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).remove(QChar(0x200B));
+            QVERIFY2(line.naturalTextWidth() <= width, qPrintable(lines.last()));
+        }
+        layout.endLayout();
+    }
+    QString shown = content->text();
+    shown.remove(QLatin1Char('\n')).remove(QChar(0x200B));
+    QCOMPARE(shown, text);
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        QVERIFY2(!line.isEmpty(), qPrintable(lines.join(QLatin1Char('|'))));
+        for (const QString& piece : line.split(QLatin1Char(' '))) {
+            const bool whole = words.contains(piece);
+            const bool ofTheLongWord = words.filter(piece).size() == 1
+                && QFontMetrics(content->font()).horizontalAdvance(words.filter(piece).first()) >= width;
+            QVERIFY2(whole || ofTheLongWord, qPrintable(QStringLiteral("\"%1\" in %2").arg(piece, lines.join(QLatin1Char('|')))));
+        }
+    }
+}
+
+void tst_MessageBubble::longTextShowsItsFirstScreens_data()
+{
+    QTest::addColumn<SE_ApplicationType>("app");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    for (int length : {9000, 1 << 20}) {
+        const bool whole = length < 10000;
+        const QByteArray size = QByteArray::number(length);
+        QTest::newRow(QByteArray("message " + size).constData()) << APP_TYPE_MESSAGE << "message" << length << whole;
+        QTest::newRow(QByteArray("wechat " + size).constData()) << APP_TYPE_WECHAT << "text" << length << whole;
+        QTest::newRow(QByteArray("whatsapp " + size).constData()) << APP_TYPE_WHATSAPP << "whatsapp" << length << whole;
+        QTest::newRow(QByteArray("note " + size).constData()) << APP_TYPE_NOTE << "note" << length << whole;
+        QTest::newRow(QByteArray("system tip " + size).constData()) << APP_TYPE_WECHAT << "tip" << length << whole;
+    }
+}
+
+void tst_MessageBubble::longTextShowsItsFirstScreens()
+{
+    QFETCH(SE_ApplicationType, app);
+    QFETCH(QString, call);
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    QString text = QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit.\n").repeated(length / 57 + 1);
+    text.truncate(length);
+    SimulatedMessage::Fields fields;
+    fields.nTypeCode = call == QLatin1String("tip") ? MESSAGE_TYPE_SYSTEM_TIP : MESSAGE_TYPE_TEXT;
+    fields.strContent = text;
+    fields.nMediaKind = 5;
+    VLMessageControl bubble(app, m_files.Message(fields), nullptr);
+    if (call == QLatin1String("message"))
+        bubble.SetMessageText();
+    else if (call == QLatin1String("note"))
+        bubble.SetNoteText(text);
+    else if (call == QLatin1String("whatsapp"))
+        bubble.SetWhatsAppText();
+    else if (call == QLatin1String("tip"))
+        bubble.SetSystemTip();
+    else
+        bubble.SetText(text);
+
+    QString shown = Content(&bubble)->text();
+    shown.remove(QChar(0x200B));
+    if (whole) {
+        QCOMPARE(QString(shown).remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
+        return;
+    }
+    // The start of the text, and a last line that says how much is left out.
+    const int mark = shown.lastIndexOf(QLatin1Char('\n'));
+    const QString start = shown.left(mark).remove(QLatin1Char('\n'));
+    QVERIFY(start.size() > 5000 && start.size() <= 10000);
+    QVERIFY(QString(text).remove(QLatin1Char('\n')).startsWith(start));
+    QCOMPARE(shown.mid(mark + 1), QStringLiteral("… %1 more characters not shown").arg(QLocale().toString(text.size() - 10000)));
 }
 
 void tst_MessageBubble::noteTextBlock()
