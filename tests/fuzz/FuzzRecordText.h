@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OneLineText.h"
 #include "RecordText.h"
 
 #include <QByteArray>
@@ -87,6 +88,36 @@ inline QString CheckSimplified(const char* what, const QString& text, const QStr
     return QString();
 }
 
+inline bool IsDirectionMark(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F;
+}
+
+// A one-line text as OneLineText::Safe leaves it: one line of single
+// blanks, no control and no override or embedding left, the isolates it
+// adds not counted against the length.
+inline QString CheckOneLine(const char* what, const QString& text, const QString& out)
+{
+    const QString where = QLatin1String(what);
+    QString shown;
+    for (QChar c : out) {
+        if (!IsDirectionMark(c))
+            shown += c;
+    }
+    if (shown.size() > text.size() || shown.size() > OneLineText::kMaxLength + 1)
+        return where + QStringLiteral(": longer than its input");
+    for (int i = 0; i < shown.size(); ++i) {
+        const QChar c = shown.at(i);
+        const ushort u = c.unicode();
+        if (c.category() == QChar::Other_Control || (u >= 0x202A && u <= 0x202E) || IsLineBreak(c) || c == QLatin1Char('\t'))
+            return where + QStringLiteral(": a control left at %1").arg(i);
+        if (c == QLatin1Char(' ') && (i == 0 || i + 1 == shown.size() || shown.at(i - 1) == QLatin1Char(' ')))
+            return where + QStringLiteral(": white space left at %1").arg(i);
+    }
+    return QString();
+}
+
 inline QString CheckLeadingPart(const QString& text, const QVector<bool>& bounds, int nMaxLength, int nMaxLines)
 {
     const QString part = RecordText::LeadingPart(text, nMaxLength, nMaxLines);
@@ -128,7 +159,7 @@ inline QString CheckText(const QString& text)
     if (!text.contains(QLatin1Char('<')) && note != text)
         return QStringLiteral("NoteBodyText: changed a body without markup");
 
-    if (!(fault = CheckSimplified("RowName", text, RecordText::RowName(text))).isEmpty())
+    if (!(fault = CheckOneLine("RowName", text, RecordText::RowName(text))).isEmpty())
         return fault;
     const QString fallback = QStringLiteral("Unknown");
     const QString named = RecordText::RowName(text, fallback);
