@@ -8,6 +8,7 @@
 #include "contract/IDataNote.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
+#include "RecordViewerSupport.h"
 #include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
 
@@ -39,7 +40,7 @@ void CMessageListItem::Init()
     m_strSelectImage = m_strImagePath + QStringLiteral("/Application/Combox_select.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Application/Combox_unselect.png");
 
-    ui.LabelHeadPortrait->SetPixmap(QPixmap(m_strDefaultAvatar));
+    ui.LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
     for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelTime),
                            static_cast<QWidget*>(ui.LabelNumber), static_cast<QWidget*>(ui.LabelClick)})
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -75,6 +76,8 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
 {
     m_nIndex = nIndex;
     m_pConversation = pConversation;
+    // A row bound again waits for its own head image.
+    m_bHeadImageLoaded = false;
 
     const bool checked = pConversation->IsChecked();
     QString headImage = pConversation->GetHeadImagePath();
@@ -95,9 +98,9 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
     SetMessage(text);
     SetTimeText(time);
 
-    QPixmap avatar = RecordPicture::Load(headImage, RecordPicture::Exactly(QSize(kAvatarSize, kAvatarSize)));
+    QPixmap avatar = RowPicture(headImage, QSize(kAvatarSize, kAvatarSize));
     if (avatar.isNull())
-        avatar = AvatarScaled(QPixmap(m_strDefaultAvatar));
+        avatar = ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize));
     ui.LabelHeadPortrait->SetPixmap(avatar);
     SetChecked(checked);
 }
@@ -109,7 +112,7 @@ void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)
     SetName(RecordText::RowName(note->GetTitle()));
     SetMessage(RecordText::NoteBodyText(note->GetContent()));
     SetTimeText(note->GetCreateTime());
-    ui.LabelHeadPortrait->SetPixmap(AvatarScaled(QPixmap(m_strDefaultAvatar)));
+    ui.LabelHeadPortrait->SetPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize)));
     ui.LabelHeadPortrait->hide();
 }
 
@@ -126,6 +129,9 @@ void CMessageListItem::SetChecked(bool bChecked)
 
 void CMessageListItem::SetHighlight(bool bHighlight)
 {
+    // A style sheet set again polishes the whole row: only a change pays.
+    if (bHighlight == m_bHighlight)
+        return;
     m_bHighlight = bHighlight;
     setStyleSheet(bHighlight ? QStringLiteral("background-color:#e0ecff;")
                              : QStringLiteral("background-color:#ffffff;"));
@@ -180,7 +186,8 @@ void CMessageListItem::SlotSetWeChatHeadImage(bool isSuccess, void* pTaskIndex)
         return;
     }
     CControler* controler = CControler::GetInitance();
-    connect(controler, &CControler::SignalImageLoadEnd, this, &CMessageListItem::SlotSetHeadImage);
+    connect(controler, &CControler::SignalImageLoadEnd, this, &CMessageListItem::SlotSetHeadImage,
+            Qt::UniqueConnection);
     if (m_pConversation && controler->GetDownloadThreadStates())
         controler->PostImageLoadTask(m_pConversation->GetHeadImagePath(), this);
 }
@@ -192,7 +199,7 @@ void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pT
     if (isSuccess)
         ui.LabelHeadPortrait->SetPixmap(AvatarScaled(pixmap));
     else
-        ui.LabelHeadPortrait->SetPixmap(QPixmap(m_strDefaultAvatar));
+        ui.LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
     m_bHeadImageLoaded = true;
 }
 

@@ -85,11 +85,16 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     IDataConversation* ConversationAt(qint64 nIndex);
     CMessageListItem* RowOf(IDataConversation* pConversation);
     void BuildRow(int nRow);
+    // After a search report: the conversation to show, in view.
+    void FollowSearch();
+    bool IsOpenRowShown() const;
+    void ShowRow(int nRow);
     void ReleaseRow(int nRow);
     void StopSearches();
     VLMessageControl* AddBubble(SE_ApplicationType eType, IDataMessage* pMessage);

@@ -117,15 +117,18 @@ private slots:
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
         QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
 
+        // Scrolling keeps a page of rows around the view: the rows that
+        // left it gave their widgets to the rows that came in.
         QScrollBar* bar = viewer.List()->verticalScrollBar();
         QVERIFY(bar->maximum() >= 3);
-        const QList<int> expected{40, 45, 45};
-        for (int step = 0; step < expected.size(); ++step) {
-            bar->setValue(step + 1);
-            QCOMPARE(viewer.BuiltRows(), expected[step]);
+        for (int value = 1; value <= bar->maximum(); ++value) {
+            bar->setValue(value);
+            QVERIFY(viewer.BuiltRows() <= 20);
         }
-        // Rows are built once: a walk over existing rows keeps their widgets.
-        QCOMPARE(app.At(30).itemWidget, static_cast<void*>(viewer.Row(30)));
+        QVERIFY(!viewer.Row(0) && !app.At(0).itemWidget);
+        QCOMPARE(app.At(44).itemWidget, static_cast<void*>(viewer.Row(44)));
+        QCOMPARE(viewer.Row(44)->findChild<QLabel*>(QStringLiteral("LabelName"))->text(), QStringLiteral("Chat 44"));
+        QVERIFY(viewer.List()->findChildren<CMessageListItem*>().size() <= 40);
     }
 
     void messagesAreDrawnTenPerScrollStep()
@@ -263,7 +266,7 @@ private slots:
 
         // Rows made later take the state from their records.
         app.At(22).checked = true;
-        viewer.List()->verticalScrollBar()->setValue(1);
+        viewer.List()->verticalScrollBar()->setValue(viewer.List()->verticalScrollBar()->maximum());
         QVERIFY(viewer.Row(22)->IsChecked());
         QVERIFY(!viewer.Row(21)->IsChecked());
     }
@@ -294,11 +297,11 @@ private slots:
         app.At(30).AddMessage(QStringLiteral("the Needle is here"));
         Viewer viewer(app);
         viewer.SearchFor(QStringLiteral("needle"));
-        QCOMPARE(viewer.BuiltRows(), 40);
+        // Only shown rows have widgets.
+        QCOMPARE(viewer.BuiltRows(), 1);
         QCOMPARE(viewer.VisibleRows().mid(0, 1), QList<int>{30});
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 30"));
         QCOMPARE(viewer.Row(30)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
-        QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#ffffff;"));
 
         // Nothing matches: every visited row hidden, the right side cleared.
         viewer.SearchFor(QStringLiteral("no such text"));
@@ -319,7 +322,7 @@ private slots:
         app.AddConversations(45);
         Viewer viewer(app);
         viewer.SearchFor(QStringLiteral("chat"));
-        QCOMPARE(viewer.BuiltRows(), 40);
+        QCOMPARE(viewer.BuiltRows(), 20);
 
         QSignalSpy reports(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
         viewer.Search()->setText(QStringLiteral("chat 4"));
@@ -327,7 +330,7 @@ private slots:
         // arrive after the second started: neither walks the list.
         KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SEARCH_DONE, 1, 0);
         KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SEARCH_DONE, 3, 0);
-        QCOMPARE(viewer.BuiltRows(), 40);
+        QCOMPARE(viewer.BuiltRows(), 20);
         QVERIFY(!viewer.Row(40));
 
         QTRY_VERIFY(viewer.Row(44));
