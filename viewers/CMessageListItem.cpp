@@ -12,6 +12,8 @@
 #include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
 
+#include <QFontMetrics>
+
 namespace {
 const int kAvatarSize = 30;
 const int kNameWidth = 120;
@@ -25,6 +27,8 @@ CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent) : QWidget(p
     Init();
     if (bHideCheck)
         ui.LabelClick->hide();
+    // The room depends on the tick being there.
+    m_nPreviewRoom = -1;
 }
 
 void CMessageListItem::Init()
@@ -64,7 +68,20 @@ void CMessageListItem::Reset()
 void CMessageListItem::SetMessage(QString text)
 {
     const int lineEnd = text.indexOf(QLatin1Char('\n'));
-    SetElidedText(ui.LabelNumber, lineEnd < 0 ? text : text.left(lineEnd), kMessageWidth);
+    const QString line = lineEnd < 0 ? text : text.left(lineEnd);
+    // Elided in the font it is drawn in, to the room up to the date's
+    // right edge.
+    ui.LabelNumber->setText(QFontMetrics(ui.LabelNumber->font()).elidedText(line, Qt::ElideRight, PreviewRoom()));
+    ui.LabelNumber->setToolTip(PlainToolTip(line));
+}
+
+int CMessageListItem::PreviewRoom()
+{
+    if (m_nPreviewRoom < 0) {
+        ui.LayouToverall->activate();
+        m_nPreviewRoom = qMax(kMessageWidth, ui.LabelTime->geometry().right() - ui.LabelNumber->geometry().left() + 1);
+    }
+    return m_nPreviewRoom;
 }
 
 void CMessageListItem::SetName(QString name)

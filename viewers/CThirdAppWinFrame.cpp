@@ -354,6 +354,8 @@ void CThirdAppWinFrame::ShowRow(int nRow)
 {
     QTableWidget* list = ui.TableMessageList;
     const QModelIndex index = list->model()->index(nRow, 0);
+    // Rows just shown or hidden: the scroll range follows them first.
+    list->doItemsLayout();
     list->scrollTo(index);
     // The keys step from the open row.
     list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);

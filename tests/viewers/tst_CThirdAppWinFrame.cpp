@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -90,6 +91,20 @@ private:
         }
         void ClickRow(int i) { emit List()->cellClicked(i, 0); }
         void Tick(int i) { QTest::mouseClick(Row(i)->findChild<QLabel*>(QStringLiteral("LabelClick")), Qt::LeftButton); }
+        // The row is shown whole in the list's view.
+        bool InView(int i)
+        {
+            QTableWidget* list = List();
+            const int top = list->rowViewportPosition(i);
+            return !list->isRowHidden(i) && top >= 0 && top + list->rowHeight(i) <= list->viewport()->height();
+        }
+        bool Highlighted(int i) { return Row(i) && Row(i)->styleSheet() == QStringLiteral("background-color:#e0ecff;"); }
+        // Scrolls the list down and opens conversation i near the bottom of the view.
+        void OpenScrolledDown(int i)
+        {
+            List()->verticalScrollBar()->setValue(i - 8);
+            ClickRow(i);
+        }
         // Types the text as one change and waits for its search's report.
         void SearchFor(const QString& text)
         {
@@ -104,6 +119,71 @@ private:
     };
 
 private slots:
+    // The open conversation is the highlighted row and in view after a
+    // search typed while the list is scrolled down, and after the search is
+    // cleared there; it is not drawn again while it still matches.
+    void searchKeepsTheOpenConversationInView()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(80);
+        Viewer viewer(app);
+        viewer.OpenScrolledDown(45);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 45"));
+        QVERIFY(viewer.InView(45) && viewer.Highlighted(45));
+        QPointer<VLMessageControl> bubble = viewer.window.findChild<VLMessageControl*>();
+        QVERIFY(bubble);
+
+        for (const QString& text : {QStringLiteral("chat 4"), QString(), QStringLiteral("5")}) {
+            viewer.SearchFor(text);
+            QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 45"));
+            QVERIFY2(viewer.InView(45), qPrintable(text));
+            QVERIFY2(viewer.Highlighted(45), qPrintable(text));
+            QVERIFY2(bubble, qPrintable(text));
+        }
+        // The keys step on from the open row.
+        viewer.window.SetListFocus();
+        QTest::keyClick(viewer.List(), Qt::Key_Down);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 50"));
+    }
+
+    // When the open conversation no longer matches, the first match opens
+    // and the list shows it.
+    void searchOpensTheFirstMatchInView()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(80);
+        Viewer viewer(app);
+        viewer.OpenScrolledDown(60);
+        viewer.SearchFor(QStringLiteral("chat 1"));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 1"));
+        QVERIFY(viewer.InView(1) && viewer.Highlighted(1));
+        QVERIFY(!viewer.Highlighted(60));
+
+        // Scrolled down among the matches, a search that drops the open one.
+        viewer.SearchFor(QStringLiteral("chat"));
+        viewer.OpenScrolledDown(70);
+        viewer.SearchFor(QStringLiteral("chat 3"));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 3"));
+        QVERIFY(viewer.InView(3) && viewer.Highlighted(3));
+    }
+
+    // Back from another page (the scan page hides the viewer and places it
+    // again at its own size), the open conversation is in view.
+    void openConversationInViewWhenShownAgain()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(80);
+        Viewer viewer(app);
+        viewer.OpenScrolledDown(45);
+        QVERIFY(viewer.InView(45));
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_HIDE_WINDOW, 0, 0);
+        viewer.window.setGeometry(0, 0, 710, 300);
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 45"));
+        QVERIFY(viewer.InView(45) && viewer.Highlighted(45));
+    }
+
     void rowsAreBuiltTwentyPerWalk()
     {
         ChatApplication app(APP_TYPE_WHATSAPP);
