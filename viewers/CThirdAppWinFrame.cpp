@@ -298,7 +298,7 @@ void CThirdAppWinFrame::LoadConversationPage()
     const bool bApplied = m_bFlagsChanged;
     if (m_bFlagsChanged) {
         m_bFlagsChanged = false;
-        m_bAnyMatch = m_rows.ShowMatches();
+        m_bAnyMatch = m_bSearchAll ? ShowEveryRow() : m_rows.ShowMatches();
     }
     if (bApplied && !m_bSearchPending && m_bClickFirst) {
         m_bClickFirst = false;
@@ -340,6 +340,24 @@ void CThirdAppWinFrame::FollowSearch()
     }
     if (nRow != m_nCurrentRow || ConversationAt(nRow) != m_pCurrentConversation)
         Slot_TableWidgetClick(nRow, 0);
+}
+
+bool CThirdAppWinFrame::ShowEveryRow()
+{
+    // Shown again one by one, a long list pays the header's bookkeeping for
+    // every row; the header starts over with every row shown instead, and
+    // only the places the core left empty are hidden again.
+    QTableWidget* list = ui.TableMessageList;
+    list->verticalHeader()->reset();
+    bool bAny = false;
+    for (quint64 row = 0; row < m_nRecordCount; ++row) {
+        if (!ConversationAt(qint64(row)))
+            list->setRowHidden(int(row), true);
+        else
+            bAny = true;
+    }
+    list->doItemsLayout();
+    return bAny;
 }
 
 bool CThirdAppWinFrame::IsOpenRowShown() const
@@ -459,6 +477,7 @@ void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
     m_bSearchPending = true;
+    m_bSearchAll = strSerach.isEmpty();
     StopSearches();
     CApplicationSearchThread* thread = new CApplicationSearchThread(this);
     ++m_nSearchNumber;

@@ -94,6 +94,8 @@ private:
     // After a search report: the conversation to show, in view.
     void FollowSearch();
     bool IsOpenRowShown() const;
+    // Every conversation matches: all rows shown in one pass.
+    bool ShowEveryRow();
     void ShowRow(int nRow);
     void ReleaseRow(int nRow);
     void StopSearches();
@@ -131,6 +133,8 @@ private:
     bool m_bSearchPending = false;
     // The newest search reported: the next walk applies every flag first.
     bool m_bFlagsChanged = false;
+    // The newest search matches every conversation (its text is empty).
+    bool m_bSearchAll = true;
     // Some conversation matched when the flags were last applied.
     bool m_bAnyMatch = true;
     bool m_bItemsEnabled = true;
