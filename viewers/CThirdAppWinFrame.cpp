@@ -345,10 +345,14 @@ void CThirdAppWinFrame::FollowSearch()
 bool CThirdAppWinFrame::ShowEveryRow()
 {
     // Shown again one by one, a long list pays the header's bookkeeping for
-    // every row; the header starts over with every row shown instead, and
-    // only the places the core left empty are hidden again.
+    // every row; the header starts over with every row shown instead (taken
+    // off the model and put back, as a reset keeps its sections), and only
+    // the places the core left empty are hidden again.
     QTableWidget* list = ui.TableMessageList;
-    list->verticalHeader()->reset();
+    QHeaderView* header = list->verticalHeader();
+    header->setModel(nullptr);
+    header->setModel(list->model());
+    header->setSelectionModel(list->selectionModel());
     bool bAny = false;
     for (quint64 row = 0; row < m_nRecordCount; ++row) {
         if (!ConversationAt(qint64(row)))

@@ -146,6 +146,25 @@ private slots:
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 50"));
     }
 
+    // A cleared search shows every conversation again, and no empty place.
+    void clearedSearchShowsEveryConversationButGaps()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(30);
+        app.records[3].reset();
+        Viewer viewer(app);
+        viewer.SearchFor(QStringLiteral("chat 2"));
+        QCOMPARE(viewer.VisibleRows().size(), 11);
+        viewer.SearchFor(QString());
+        QList<int> all;
+        for (int i = 0; i < 30; ++i)
+            if (i != 3)
+                all.append(i);
+        QCOMPARE(viewer.VisibleRows(), all);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 2"));
+        QVERIFY(viewer.InView(2) && viewer.Highlighted(2));
+    }
+
     // When the open conversation no longer matches, the first match opens
     // and the list shows it.
     void searchOpensTheFirstMatchInView()
