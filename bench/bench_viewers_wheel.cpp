@@ -1,6 +1,7 @@
 // A wheel step in each record viewer's list at 100,000 records, against a
-// bare QTableWidget of the same size and row height that makes a QLabel
-// cell widget for each row coming into view (and drops those that leave).
+// bare QTableWidget of the same size, row height and columns that makes a
+// QLabel cell widget for each row coming into view (and a text item in
+// each further column, as the call table shows) and drops those that leave.
 // Goal lines (name_viewer=value) follow Google Benchmark's table:
 //   wheel_step_per_bare_table       one notch (angleDelta 120 to the list's
 //                                   viewport, then processed until drawn),
@@ -185,11 +186,12 @@ class BareTable
 public:
     explicit BareTable(const QTableWidget* like)
     {
-        m_table.setColumnCount(1);
-        m_table.horizontalHeader()->hide();
+        m_table.setColumnCount(like->columnCount());
+        m_table.horizontalHeader()->setVisible(like->horizontalHeader()->isVisible());
         m_table.verticalHeader()->hide();
         m_table.verticalHeader()->setDefaultSectionSize(like->verticalHeader()->defaultSectionSize());
-        m_table.setColumnWidth(0, like->columnWidth(0));
+        for (int column = 0; column < like->columnCount(); ++column)
+            m_table.setColumnWidth(column, like->columnWidth(column));
         m_table.setRowCount(kRecords);
         m_table.resize(like->size());
         QObject::connect(m_table.verticalScrollBar(), &QScrollBar::valueChanged, [this] { Fill(); });
@@ -210,6 +212,8 @@ private:
         for (auto it = m_shown.begin(); it != m_shown.end();) {
             if (*it < top || *it > bottom) {
                 m_table.removeCellWidget(*it, 0);
+                for (int column = 1; column < m_table.columnCount(); ++column)
+                    delete m_table.takeItem(*it, column);
                 it = m_shown.erase(it);
             } else {
                 ++it;
@@ -219,6 +223,8 @@ private:
             if (m_table.cellWidget(row, 0))
                 continue;
             m_table.setCellWidget(row, 0, new QLabel(QStringLiteral("Record %1").arg(row)));
+            for (int column = 1; column < m_table.columnCount(); ++column)
+                m_table.setItem(row, column, new QTableWidgetItem(QStringLiteral("555-%1").arg(row)));
             m_shown.push_back(row);
         }
     }
