@@ -23,8 +23,8 @@ class VLRedPacket;
 
 // Preview window of one chat application (or one WeChat account): a
 // searchable list of conversations on the left, the chosen conversation's
-// messages as bubbles on the right. Rows are built 20 per walk of the list
-// and messages drawn 10 per page, both on demand. Ticking a row selects the
+// messages as bubbles on the right. Rows get widgets as they come into view
+// (RecordRowWindow) and messages are drawn 10 per page, both on demand. Ticking a row selects the
 // conversation and its messages for the restore and reports the selection
 // state to the parent handle.
 class CThirdAppWinFrame : public QWidget, public VelmoraWindow

@@ -44,7 +44,8 @@ public:
         std::function<void(int)> showTick;
     };
 
-    // More widgets than this and the rows farthest from the view lose theirs.
+    // A bound on the rows that have a widget at once; the view and its
+    // margins hold far fewer.
     static constexpr int MAX_ROW_WIDGETS = 160;
     // Shown rows kept built above and below the view.
     static constexpr int VIEW_MARGIN = 4;
