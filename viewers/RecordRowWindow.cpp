@@ -153,13 +153,16 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
                 ++nAbove;
         }
         // Then as many shown rows as the view holds and a few more, a page
-        // at least.
+        // at least (a view not laid out yet is small): a step builds the
+        // rows it brings in, the first as any later one.
         const int nRowHeight = qMax(1, m_pList->verticalHeader()->defaultSectionSize());
         const int nPerView = m_pList->viewport()->height() / nRowHeight + 1;
+        const int nWanted = qMax(nPerView + VIEW_MARGIN, MAX_ROWS_PER_FILL);
+        // Rows this walk cannot reach give their widgets back first, so
+        // that a jump binds those instead of making more.
+        ReleaseOutside(nFrom, nStart + 2 * nWanted);
         int nBelow = 0;
-        int nPlaced = 0;
-        for (int row = nFrom; row < nCount && (nBelow < nPerView + VIEW_MARGIN || nPlaced < MAX_ROWS_PER_FILL);
-             ++row) {
+        for (int row = nFrom; row < nCount && nBelow < nWanted; ++row) {
             if (m_pList->isRowHidden(row))
                 continue;
             if (!Place(row, bClickFirst, bMayClick, click))
@@ -167,7 +170,6 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
             bAnyMatch = true;
             nFirst = qMin(nFirst, row);
             nLast = row;
-            ++nPlaced;
             if (row >= nStart)
                 ++nBelow;
         }

@@ -51,12 +51,12 @@ void TestCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
     // A row without its widget yet changes no detail.
     window.SetListFocus();
     ClickRow(list, 30);   // the scroll to it builds the rows around it first
-    QCOMPARE(BuiltRows(list), 20);
+    QCOMPARE(BuiltRows(list), 24);   // a page below the top, and four above
     QCOMPARE(Shown(&window, "LabelStartTimeText"), QStringLiteral("start 30"));
     // The rows that left the view gave their widgets to those that came.
     QVERIFY(!list->cellWidget(0, 0) && !events.at(0).itemWidget);
     ScrollDown(list);
-    QCOMPARE(BuiltRows(list), 20);
+    QCOMPARE(BuiltRows(list), 24);
     QVERIFY(list->findChildren<CMessageListWindowLeft*>().size() <= 40);
     // Rows are built once: every record keeps the widget it was given.
     for (int row = 0; row < 45; ++row)

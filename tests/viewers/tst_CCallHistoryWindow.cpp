@@ -285,7 +285,7 @@ void tst_CallHistoryWindow::fillsTwentyRowsAtATime()
     QScrollBar* bar = list->verticalScrollBar();
     QVERIFY(bar->maximum() > 2);
     bar->setValue(bar->maximum());
-    QVERIFY(BuiltRows(&window) <= 20);
+    QVERIFY(BuiltRows(&window) <= 24);
     QVERIFY(!Row(&window, 0) && Row(&window, 44));
     QVERIFY(!app->GetRecord(0)->GetItemWidget());
     bar->setValue(0);

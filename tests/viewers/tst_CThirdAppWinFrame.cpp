@@ -222,7 +222,7 @@ private slots:
         QVERIFY(bar->maximum() >= 3);
         for (int value = 1; value <= bar->maximum(); ++value) {
             bar->setValue(value);
-            QVERIFY(viewer.BuiltRows() <= 20);
+            QVERIFY(viewer.BuiltRows() <= 24);
         }
         QVERIFY(!viewer.Row(0) && !app.At(0).itemWidget);
         QCOMPARE(app.At(44).itemWidget, static_cast<void*>(viewer.Row(44)));
