@@ -158,9 +158,6 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
         const int nRowHeight = qMax(1, m_pList->verticalHeader()->defaultSectionSize());
         const int nPerView = m_pList->viewport()->height() / nRowHeight + 1;
         const int nWanted = qMax(nPerView + VIEW_MARGIN, MAX_ROWS_PER_FILL);
-        // Rows this walk cannot reach give their widgets back first, so
-        // that a jump binds those instead of making more.
-        ReleaseOutside(nFrom, nStart + 2 * nWanted);
         int nBelow = 0;
         for (int row = nFrom; row < nCount && nBelow < nWanted; ++row) {
             if (m_pList->isRowHidden(row))

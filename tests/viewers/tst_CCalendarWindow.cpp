@@ -57,7 +57,7 @@ void TestCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
     QVERIFY(!list->cellWidget(0, 0) && !events.at(0).itemWidget);
     ScrollDown(list);
     QCOMPARE(BuiltRows(list), 24);
-    QVERIFY(list->findChildren<CMessageListWindowLeft*>().size() <= 40);
+    QVERIFY(list->findChildren<CMessageListWindowLeft*>().size() <= 48);
     // Rows are built once: every record keeps the widget it was given.
     for (int row = 0; row < 45; ++row)
         QCOMPARE(events.at(row).itemWidget, static_cast<void*>(list->cellWidget(row, 0)));

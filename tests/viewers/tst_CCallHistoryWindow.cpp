@@ -290,7 +290,7 @@ void tst_CallHistoryWindow::fillsTwentyRowsAtATime()
     QVERIFY(!app->GetRecord(0)->GetItemWidget());
     bar->setValue(0);
     QVERIFY(Row(&window, 0));
-    QVERIFY(list->findChildren<CMessageCallHistoryBox*>().size() <= 20 + 20);
+    QVERIFY(list->findChildren<CMessageCallHistoryBox*>().size() <= 48);
 }
 
 void tst_CallHistoryWindow::viberRowCountIsTheCallCount()

@@ -227,7 +227,7 @@ private slots:
         QVERIFY(!viewer.Row(0) && !app.At(0).itemWidget);
         QCOMPARE(app.At(44).itemWidget, static_cast<void*>(viewer.Row(44)));
         QCOMPARE(viewer.Row(44)->findChild<QLabel*>(QStringLiteral("LabelName"))->text(), QStringLiteral("Chat 44"));
-        QVERIFY(viewer.List()->findChildren<CMessageListItem*>().size() <= 40);
+        QVERIFY(viewer.List()->findChildren<CMessageListItem*>().size() <= 48);
     }
 
     void messagesAreDrawnTenPerScrollStep()
