@@ -13,7 +13,10 @@
 //                               (at most 1.5)
 //   search_gui_max_gap_ms       the longest the GUI thread is held while
 //                               keystrokes restart a running search over
-//                               500,000 messages (at most 50)
+//                               500,000 messages, or while the reports of
+//                               finished searches are applied to a list of
+//                               100,000 conversations scrolled to its middle
+//                               (at most 50)
 // SALVO_BENCH_BUDGET_S caps the seconds spent paging for one measurement
 // (default 300); a memory figure cut short by it is extrapolated and says so.
 
@@ -22,6 +25,7 @@
 #include "CApplicationSearchThread.h"
 #include "CThirdAppWinFrame.h"
 #include "contract/IDataConversation.h"
+#include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/SE_MessageType.h"
 #include "VLStyleScrollArea.h"
@@ -32,9 +36,11 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -295,6 +301,71 @@ void BM_SearchKeystrokes(benchmark::State& state)
     Results()[Key("gui_gap", messages)] = longest;
 }
 
+// n conversations of one message each, for a long list.
+std::unique_ptr<ChatApplication> MakeConversationList(int n)
+{
+    auto app = std::make_unique<ChatApplication>(APP_TYPE_WHATSAPP);
+    app->records.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        app->records.push_back(std::make_unique<Conversation>());
+        app->records.back()->name = QStringLiteral("Chat %1").arg(i);
+        app->records.back()->AddMessage(QString::fromLatin1(kSentences[i % kSentenceCount]));
+    }
+    return app;
+}
+
+// Searches that finish, one after another, over a long list: the longest
+// the GUI thread is held from the keystroke until its report is applied
+// and drawn.
+void BM_SearchReports(benchmark::State& state)
+{
+    const int conversations = int(state.range(0));
+    std::unique_ptr<ChatApplication> app = MakeConversationList(conversations);
+    CThirdAppWinFrame window(app.get(), 0, false, nullptr);
+    window.resize(710, 595);
+    window.show();
+    Settle();
+    QTableWidget* list = window.findChild<QTableWidget*>(QStringLiteral("TableMessageList"));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+    Settle();
+    QLineEdit* search = window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+    const QStringList texts{QStringLiteral("chat 7"), QStringLiteral("chat 77"), QString(),
+                            QStringLiteral("chat 12345"), QStringLiteral("ok"), QString()};
+
+    // Set on the search thread as its report leaves.
+    std::atomic<bool> reported{false};
+    QObject::connect(&window, &CThirdAppWinFrame::Signal_MessageCallBack,
+                     [&reported](qulonglong nMessage, qulonglong, qulonglong) {
+                         if (nMessage == MSG_SEARCH_DONE)
+                             reported = true;
+                     });
+    double longest = 0;
+    for (auto _ : state) {
+        for (const QString& text : texts) {
+            reported = false;
+            QElapsedTimer held;
+            held.start();
+            search->setText(text);
+            longest = std::max(longest, held.nsecsElapsed() / 1e6);
+            QElapsedTimer wait;
+            wait.start();
+            // Until the report came, and a little after it for it to be
+            // applied and drawn.
+            int after = 0;
+            while (after < 20 && wait.elapsed() < 30000) {
+                held.restart();
+                QCoreApplication::processEvents();
+                longest = std::max(longest, held.nsecsElapsed() / 1e6);
+                if (reported)
+                    ++after;
+                QThread::usleep(200);
+            }
+        }
+    }
+    state.counters["gui_max_gap_ms"] = longest;
+    Results()[Key("report_gap", conversations)] = longest;
+}
+
 void PrintGoals()
 {
     std::map<std::string, double>& r = Results();
@@ -310,8 +381,12 @@ void PrintGoals()
     }
     if (r.count(Key("search_per_contains", 500000)))
         std::printf("search_per_contains=%.2f\n", r[Key("search_per_contains", 500000)]);
-    if (r.count(Key("gui_gap", 500000)))
-        std::printf("search_gui_max_gap_ms=%.1f\n", r[Key("gui_gap", 500000)]);
+    if (r.count(Key("gui_gap", 500000)) || r.count(Key("report_gap", 100000))) {
+        const double keys = r.count(Key("gui_gap", 500000)) ? r[Key("gui_gap", 500000)] : 0;
+        const double reports = r.count(Key("report_gap", 100000)) ? r[Key("report_gap", 100000)] : 0;
+        std::printf("search_gui_max_gap_ms=%.1f (keystrokes %.1f, reports applied %.1f)\n", std::max(keys, reports),
+                    keys, reports);
+    }
 }
 
 } // namespace
@@ -336,6 +411,7 @@ BENCHMARK(BM_SearchAgainstContains)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SearchKeystrokes)->Arg(1000)->Arg(500000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchReports)->Arg(1000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -42,16 +42,18 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     m_rows = RecordRowWindow(list);
     m_rows.SetRows(RecordRows<CMessageListWindowLeft>([this] { return m_vecEvents.size(); }, EventAt(),
         [this, list](IDataCalendarEvent* pEvent, int row) {
-            auto* pRow = new CMessageListWindowLeft(list);
+            auto* pRow = m_rows.Reused<CMessageListWindowLeft>();
+            if (!pRow) {
+                pRow = new CMessageListWindowLeft(list);
+                pRow->SetTextCenter();
+                connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
+            }
             pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), row);
-            pRow->SetTextCenter();
-            connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
             list->setCellWidget(row, 0, pRow);
             pRow->show();
             pEvent->SetItemWidget(pRow);
             pRow->SetIndex(row);
-            if (row == m_nCurrentRow)
-                pRow->SetHighlight(true);
+            pRow->SetHighlight(row == m_nCurrentRow);
             ++m_nCreatedRows;
         },
         [this](int) { --m_nCreatedRows; }));
@@ -63,6 +65,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
 CCalendarWindow::~CCalendarWindow()
 {
     UnregisterHandle();
+    m_rows.ReleaseAll();
 }
 
 QWidget* CCalendarWindow::GetWidget()

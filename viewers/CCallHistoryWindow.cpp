@@ -76,6 +76,7 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
 CCallHistoryWindow::~CCallHistoryWindow()
 {
     UnregisterHandle();
+    m_rows.ReleaseAll();
     delete ui;
 }
 
@@ -310,8 +311,7 @@ void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<voi
     rows.widget = [this](int row) -> QWidget* { return RowWidget(row); };
     rows.build = [this, makeRow](int row) {
         makeRow(row);
-        if (row == m_nCurrentRow)
-            RowWidget(row)->SetHighlight(true);
+        RowWidget(row)->SetHighlight(row == m_nCurrentRow);
         ++m_nCreatedRows;
     };
     rows.forget = [this](int row) {
@@ -339,8 +339,12 @@ bool CCallHistoryWindow::IsChecked(int nRow) const
 
 CMessageCallHistoryBox* CCallHistoryWindow::NewRow()
 {
-    auto* box = new CMessageCallHistoryBox(ui->TableMessageList);
-    connect(box, &CMessageCallHistoryBox::Signal_SubSelected, this, &CCallHistoryWindow::Slot_SubSelected);
+    // A widget a row gave back is bound again; only a short pool makes one.
+    auto* box = m_rows.Reused<CMessageCallHistoryBox>();
+    if (!box) {
+        box = new CMessageCallHistoryBox(ui->TableMessageList);
+        connect(box, &CMessageCallHistoryBox::Signal_SubSelected, this, &CCallHistoryWindow::Slot_SubSelected);
+    }
     return box;
 }
 

@@ -56,14 +56,16 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     m_rows = RecordRowWindow(list);
     m_rows.SetRows(RecordRows<CMessageContactBox>([this] { return m_vecContacts.size(); }, ContactAt(),
         [this, list](IDataContact* pContact, int row) {
-            auto* pRow = new CMessageContactBox(m_bHideCheck, list);
+            auto* pRow = m_rows.Reused<CMessageContactBox>();
+            if (!pRow) {
+                pRow = new CMessageContactBox(m_bHideCheck, list);
+                connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
+            }
             pRow->SetContact(pContact, row);
             pRow->SetIndex(row);
-            connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
             list->setCellWidget(row, 0, pRow);
             pRow->show();
-            if (row == m_nCurrentRow)
-                pRow->SetHighlight(true);
+            pRow->SetHighlight(row == m_nCurrentRow);
             pContact->SetItemWidget(pRow);
             ++m_nCreatedRows;
         },
@@ -77,6 +79,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
 CContactWindow::~CContactWindow()
 {
     UnregisterHandle();
+    m_rows.ReleaseAll();
 }
 
 QWidget* CContactWindow::GetWidget()

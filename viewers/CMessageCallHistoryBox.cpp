@@ -116,6 +116,10 @@ void CMessageCallHistoryBox::SetChecked(bool bChecked)
 
 void CMessageCallHistoryBox::SetHighlight(bool bHighlight)
 {
+    // A style sheet set again polishes the whole row: only a change pays.
+    if (bHighlight == m_bHighlight)
+        return;
+    m_bHighlight = bHighlight;
     setStyleSheet(QLatin1String(bHighlight ? ROW_HIGHLIGHT_STYLE : ROW_PLAIN_STYLE));
 }
 

@@ -22,7 +22,7 @@ CMessageContactBox::CMessageContactBox(bool bHideCheck, QWidget* parent)
     m_strDefaultAvatar = m_strImagePath + QStringLiteral("/Application/DefaultAvatar.png");
     m_strSelectImage = m_strImagePath + QStringLiteral("/Application/checkbox_Checked.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Application/checkbox_Unchecked.png");
-    ui.LabelHeadPortrait->setPixmap(QPixmap(m_strDefaultAvatar));
+    ui.LabelHeadPortrait->setPixmap(SkinPixmap(m_strDefaultAvatar));
     for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelClick),
                            static_cast<QWidget*>(ui.LabelHeadPortrait), static_cast<QWidget*>(ui.LabelDelete)})
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -61,9 +61,9 @@ void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)
     SetElidedText(ui.LabelName, strName, 140);
 
     const QSize avatarSize(30, 30);
-    QPixmap avatar = RecordPicture::Load(strAvatar, RecordPicture::Exactly(avatarSize));
+    QPixmap avatar = RowPicture(strAvatar, avatarSize);
     if (avatar.isNull())
-        avatar = QPixmap(m_strDefaultAvatar).scaled(avatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        avatar = ScaledSkinPicture(m_strDefaultAvatar, avatarSize);
     ui.LabelHeadPortrait->setPixmap(avatar);
     SetChecked(bChecked);
 }
@@ -81,6 +81,10 @@ void CMessageContactBox::SetChecked(bool bChecked)
 
 void CMessageContactBox::SetHighlight(bool bHighlight)
 {
+    // A style sheet set again polishes the whole row: only a change pays.
+    if (bHighlight == m_bHighlight)
+        return;
+    m_bHighlight = bHighlight;
     setStyleSheet(QLatin1String(bHighlight ? ROW_HIGHLIGHT_STYLE : ROW_PLAIN_STYLE));
 }
 

@@ -8,9 +8,12 @@
 #include "contract/IDataNote.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
+#include "RecordViewerSupport.h"
 #include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
+
+#include <QFontMetrics>
 
 namespace {
 const int kAvatarSize = 30;
@@ -25,6 +28,8 @@ CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent) : QWidget(p
     Init();
     if (bHideCheck)
         ui.LabelClick->hide();
+    // The room depends on the tick being there.
+    m_nPreviewRoom = -1;
 }
 
 void CMessageListItem::Init()
@@ -40,7 +45,7 @@ void CMessageListItem::Init()
     m_strSelectImage = m_strImagePath + QStringLiteral("/Application/Combox_select.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Application/Combox_unselect.png");
 
-    ui.LabelHeadPortrait->SetPixmap(QPixmap(m_strDefaultAvatar));
+    ui.LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
     for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelTime),
                            static_cast<QWidget*>(ui.LabelNumber), static_cast<QWidget*>(ui.LabelClick)})
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -64,7 +69,20 @@ void CMessageListItem::Reset()
 void CMessageListItem::SetMessage(QString text)
 {
     const int lineEnd = text.indexOf(QLatin1Char('\n'));
-    SetElidedText(ui.LabelNumber, OneLineText::Safe(lineEnd < 0 ? text : text.left(lineEnd)), kMessageWidth);
+    const QString line = OneLineText::Safe(lineEnd < 0 ? text : text.left(lineEnd));
+    // Elided in the font it is drawn in, to the room up to the date's
+    // right edge.
+    ui.LabelNumber->setText(QFontMetrics(ui.LabelNumber->font()).elidedText(line, Qt::ElideRight, PreviewRoom()));
+    ui.LabelNumber->setToolTip(PlainToolTip(line));
+}
+
+int CMessageListItem::PreviewRoom()
+{
+    if (m_nPreviewRoom < 0) {
+        ui.LayouToverall->activate();
+        m_nPreviewRoom = qMax(kMessageWidth, ui.LabelTime->geometry().right() - ui.LabelNumber->geometry().left() + 1);
+    }
+    return m_nPreviewRoom;
 }
 
 void CMessageListItem::SetName(QString name)
@@ -76,6 +94,8 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
 {
     m_nIndex = nIndex;
     m_pConversation = pConversation;
+    // A row bound again waits for its own head image.
+    m_bHeadImageLoaded = false;
 
     const bool checked = pConversation->IsChecked();
     QString headImage = pConversation->GetHeadImagePath();
@@ -96,9 +116,9 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
     SetMessage(text);
     SetTimeText(time);
 
-    QPixmap avatar = RecordPicture::Load(headImage, RecordPicture::Exactly(QSize(kAvatarSize, kAvatarSize)));
+    QPixmap avatar = RowPicture(headImage, QSize(kAvatarSize, kAvatarSize));
     if (avatar.isNull())
-        avatar = AvatarScaled(QPixmap(m_strDefaultAvatar));
+        avatar = ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize));
     ui.LabelHeadPortrait->SetPixmap(avatar);
     SetChecked(checked);
 }
@@ -110,7 +130,7 @@ void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)
     SetName(RecordText::RowName(note->GetTitle()));
     SetMessage(RecordText::NoteBodyText(note->GetContent()));
     SetTimeText(note->GetCreateTime());
-    ui.LabelHeadPortrait->SetPixmap(AvatarScaled(QPixmap(m_strDefaultAvatar)));
+    ui.LabelHeadPortrait->SetPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize)));
     ui.LabelHeadPortrait->hide();
 }
 
@@ -127,6 +147,9 @@ void CMessageListItem::SetChecked(bool bChecked)
 
 void CMessageListItem::SetHighlight(bool bHighlight)
 {
+    // A style sheet set again polishes the whole row: only a change pays.
+    if (bHighlight == m_bHighlight)
+        return;
     m_bHighlight = bHighlight;
     setStyleSheet(bHighlight ? QStringLiteral("background-color:#e0ecff;")
                              : QStringLiteral("background-color:#ffffff;"));
@@ -181,7 +204,8 @@ void CMessageListItem::SlotSetWeChatHeadImage(bool isSuccess, void* pTaskIndex)
         return;
     }
     CControler* controler = CControler::GetInitance();
-    connect(controler, &CControler::SignalImageLoadEnd, this, &CMessageListItem::SlotSetHeadImage);
+    connect(controler, &CControler::SignalImageLoadEnd, this, &CMessageListItem::SlotSetHeadImage,
+            Qt::UniqueConnection);
     if (m_pConversation && controler->GetDownloadThreadStates())
         controler->PostImageLoadTask(m_pConversation->GetHeadImagePath(), this);
 }
@@ -193,7 +217,7 @@ void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pT
     if (isSuccess)
         ui.LabelHeadPortrait->SetPixmap(AvatarScaled(pixmap));
     else
-        ui.LabelHeadPortrait->SetPixmap(QPixmap(m_strDefaultAvatar));
+        ui.LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
     m_bHeadImageLoaded = true;
 }
 

@@ -46,6 +46,7 @@ public slots:
 
 private:
     void SetTimeText(const QString& time);
+    int PreviewRoom();
     static QPixmap AvatarScaled(const QPixmap& pixmap);
 
     Ui_CMessageListItem ui;
@@ -58,6 +59,7 @@ private:
     bool m_bChecked = false;
     int m_nIndex = -1;
     bool m_bHighlight = false;
+    int m_nPreviewRoom = -1;
 };
 
 #endif // CMESSAGELISTITEM_H

@@ -73,6 +73,10 @@ void CMessageListWindowLeft::SetChecked(bool bChecked)
 
 void CMessageListWindowLeft::SetHighlight(bool bHighlight)
 {
+    // A style sheet set again polishes the whole row: only a change pays.
+    if (bHighlight == m_bHighlight)
+        return;
+    m_bHighlight = bHighlight;
     setStyleSheet(QLatin1String(bHighlight ? ROW_HIGHLIGHT_STYLE : ROW_PLAIN_STYLE));
 }
 

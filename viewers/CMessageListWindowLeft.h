@@ -39,6 +39,8 @@ private:
     QString m_strSelectImage;
     QString m_strUnselectImage;
     int m_nElideWidth = 230;
+    // What the row\'s style shows; a new row shows no highlight.
+    bool m_bHighlight = false;
     bool m_bChecked = false;
     int m_nIndex = -1;
 };

@@ -45,7 +45,7 @@ void CMessageWechatList::InitImages()
     m_strSelectImage = m_strImagePath + QStringLiteral("/Prism/SelectAll.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Prism/SelectNil.png");
     ui.LabelHeadPortrait->SetShape(1);
-    ui.LabelHeadPortrait->setPixmap(QPixmap(m_strDefaultAvatar));
+    ui.LabelHeadPortrait->setPixmap(SkinPixmap(m_strDefaultAvatar));
     for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelTime),
                            static_cast<QWidget*>(ui.LabelNumber), static_cast<QWidget*>(ui.LabelClick)})
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -81,7 +81,7 @@ void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
     const QString& strTime = pNote->GetCreateTime();
     const int nColon = strTime.lastIndexOf(QLatin1Char(':'));
     ui.LabelTime->setText(OneLineText::Safe(nColon >= 0 ? strTime.left(nColon) : strTime));
-    ui.LabelHeadPortrait->setPixmap(QPixmap(m_strDefaultAvatar).scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    ui.LabelHeadPortrait->setPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(30, 30)));
     ui.LabelHeadPortrait->hide();
     SetChecked(bChecked);
 }
@@ -99,6 +99,10 @@ void CMessageWechatList::SetChecked(bool bChecked)
 
 void CMessageWechatList::SetHighlight(bool bHighlight)
 {
+    // A style sheet set again polishes the whole row: only a change pays.
+    if (bHighlight == m_bHighlight)
+        return;
+    m_bHighlight = bHighlight;
     setStyleSheet(QLatin1String(bHighlight ? ROW_HIGHLIGHT_STYLE : ROW_PLAIN_STYLE));
 }
 

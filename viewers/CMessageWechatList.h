@@ -40,6 +40,8 @@ private:
     QString m_strDefaultAvatar;
     QString m_strSelectImage;
     QString m_strUnselectImage;
+    // What the row\'s style shows; a new row shows no highlight.
+    bool m_bHighlight = false;
     bool m_bChecked = false;
     int m_nIndex = -1;
 };

@@ -64,14 +64,16 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     QTableWidget* list = ui.TableMessageList;
     m_rows.SetRows(RecordRows<CMessageWechatList>([this] { return NoteCount(); }, NoteAt(),
         [this, list](IDataNote* pNote, int row) {
-            auto* pRow = new CMessageWechatList(list);
+            auto* pRow = m_rows.Reused<CMessageWechatList>();
+            if (!pRow) {
+                pRow = new CMessageWechatList(list);
+                connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
+            }
             pRow->SetNote(pNote, row);
-            connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
             list->setCellWidget(row, 0, pRow);
             pRow->show();
             pRow->SetIndex(row);
-            if (row == m_nCurrentRow)
-                pRow->SetHighlight(true);
+            pRow->SetHighlight(row == m_nCurrentRow);
             pNote->SetItemWidget(pRow);
             ++m_nCreatedRows;
         },
@@ -84,6 +86,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
 CNoteWindow::~CNoteWindow()
 {
     UnregisterHandle();
+    m_rows.ReleaseAll();
 }
 
 QWidget* CNoteWindow::GetWidget()

@@ -134,6 +134,7 @@ CThirdAppWinFrame::~CThirdAppWinFrame()
     // First, so no search report reaches a window that is going.
     UnregisterHandle();
     StopSearches();
+    m_rows.ReleaseAll();
     m_pMatchFlags.reset();
 }
 
@@ -295,9 +296,15 @@ void CThirdAppWinFrame::Slot_MessageCallBack(qulonglong nMessage, qulonglong wPa
 
 void CThirdAppWinFrame::LoadConversationPage()
 {
+    const bool bApplied = m_bFlagsChanged;
     if (m_bFlagsChanged) {
         m_bFlagsChanged = false;
-        m_bAnyMatch = m_rows.ShowMatches();
+        m_bAnyMatch = m_bSearchAll ? ShowEveryRow() : m_rows.ShowMatches();
+    }
+    if (bApplied && !m_bSearchPending && m_bClickFirst) {
+        m_bClickFirst = false;
+        FollowSearch();
+        return;
     }
     // The walk starts where the user looks.
     const bool visited = m_rows.Walk(qMax(m_rows.TopRow(), 0), m_bClickFirst, !m_bSearchPending,
@@ -310,27 +317,107 @@ void CThirdAppWinFrame::LoadConversationPage()
     }
 }
 
+void CThirdAppWinFrame::FollowSearch()
+{
+    // The open conversation stays open while it matches; otherwise the
+    // first match opens. Either way the list shows it, wherever it was
+    // scrolled to; the rows already in view keep their widgets.
+    QTableWidget* list = ui.TableMessageList;
+    int nRow = -1;
+    if (IsOpenRowShown())
+        nRow = m_nCurrentRow;
+    for (int row = 0; nRow < 0 && row < list->rowCount(); ++row) {
+        if (!list->isRowHidden(row))
+            nRow = row;
+    }
+    if (nRow >= 0)
+        ShowRow(nRow);
+    bool bNoClick = false;
+    const bool visited = m_rows.Walk(qMax(m_rows.TopRow(), 0), bNoClick, false, [](int) {});
+    if (nRow < 0 || !visited) {
+        m_nLoadedMessages = 0;
+        ShowConversation(nullptr);
+        return;
+    }
+    if (nRow != m_nCurrentRow || ConversationAt(nRow) != m_pCurrentConversation)
+        Slot_TableWidgetClick(nRow, 0);
+}
+
+bool CThirdAppWinFrame::ShowEveryRow()
+{
+    // Shown again one by one, a long list pays the header's bookkeeping for
+    // every row; the header starts over with every row shown instead (taken
+    // off the model and put back, as a reset keeps its sections), and only
+    // the places the core left empty are hidden again.
+    QTableWidget* list = ui.TableMessageList;
+    QHeaderView* header = list->verticalHeader();
+    header->setModel(nullptr);
+    header->setModel(list->model());
+    header->setSelectionModel(list->selectionModel());
+    bool bAny = false;
+    for (quint64 row = 0; row < m_nRecordCount; ++row) {
+        if (!ConversationAt(qint64(row)))
+            list->setRowHidden(int(row), true);
+        else
+            bAny = true;
+    }
+    list->doItemsLayout();
+    return bAny;
+}
+
+bool CThirdAppWinFrame::IsOpenRowShown() const
+{
+    const QTableWidget* list = ui.TableMessageList;
+    return m_pCurrentConversation && m_nCurrentRow >= 0 && m_nCurrentRow < list->rowCount()
+        && !list->isRowHidden(m_nCurrentRow)
+        && m_pApp->GetRecord(m_nCurrentRow) == static_cast<IDataRecord*>(m_pCurrentConversation);
+}
+
+void CThirdAppWinFrame::ShowRow(int nRow)
+{
+    QTableWidget* list = ui.TableMessageList;
+    const QModelIndex index = list->model()->index(nRow, 0);
+    // Rows just shown or hidden: the scroll range follows them first.
+    list->doItemsLayout();
+    list->scrollTo(index);
+    // The keys step from the open row.
+    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+void CThirdAppWinFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Back from another page: the open conversation is where the list shows.
+    if (IsOpenRowShown()) {
+        ShowRow(m_nCurrentRow);
+        LoadConversationPage();
+    }
+}
+
 void CThirdAppWinFrame::BuildRow(int nRow)
 {
     QTableWidget* list = ui.TableMessageList;
     IDataConversation* conversation = ConversationAt(nRow);
-    CMessageListItem* item = new CMessageListItem(m_bHideCheck, list);
+    // A widget another row gave back is bound to this conversation.
+    CMessageListItem* item = m_rows.Reused<CMessageListItem>();
+    if (!item) {
+        item = new CMessageListItem(m_bHideCheck, list);
+        connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
+    }
     item->SetConversation(conversation, nRow);
     item->SetIndex(nRow);
     if (m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT && conversation->GetHeadImagePath().isEmpty()) {
         item->ShowLoadingAvatar();
         CControler* controler = CControler::GetInitance();
-        connect(controler, &CControler::SignalWeChatImageDownloadEnd, item, &CMessageListItem::SlotSetWeChatHeadImage);
+        connect(controler, &CControler::SignalWeChatImageDownloadEnd, item, &CMessageListItem::SlotSetWeChatHeadImage,
+                Qt::UniqueConnection);
         controler->PostDownloadWeChatHeadImageTask(conversation, item, APP_TYPE_WECHAT);
     }
-    connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
     list->setCellWidget(nRow, 0, item);
     item->show();
     // A row built again shows what its old widget showed.
-    if (nRow == m_nCurrentRow && conversation == m_pCurrentConversation)
-        item->SetHighlight(true);
-    if (!m_bItemsEnabled)
-        item->SetCheckEnabled(false);
+    item->SetHighlight(nRow == m_nCurrentRow && conversation == m_pCurrentConversation);
+    item->SetCheckEnabled(m_bItemsEnabled);
     ++m_nCreatedRows;
     conversation->SetItemWidget(item);
     m_vecListItems.append(item);
@@ -395,6 +482,7 @@ void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
     m_bSearchPending = true;
+    m_bSearchAll = strSerach.isEmpty();
     StopSearches();
     CApplicationSearchThread* thread = new CApplicationSearchThread(this);
     ++m_nSearchNumber;

@@ -23,8 +23,8 @@ class VLRedPacket;
 
 // Preview window of one chat application (or one WeChat account): a
 // searchable list of conversations on the left, the chosen conversation's
-// messages as bubbles on the right. Rows are built 20 per walk of the list
-// and messages drawn 10 per page, both on demand. Ticking a row selects the
+// messages as bubbles on the right. Rows get widgets as they come into view
+// (RecordRowWindow) and messages are drawn 10 per page, both on demand. Ticking a row selects the
 // conversation and its messages for the restore and reports the selection
 // state to the parent handle.
 class CThirdAppWinFrame : public QWidget, public VelmoraWindow
@@ -85,11 +85,18 @@ signals:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     IDataConversation* ConversationAt(qint64 nIndex);
     CMessageListItem* RowOf(IDataConversation* pConversation);
     void BuildRow(int nRow);
+    // After a search report: the conversation to show, in view.
+    void FollowSearch();
+    bool IsOpenRowShown() const;
+    // Every conversation matches: all rows shown in one pass.
+    bool ShowEveryRow();
+    void ShowRow(int nRow);
     void ReleaseRow(int nRow);
     void StopSearches();
     VLMessageControl* AddBubble(SE_ApplicationType eType, IDataMessage* pMessage);
@@ -126,6 +133,8 @@ private:
     bool m_bSearchPending = false;
     // The newest search reported: the next walk applies every flag first.
     bool m_bFlagsChanged = false;
+    // The newest search matches every conversation (its text is empty).
+    bool m_bSearchAll = true;
     // Some conversation matched when the flags were last applied.
     bool m_bAnyMatch = true;
     bool m_bItemsEnabled = true;

@@ -1,7 +1,10 @@
 #include "RecordRowWindow.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QVector>
 
 #include <utility>
 
@@ -31,7 +34,59 @@ private:
 };
 } // namespace
 
-RecordRowWindow::RecordRowWindow(QTableWidget* list) : m_pList(list)
+// The widgets rows gave back, and a guard for every widget the window
+// keeps: the table deletes a cell widget it lets go of once control is back
+// in the event loop, and by then the widget may show another row.
+class RecordRowWindow::Pool : public QObject
+{
+public:
+    explicit Pool(QTableWidget* list) : m_pList(list) {}
+
+    void Keep(QWidget* widget, int nRow)
+    {
+        if (!m_rowOf.contains(widget))
+            widget->installEventFilter(this);
+        m_rowOf.insert(widget, nRow);
+    }
+    void Free(QWidget* widget)
+    {
+        m_rowOf.insert(widget, -1);
+        m_free.append(widget);
+    }
+    QWidget* Take()
+    {
+        return m_free.isEmpty() ? nullptr : m_free.takeLast();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        auto it = m_rowOf.find(watched);
+        if (it == m_rowOf.end())
+            return false;
+        // Free, or placed again by a walk: it stays.
+        if (it.value() < 0 || m_pList->cellWidget(it.value(), 0) == watched)
+            return true;
+        // The table let go of it by itself (its rows went): it may go.
+        m_rowOf.erase(it);
+        return false;
+    }
+
+private:
+    QTableWidget* m_pList;
+    QHash<QObject*, int> m_rowOf;
+    QVector<QWidget*> m_free;
+};
+
+RecordRowWindow::~RecordRowWindow() = default;
+RecordRowWindow::RecordRowWindow(RecordRowWindow&&) noexcept = default;
+RecordRowWindow& RecordRowWindow::operator=(RecordRowWindow&&) noexcept = default;
+
+RecordRowWindow::RecordRowWindow(QTableWidget* list)
+    : m_pList(list)
+    , m_pPool(list ? std::make_unique<Pool>(list) : nullptr)
 {
     // No rows until the viewer says how to reach them.
     m_rows.count = [] { return 0; };
@@ -54,20 +109,27 @@ int RecordRowWindow::TopRow() const
     return m_pList->rowAt(0);
 }
 
-bool RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click,
-                            int& nCreated)
+QWidget* RecordRowWindow::TakeFree()
+{
+    return m_pPool ? m_pPool->Take() : nullptr;
+}
+
+bool RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
     const bool bPlace = m_rows.isPlace(nRow);
-    if (bPlace && !m_rows.widget(nRow)) {
-        m_rows.build(nRow);
-        m_mapBuilt[nRow] = m_nTickRound;
-        ++nCreated;
-    } else if (bPlace) {
-        ShowTickIfStale(nRow);
-    }
     const bool bMatch = bPlace && m_rows.matches(nRow);
     if (m_pList->isRowHidden(nRow) == bMatch)
         m_pList->setRowHidden(nRow, !bMatch);
+    if (bMatch && !m_rows.widget(nRow)) {
+        m_rows.build(nRow);
+        m_mapBuilt[nRow] = m_nTickRound;
+        if (m_pPool) {
+            if (QWidget* widget = m_pList->cellWidget(nRow, 0))
+                m_pPool->Keep(widget, nRow);
+        }
+    } else if (bMatch) {
+        ShowTickIfStale(nRow);
+    }
     if (bMatch && bClickFirst && bMayClick) {
         bClickFirst = false;
         click(nRow);
@@ -79,48 +141,66 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
 {
     const int nCount = m_rows.count();
     bool bAnyMatch = false;
-    int nTop = -1;
-    int nBottom = -1;
+    int nFirst = nCount;
+    int nLast = -1;
     {
         HeaderBatch batch(m_pList);
-        int nCreated = 0;
-        // From a page above, so that scrolling back up finds rows too.
-        for (int row = qMax(nStart - MAX_ROWS_PER_FILL, 0); row < nCount && nCreated < MAX_ROWS_PER_FILL; ++row)
-            bAnyMatch |= Place(row, bClickFirst, bMayClick, click, nCreated);
-
-        // The rows on screen, as many as the viewport holds.
+        // A few shown rows above, so that a step back up finds them built.
+        int nFrom = qBound(0, nStart, nCount);
+        for (int nAbove = 0; nFrom > 0 && nAbove < VIEW_MARGIN;) {
+            --nFrom;
+            if (!m_pList->isRowHidden(nFrom))
+                ++nAbove;
+        }
+        // Then as many shown rows as the view holds and a few more, a page
+        // at least (a view not laid out yet is small): a step builds the
+        // rows it brings in, the first as any later one.
         const int nRowHeight = qMax(1, m_pList->verticalHeader()->defaultSectionSize());
         const int nPerView = m_pList->viewport()->height() / nRowHeight + 1;
-        nTop = TopRow();
-        int nShown = 0;
-        for (int row = qMax(nTop, 0); nTop >= 0 && row < nCount && nShown < nPerView; ++row) {
+        const int nWanted = qMax(nPerView + VIEW_MARGIN, MAX_ROWS_PER_FILL);
+        int nBelow = 0;
+        for (int row = nFrom; row < nCount && nBelow < nWanted; ++row) {
             if (m_pList->isRowHidden(row))
                 continue;
-            if (Place(row, bClickFirst, bMayClick, click, nCreated)) {
-                bAnyMatch = true;
-                ++nShown;
-            }
-            nBottom = row;
+            if (!Place(row, bClickFirst, bMayClick, click))
+                continue;
+            bAnyMatch = true;
+            nFirst = qMin(nFirst, row);
+            nLast = row;
+            if (row >= nStart)
+                ++nBelow;
         }
     }
-    ReleaseFar(nTop < 0 ? 0 : nTop, nBottom < 0 ? nTop : nBottom);
+    ReleaseOutside(nFirst, nLast);
     return bAnyMatch;
 }
 
-void RecordRowWindow::ReleaseFar(int nTop, int nBottom)
+void RecordRowWindow::ReleaseOutside(int nFirst, int nLast)
 {
-    while (int(m_mapBuilt.size()) > MAX_ROW_WIDGETS) {
-        const int nFirst = m_mapBuilt.begin()->first;
-        const int nLast = m_mapBuilt.rbegin()->first;
-        const int nRow = nTop - nFirst >= nLast - nBottom ? nFirst : nLast;
-        if (nRow >= nTop && nRow <= nBottom)
-            break;
-        m_rows.forget(nRow);
-        // The table deletes the widget once control is back in the event
-        // loop: it may be the sender of what led here.
+    while (!m_mapBuilt.empty() && m_mapBuilt.begin()->first < nFirst)
+        Release(m_mapBuilt.begin()->first);
+    while (!m_mapBuilt.empty() && m_mapBuilt.rbegin()->first > nLast)
+        Release(m_mapBuilt.rbegin()->first);
+}
+
+void RecordRowWindow::Release(int nRow)
+{
+    QWidget* widget = m_pList->cellWidget(nRow, 0);
+    m_rows.forget(nRow);
+    if (widget && m_pPool) {
+        m_pPool->Free(widget);
         m_pList->removeCellWidget(nRow, 0);
-        m_mapBuilt.erase(nRow);
+        widget->hide();
+    } else {
+        m_pList->removeCellWidget(nRow, 0);
     }
+    m_mapBuilt.erase(nRow);
+}
+
+void RecordRowWindow::ReleaseAll()
+{
+    while (!m_mapBuilt.empty())
+        Release(m_mapBuilt.begin()->first);
 }
 
 void RecordRowWindow::SetMatches(std::function<bool(int)> matches)

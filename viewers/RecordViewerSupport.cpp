@@ -3,7 +3,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QTextDocument>
+
+#include "RecordPicture.h"
+#include "SkinPixmap.h"
 
 #include "contract/ModuleMessage.h"
 #include "VelmoraWindow.h"
@@ -30,6 +34,32 @@ ViewerCommand DecodeViewerMessage(quint64 nMessage, quint64 lParam, bool bComman
 void SendSelectionReport(void* hParent, qint64 nTag, quint64 nMessage)
 {
     KVTSendMessage(hParent, nMessage, 0, static_cast<quint64>(nTag));
+}
+
+QPixmap RowPicture(const QString& path, const QSize& size)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    const QString key = QStringLiteral("salvo-row:%1x%2:").arg(size.width()).arg(size.height()) + path;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = RecordPicture::Load(path, RecordPicture::Exactly(size));
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap ScaledSkinPicture(const QString& path, const QSize& size)
+{
+    const QString key = QStringLiteral("salvo-row-scaled:%1x%2:").arg(size.width()).arg(size.height()) + path;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = SkinPixmap(path).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QString ElideDefault(const QString& text, int width)

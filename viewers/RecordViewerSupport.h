@@ -1,6 +1,8 @@
 #ifndef RECORDVIEWERSUPPORT_H
 #define RECORDVIEWERSUPPORT_H
 
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QTableWidget>
 
@@ -100,6 +102,13 @@ auto MoveRowHighlight(int nRow, int& nCurrentRow, int nCount, RecordAt recordAt)
 
 // Up and Down: the list has moved its current row on the press already.
 bool IsRowStepKey(const QKeyEvent* event);
+
+// A row's picture (avatar, tick, type icon) at exactly size, from a cache
+// shared by every row: a row bound again does not read its file again.
+// Null when the file holds no picture (the row shows its fallback).
+QPixmap RowPicture(const QString& path, const QSize& size);
+// A skin picture smoothly scaled to exactly size, from the same cache.
+QPixmap ScaledSkinPicture(const QString& path, const QSize& size);
 
 // Text shortened on the right to width pixels in the application's font.
 QString ElideDefault(const QString& text, int width);

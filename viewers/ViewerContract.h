@@ -35,9 +35,10 @@
 // Row widgets follow one protocol: m_bChecked, m_nIndex (-1 until SetIndex),
 // the check label "LabelClick", SetChecked(bool), SetHighlight(bool),
 // SetIndex(int), slot Slot_LabelClicked() and signal
-// Signal_SubSelected(bool bState, int nNumber). They are built at most 20
-// per walk of the list, near the view, and cached on their record with
-// SetItemWidget; rows far from the view give theirs back (RecordRowWindow).
+// Signal_SubSelected(bool bState, int nNumber). The rows in view and a few
+// around them have one, a page of them at least, cached on their record
+// with SetItemWidget; rows that leave give theirs back to a pool of the
+// viewer, and rows that come are bound to one from there (RecordRowWindow).
 
 #include "contract/ModuleMessage.h"
 

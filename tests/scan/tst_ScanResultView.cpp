@@ -97,8 +97,8 @@ void tst_ScanResultView::messageEntry()
 {
     QFETCH(quint64, message);
     QFETCH(bool, updates);
-    ScanResultView page(RESTORE_MESSAGES, 1, Request({ 1 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_MESSAGES, 1, Request({ 1 }));
     result.AddApplication(APP_TYPE_MESSAGE, 3);
 
     QCOMPARE(KVTSendMessage(page.GetHandle(), message, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE), 1);
@@ -118,8 +118,8 @@ void tst_ScanResultView::messageEntry()
 
 void tst_ScanResultView::messageFromAnotherThreadIsHandledOnTheGuiThread()
 {
-    ScanResultView page(RESTORE_MESSAGES, 1, Request({ 1 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_MESSAGES, 1, Request({ 1 }));
     result.AddApplication(APP_TYPE_MESSAGE, 8);
     std::thread worker([&] {
         KVTSendMessage(page.GetHandle(), MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
@@ -132,8 +132,8 @@ void tst_ScanResultView::messageFromAnotherThreadIsHandledOnTheGuiThread()
 
 void tst_ScanResultView::backAndRestoreCarryTheScanType()
 {
-    ScanResultView page(RESTORE_WHATSAPP, 1, Request({ 8 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_WHATSAPP, 1, Request({ 8 }));
     result.AddApplication(APP_TYPE_WHATSAPP, 2);
     page.show();
     page.SetScanEnded(true);

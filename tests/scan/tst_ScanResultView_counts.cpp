@@ -72,8 +72,8 @@ private slots:
 
 void tst_ScanResultView_counts::countsFillInDuringTheScan()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3, 22, 28, 11, 17 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3, 22, 28, 11, 17 }));
 
     result.AddApplication(APP_TYPE_MESSAGE, 5);
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
@@ -126,8 +126,8 @@ void tst_ScanResultView_counts::sameEndWhateverTheOrder_data()
 void tst_ScanResultView_counts::sameEndWhateverTheOrder()
 {
     QFETCH(QStringList, updates);
-    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1, 3, 11, 12 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1, 3, 11, 12 }));
     QSet<QString> added;
     auto add = [&](const QString& what) {
         if (added.contains(what))
@@ -174,9 +174,9 @@ void tst_ScanResultView_counts::endSelectsTheFirstFoundRow()
 {
     QFETCH(QList<int>, appTypes);
     QFETCH(int, selected);
+    FakeScanResult result;
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 8, 5 }));
     page.StartProgress(0);
-    FakeScanResult result;
     result.AddApplication(APP_TYPE_MESSAGE, 0);
     for (int type : appTypes)
         result.AddApplication(type, 3);
@@ -200,8 +200,8 @@ void tst_ScanResultView_counts::endSelectsTheFirstFoundRow()
 
 void tst_ScanResultView_counts::boxesAreUsableOnlyAfterTheEnd()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6 }));
     FakeApplication& messages = result.AddApplication(APP_TYPE_MESSAGE, 2);
     result.AddApplication(APP_TYPE_CONTACT, 4);
     page.UpdateScanData(&result, 0);
@@ -229,11 +229,11 @@ void tst_ScanResultView_counts::boxesAreUsableOnlyAfterTheEnd()
 
 void tst_ScanResultView_counts::lookupsFindTheFirstEntry()
 {
+    FakeScanResult result;
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 3 }));
     QVERIFY(!page.FindApplication(APP_TYPE_WECHAT));
     QVERIFY(!page.FindMedia(APP_TYPE_PHOTO));
 
-    FakeScanResult result;
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, 0);
     result.AddApplication(APP_TYPE_WECHAT, 12);
     FakeMedia& photos = result.AddCountedMedia(APP_TYPE_PHOTO, 1);

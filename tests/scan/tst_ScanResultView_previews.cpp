@@ -64,8 +64,8 @@ private slots:
 
 void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 3, 22, 11 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 3, 22, 11 }));
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 2);
     result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
     result.AddMedia(APP_TYPE_PHOTO, 3);
@@ -94,8 +94,8 @@ void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
 
 void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 18, 5, 6 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 18, 5, 6 }));
     result.AddApplication(APP_TYPE_SKYPE, "Skype", 2);
     result.AddApplication(APP_TYPE_CALENDAR, "Calendar", 0);
     result.AddMedia(APP_TYPE_PHOTO, 2);
@@ -127,8 +127,8 @@ void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
 
 void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
 {
-    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1 }));
     result.AddMedia(APP_TYPE_MESSAGE, 2);
     result.AddMedia(APP_TYPE_PHOTO, 4);
     result.AddMedia(APP_TYPE_MESSAGE, 3);
@@ -148,8 +148,8 @@ void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
 
 void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 22 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 22 }));
     SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 3);
     SimulatedMedia& appPhotos = result.AddMedia(APP_TYPE_APP_PHOTO, 2);
     page.show();
@@ -182,8 +182,8 @@ void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 
 void tst_ScanResultView_previews::viewersReportWithTheirCategoryTag()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 11 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 11 }));
     FakeApplication& notes = result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
     page.show();
     EndScan(page, &result);
@@ -204,8 +204,8 @@ void tst_ScanResultView_previews::viewersReportWithTheirCategoryTag()
 
 void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
     result.AddApplication(APP_TYPE_WHATSAPP, "Empty", 0);
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 4, 1);
     for (int records : { 2, 3, 5 })
@@ -238,8 +238,8 @@ void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 
 void tst_ScanResultView_previews::previewsOpenTheEntryTheirRowCounts()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 6, 11, 5 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 6, 11, 5 }));
     // Every kind has an empty entry ahead of the one with data.
     result.AddMedia(APP_TYPE_PHOTO, 0);
     SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 5);

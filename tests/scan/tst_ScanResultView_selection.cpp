@@ -152,8 +152,8 @@ void tst_ScanResultView_selection::messagesAreTickedBeforeTheirConversation()
                            "Message.r1.m1=0" }));
 
     // Without a viewer the page's own pass ticks the messages first.
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 1 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 1 }));
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 1);
     result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 2);
     Update(page, &result);
@@ -166,8 +166,8 @@ void tst_ScanResultView_selection::messagesAreTickedBeforeTheirConversation()
 
 void tst_ScanResultView_selection::selectAllClickSetsEveryCategory()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3 }));
     result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 1);
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 2);
     result.AddMedia(APP_TYPE_PHOTO, 2);

@@ -52,10 +52,10 @@ private slots:
 
 void tst_ScanResultView_weChatAccounts::furtherAccountsGetRowsOnce()
 {
+    FakeScanResult result;
     ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
     auto* tree = GroupTree(page, SCAN_GROUP_IM);
     QCOMPARE(tree->height(), 64);
-    FakeScanResult result;
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 3);
     result.AddApplication(APP_TYPE_WECHAT, "W1", 10);
     result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
@@ -91,8 +91,8 @@ void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable_data()
 void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable()
 {
     QFETCH(bool, updatedDuringScan);
-    ScanResultView page(RESTORE_WECHAT, 1, Request({ 20 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_WECHAT, 1, Request({ 20 }));
     result.AddApplication(APP_TYPE_WECHAT, "W1", 4);
     result.AddApplication(APP_TYPE_WECHAT, "W2", 6);
     if (updatedDuringScan)
@@ -119,8 +119,8 @@ void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable()
 
 void tst_ScanResultView_weChatAccounts::restorePageTicksEveryWeChatBoxTogether()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 8 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 8 }));
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 1);
     FakeApplication& empty = result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
     FakeApplication& third = result.AddApplication(APP_TYPE_WECHAT, "W3", 3, 1);
@@ -151,8 +151,8 @@ void tst_ScanResultView_weChatAccounts::restorePageTicksEveryWeChatBoxTogether()
 
 void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 2);
     FakeApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3, 1);
     Update(page, &result);
@@ -193,8 +193,8 @@ void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
 
 void tst_ScanResultView_weChatAccounts::selectAllTicksTheFurtherAccountsRecords()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2);
     FakeApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3);
     Update(page, &result);
@@ -213,8 +213,8 @@ void tst_ScanResultView_weChatAccounts::selectAllTicksTheFurtherAccountsRecords(
 
 void tst_ScanResultView_weChatAccounts::reportsReachTheReportingAccountsBox()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
     FakeScanResult result;
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
     for (const char* name : { "W1", "W2", "W3" })
         result.AddApplication(APP_TYPE_WECHAT, name, 2);
     Update(page, &result);

@@ -6,6 +6,7 @@
 
 #include "BubbleFixture.h"
 #include "CCalendarWindow.h"
+#include "CMessageListWindowLeft.h"
 #include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
@@ -49,13 +50,14 @@ void TestCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
 
     // A row without its widget yet changes no detail.
     window.SetListFocus();
-    ClickRow(list, 30);   // the scroll to it builds the next page first
-    QCOMPARE(BuiltRows(list), 40);
+    ClickRow(list, 30);   // the scroll to it builds the rows around it first
+    QCOMPARE(BuiltRows(list), 24);   // a page below the top, and four above
     QCOMPARE(Shown(&window, "LabelStartTimeText"), QStringLiteral("start 30"));
+    // The rows that left the view gave their widgets to those that came.
+    QVERIFY(!list->cellWidget(0, 0) && !events.at(0).itemWidget);
     ScrollDown(list);
-    QCOMPARE(BuiltRows(list), 45);
-    ScrollDown(list);
-    QCOMPARE(BuiltRows(list), 45);
+    QCOMPARE(BuiltRows(list), 24);
+    QVERIFY(list->findChildren<CMessageListWindowLeft*>().size() <= 48);
     // Rows are built once: every record keeps the widget it was given.
     for (int row = 0; row < 45; ++row)
         QCOMPARE(events.at(row).itemWidget, static_cast<void*>(list->cellWidget(row, 0)));
@@ -107,7 +109,7 @@ void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
     QVERIFY(window.isVisible());
     KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_NONE, 0, 0);   // lParam is not looked at
     QCOMPARE(events.checkedCount(), 0);
-    ScrollDown(RecordList(&window));
+    RecordList(&window)->verticalScrollBar()->setValue(RecordList(&window)->verticalScrollBar()->maximum());
     // Rows built after the command take the state from their records.
     auto* row22 = static_cast<QWidget*>(events.at(22).itemWidget);
     QVERIFY(row22);
@@ -117,6 +119,7 @@ void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
 
     KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND);
     QCOMPARE(events.checkedCount(), 25);
+    RecordList(&window)->verticalScrollBar()->setValue(0);
     TickRow(RecordList(&window), 0);
     QCOMPARE(events.at(0).checked, false);   // its row showed ticked
     QCOMPARE(sink.Messages().size(), 1);       // the tick's report; none for the commands

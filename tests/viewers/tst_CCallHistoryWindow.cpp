@@ -280,17 +280,17 @@ void tst_CallHistoryWindow::fillsTwentyRowsAtATime()
     QVERIFY(list->selectionModel()->isRowSelected(0, QModelIndex()));
     QCOMPARE(VisibleRows(&window).size(), 45);
 
+    // Scrolling keeps a page of rows around the view; the rows that left
+    // it gave their widgets to the rows that came in.
     QScrollBar* bar = list->verticalScrollBar();
     QVERIFY(bar->maximum() > 2);
-    bar->setValue(1);
-    QCOMPARE(BuiltRows(&window), 40);
-    bar->setValue(2);
-    QCOMPARE(BuiltRows(&window), 45);
-    // A walk over built rows builds nothing again.
-    QWidget* first = Row(&window, 0);
+    bar->setValue(bar->maximum());
+    QVERIFY(BuiltRows(&window) <= 24);
+    QVERIFY(!Row(&window, 0) && Row(&window, 44));
+    QVERIFY(!app->GetRecord(0)->GetItemWidget());
     bar->setValue(0);
-    QCOMPARE(Row(&window, 0), first);
-    QCOMPARE(list->findChildren<CMessageCallHistoryBox*>().size(), 45);
+    QVERIFY(Row(&window, 0));
+    QVERIFY(list->findChildren<CMessageCallHistoryBox*>().size() <= 48);
 }
 
 void tst_CallHistoryWindow::viberRowCountIsTheCallCount()
@@ -469,7 +469,7 @@ void tst_CallHistoryWindow::selectCommandsNeedTheCommandParameter()
     window.resize(804, 636);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    List(&window)->verticalScrollBar()->setValue(1);
+    List(&window)->verticalScrollBar()->setValue(List(&window)->verticalScrollBar()->maximum());
     QCOMPARE(ShownImage(RowPart(&window, 25, "LabelClick")), TickPicture(false));
 
     KVTSendMessage(handle, MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND);

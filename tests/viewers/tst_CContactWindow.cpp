@@ -39,7 +39,7 @@ private slots:
     void searchReadsEveryEntryAndSearchText();
     void selectCommandsNeedTheCommandParameter();
     void restoreModeRowsHideTheTickButFollowCommands();
-    void scrollingAfterEveryRowIsBuiltDoesNothing();
+    void scrollingKeepsAPageAndReadsTheRecordsItReaches();
     void longLinesBreakAtTheWrapWidth_data();
     void longLinesBreakAtTheWrapWidth();
     void portraitFallsBackToTheDefaultAvatar();
@@ -213,7 +213,7 @@ void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
     QVERIFY(sink.Messages().isEmpty());
 }
 
-void TestContactWindow::scrollingAfterEveryRowIsBuiltDoesNothing()
+void TestContactWindow::scrollingKeepsAPageAndReadsTheRecordsItReaches()
 {
     ContactBook book;
     for (int i = 0; i < 30; ++i)
@@ -222,12 +222,14 @@ void TestContactWindow::scrollingAfterEveryRowIsBuiltDoesNothing()
     window.show();
     QTableWidget* list = RecordList(&window);
     QCOMPARE(BuiltRows(list), 20);
-    ScrollDown(list);
-    QCOMPARE(BuiltRows(list), 30);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QVERIFY(BuiltRows(list) <= 24);
+    list->verticalScrollBar()->setValue(0);
 
+    // A walk reads the records it reaches again.
     book.set.at(0).hidden = true;
     ScrollDown(list);
-    QVERIFY(!list->isRowHidden(0));   // no walk once every row exists
+    QVERIFY(list->isRowHidden(0));
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("Person"));
     QVERIFY(list->isRowHidden(0));    // a search still filters every row
     QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Person 1"));

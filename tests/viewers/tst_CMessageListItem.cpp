@@ -44,6 +44,35 @@ private:
     }
 
 private slots:
+    // A long preview is cut where the date column ends, in the font it is
+    // drawn in, with or without the tick.
+    void previewUsesItsRoomUpToTheDate()
+    {
+        for (bool hideCheck : {false, true}) {
+            ChatApplication app(APP_TYPE_WHATSAPP);
+            Conversation& chat = app.AddConversation(QStringLiteral("Lena Falk"));
+            const QString text = QStringLiteral("Photos from the weekend are in the shared album, the ones from the lake "
+                                                "are the best by far");
+            chat.AddMessage(text).time = QStringLiteral("2025-10-31 13:31:00");
+            CMessageListItem row(hideCheck);
+            row.SetConversation(&chat, 0);
+            row.show();
+            QLabel* preview = Label(&row, "LabelNumber");
+            QLabel* date = Label(&row, "LabelTime");
+            const int room = date->geometry().right() - preview->geometry().left() + 1;
+            const QString shown = preview->text();
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(text.startsWith(shown.chopped(1)));
+            const QFontMetrics metrics(preview->font());
+            const int used = metrics.horizontalAdvance(shown);
+            QVERIFY2(used <= room, qPrintable(QStringLiteral("%1 > %2").arg(used).arg(room)));
+            // Another word would not have fitted.
+            QVERIFY2(used > room - metrics.horizontalAdvance(QStringLiteral("weekend")),
+                     qPrintable(QStringLiteral("%1 of %2: %3").arg(used).arg(room).arg(shown)));
+            QCOMPARE(preview->toolTip(), text);
+        }
+    }
+
     void showsNewestMessageSummaryAndTime_data()
     {
         QTest::addColumn<QString>("text");

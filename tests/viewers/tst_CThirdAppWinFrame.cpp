@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -90,6 +91,20 @@ private:
         }
         void ClickRow(int i) { emit List()->cellClicked(i, 0); }
         void Tick(int i) { QTest::mouseClick(Row(i)->findChild<QLabel*>(QStringLiteral("LabelClick")), Qt::LeftButton); }
+        // The row is shown whole in the list's view.
+        bool InView(int i)
+        {
+            QTableWidget* list = List();
+            const int top = list->rowViewportPosition(i);
+            return !list->isRowHidden(i) && top >= 0 && top + list->rowHeight(i) <= list->viewport()->height();
+        }
+        bool Highlighted(int i) { return Row(i) && Row(i)->styleSheet() == QStringLiteral("background-color:#e0ecff;"); }
+        // Scrolls the list down and opens conversation i near the bottom of the view.
+        void OpenScrolledDown(int i)
+        {
+            List()->verticalScrollBar()->setValue(i - 8);
+            ClickRow(i);
+        }
         // Types the text as one change and waits for its search's report.
         void SearchFor(const QString& text)
         {
@@ -104,6 +119,90 @@ private:
     };
 
 private slots:
+    // The open conversation is the highlighted row and in view after a
+    // search typed while the list is scrolled down, and after the search is
+    // cleared there; it is not drawn again while it still matches.
+    void searchKeepsTheOpenConversationInView()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(80);
+        Viewer viewer(app);
+        viewer.OpenScrolledDown(45);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 45"));
+        QVERIFY(viewer.InView(45) && viewer.Highlighted(45));
+        QPointer<VLMessageControl> bubble = viewer.window.findChild<VLMessageControl*>();
+        QVERIFY(bubble);
+
+        for (const QString& text : {QStringLiteral("chat 4"), QString(), QStringLiteral("5")}) {
+            viewer.SearchFor(text);
+            QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 45"));
+            QVERIFY2(viewer.InView(45), qPrintable(text));
+            QVERIFY2(viewer.Highlighted(45), qPrintable(text));
+            QVERIFY2(bubble, qPrintable(text));
+        }
+        // The keys step on from the open row.
+        viewer.window.SetListFocus();
+        QTest::keyClick(viewer.List(), Qt::Key_Down);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 50"));
+    }
+
+    // A cleared search shows every conversation again, and no empty place.
+    void clearedSearchShowsEveryConversationButGaps()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(30);
+        app.records[3].reset();
+        Viewer viewer(app);
+        viewer.SearchFor(QStringLiteral("chat 2"));
+        QCOMPARE(viewer.VisibleRows().size(), 11);
+        viewer.SearchFor(QString());
+        QList<int> all;
+        for (int i = 0; i < 30; ++i)
+            if (i != 3)
+                all.append(i);
+        QCOMPARE(viewer.VisibleRows(), all);
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 2"));
+        QVERIFY(viewer.InView(2) && viewer.Highlighted(2));
+    }
+
+    // When the open conversation no longer matches, the first match opens
+    // and the list shows it.
+    void searchOpensTheFirstMatchInView()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(80);
+        Viewer viewer(app);
+        viewer.OpenScrolledDown(60);
+        viewer.SearchFor(QStringLiteral("chat 1"));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 1"));
+        QVERIFY(viewer.InView(1) && viewer.Highlighted(1));
+        QVERIFY(!viewer.Highlighted(60));
+
+        // Scrolled down among the matches, a search that drops the open one.
+        viewer.SearchFor(QStringLiteral("chat"));
+        viewer.OpenScrolledDown(70);
+        viewer.SearchFor(QStringLiteral("chat 3"));
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 3"));
+        QVERIFY(viewer.InView(3) && viewer.Highlighted(3));
+    }
+
+    // Back from another page (the scan page hides the viewer and places it
+    // again at its own size), the open conversation is in view.
+    void openConversationInViewWhenShownAgain()
+    {
+        ChatApplication app(APP_TYPE_WHATSAPP);
+        app.AddConversations(80);
+        Viewer viewer(app);
+        viewer.OpenScrolledDown(45);
+        QVERIFY(viewer.InView(45));
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_HIDE_WINDOW, 0, 0);
+        viewer.window.setGeometry(0, 0, 710, 300);
+        KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 45"));
+        QVERIFY(viewer.InView(45) && viewer.Highlighted(45));
+    }
+
     void rowsAreBuiltTwentyPerWalk()
     {
         ChatApplication app(APP_TYPE_WHATSAPP);
@@ -117,15 +216,18 @@ private slots:
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
         QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
 
+        // Scrolling keeps a page of rows around the view: the rows that
+        // left it gave their widgets to the rows that came in.
         QScrollBar* bar = viewer.List()->verticalScrollBar();
         QVERIFY(bar->maximum() >= 3);
-        const QList<int> expected{40, 45, 45};
-        for (int step = 0; step < expected.size(); ++step) {
-            bar->setValue(step + 1);
-            QCOMPARE(viewer.BuiltRows(), expected[step]);
+        for (int value = 1; value <= bar->maximum(); ++value) {
+            bar->setValue(value);
+            QVERIFY(viewer.BuiltRows() <= 24);
         }
-        // Rows are built once: a walk over existing rows keeps their widgets.
-        QCOMPARE(app.At(30).itemWidget, static_cast<void*>(viewer.Row(30)));
+        QVERIFY(!viewer.Row(0) && !app.At(0).itemWidget);
+        QCOMPARE(app.At(44).itemWidget, static_cast<void*>(viewer.Row(44)));
+        QCOMPARE(viewer.Row(44)->findChild<QLabel*>(QStringLiteral("LabelName"))->text(), QStringLiteral("Chat 44"));
+        QVERIFY(viewer.List()->findChildren<CMessageListItem*>().size() <= 48);
     }
 
     void messagesAreDrawnTenPerScrollStep()
@@ -263,7 +365,7 @@ private slots:
 
         // Rows made later take the state from their records.
         app.At(22).checked = true;
-        viewer.List()->verticalScrollBar()->setValue(1);
+        viewer.List()->verticalScrollBar()->setValue(viewer.List()->verticalScrollBar()->maximum());
         QVERIFY(viewer.Row(22)->IsChecked());
         QVERIFY(!viewer.Row(21)->IsChecked());
     }
@@ -294,11 +396,11 @@ private slots:
         app.At(30).AddMessage(QStringLiteral("the Needle is here"));
         Viewer viewer(app);
         viewer.SearchFor(QStringLiteral("needle"));
-        QCOMPARE(viewer.BuiltRows(), 40);
+        // Only shown rows have widgets.
+        QCOMPARE(viewer.BuiltRows(), 1);
         QCOMPARE(viewer.VisibleRows().mid(0, 1), QList<int>{30});
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 30"));
         QCOMPARE(viewer.Row(30)->styleSheet(), QStringLiteral("background-color:#e0ecff;"));
-        QCOMPARE(viewer.Row(0)->styleSheet(), QStringLiteral("background-color:#ffffff;"));
 
         // Nothing matches: every visited row hidden, the right side cleared.
         viewer.SearchFor(QStringLiteral("no such text"));
@@ -319,7 +421,7 @@ private slots:
         app.AddConversations(45);
         Viewer viewer(app);
         viewer.SearchFor(QStringLiteral("chat"));
-        QCOMPARE(viewer.BuiltRows(), 40);
+        QCOMPARE(viewer.BuiltRows(), 20);
 
         QSignalSpy reports(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
         viewer.Search()->setText(QStringLiteral("chat 4"));
@@ -327,7 +429,7 @@ private slots:
         // arrive after the second started: neither walks the list.
         KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SEARCH_DONE, 1, 0);
         KVTSendMessage(viewer.window.GetWindowHandle(), MSG_SEARCH_DONE, 3, 0);
-        QCOMPARE(viewer.BuiltRows(), 40);
+        QCOMPARE(viewer.BuiltRows(), 20);
         QVERIFY(!viewer.Row(40));
 
         QTRY_VERIFY(viewer.Row(44));
