@@ -58,6 +58,7 @@ void CMessageListItem::Init()
 void CMessageListItem::Reset()
 {
     m_bHeadImageLoaded = false;
+    AnswersGoStale();
     m_pConversation = nullptr;
     m_bHighlight = false;
     ui.LabelName->clear();
@@ -96,6 +97,7 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
     m_pConversation = pConversation;
     // A row bound again waits for its own head image.
     m_bHeadImageLoaded = false;
+    AnswersGoStale();
 
     const bool checked = pConversation->IsChecked();
     QString headImage = pConversation->GetHeadImagePath();
@@ -194,26 +196,60 @@ void CMessageListItem::ShowLoadingAvatar()
                                                                     : QStringLiteral("/Application/LoadingAvatar.gif")));
 }
 
+void CMessageListItem::HeadImageAsked()
+{
+    ++m_nDownloadsDue;
+}
+
+void CMessageListItem::AnswersGoStale()
+{
+    m_nStaleDownloads += m_nDownloadsDue;
+    m_nDownloadsDue = 0;
+    m_nStaleLoads += m_nLoadsDue;
+    m_nLoadsDue = 0;
+}
+
 void CMessageListItem::SlotSetWeChatHeadImage(bool isSuccess, void* pTaskIndex)
 {
-    if (pTaskIndex != this || m_bHeadImageLoaded)
+    if (pTaskIndex != this)
+        return;
+    if (m_nStaleDownloads > 0) {
+        --m_nStaleDownloads;
+        return;
+    }
+    if (m_nDownloadsDue > 0)
+        --m_nDownloadsDue;
+    if (m_bHeadImageLoaded)
         return;
     m_bHeadImageLoaded = true;
     if (!isSuccess) {
-        SlotSetHeadImage(false, QPixmap(), this);
+        ShowHeadImage(false, QPixmap());
         return;
     }
     CControler* controler = CControler::GetInitance();
     connect(controler, &CControler::SignalImageLoadEnd, this, &CMessageListItem::SlotSetHeadImage,
             Qt::UniqueConnection);
-    if (m_pConversation && controler->GetDownloadThreadStates())
+    if (m_pConversation && controler->GetDownloadThreadStates()) {
+        ++m_nLoadsDue;
         controler->PostImageLoadTask(m_pConversation->GetHeadImagePath(), this);
+    }
 }
 
 void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pTaskIndex)
 {
     if (pTaskIndex != this)
         return;
+    if (m_nStaleLoads > 0) {
+        --m_nStaleLoads;
+        return;
+    }
+    if (m_nLoadsDue > 0)
+        --m_nLoadsDue;
+    ShowHeadImage(isSuccess, pixmap);
+}
+
+void CMessageListItem::ShowHeadImage(bool isSuccess, const QPixmap& pixmap)
+{
     if (isSuccess)
         ui.LabelHeadPortrait->SetPixmap(AvatarScaled(pixmap));
     else

@@ -32,6 +32,10 @@ public:
 
     void SetCheckEnabled(bool bEnabled);
     void ShowLoadingAvatar();
+    // The row asked the download library for its conversation's head
+    // image; answers to what it asked for a conversation it showed before
+    // are passed over.
+    void HeadImageAsked();
 
     bool IsChecked() const { return m_bChecked; }
     int GetIndex() const { return m_nIndex; }
@@ -48,6 +52,8 @@ private:
     void SetTimeText(const QString& time);
     int PreviewRoom();
     static QPixmap AvatarScaled(const QPixmap& pixmap);
+    void ShowHeadImage(bool isSuccess, const QPixmap& pixmap);
+    void AnswersGoStale();
 
     Ui_CMessageListItem ui;
     QString m_strImagePath;
@@ -60,6 +66,13 @@ private:
     int m_nIndex = -1;
     bool m_bHighlight = false;
     int m_nPreviewRoom = -1;
+    // Answers the library owes this row, for its conversation now and for
+    // conversations it showed before (a pooled row is bound again while
+    // its old answers are on their way; the library answers in order).
+    int m_nDownloadsDue = 0;
+    int m_nStaleDownloads = 0;
+    int m_nLoadsDue = 0;
+    int m_nStaleLoads = 0;
 };
 
 #endif // CMESSAGELISTITEM_H

@@ -411,6 +411,7 @@ void CThirdAppWinFrame::BuildRow(int nRow)
         CControler* controler = CControler::GetInitance();
         connect(controler, &CControler::SignalWeChatImageDownloadEnd, item, &CMessageListItem::SlotSetWeChatHeadImage,
                 Qt::UniqueConnection);
+        item->HeadImageAsked();
         controler->PostDownloadWeChatHeadImageTask(conversation, item, APP_TYPE_WECHAT);
     }
     list->setCellWidget(nRow, 0, item);

@@ -310,6 +310,36 @@ private slots:
         QCOMPARE(Shown(Still(greenRow)).pixelColor(15, 15), QColor(Qt::green));
     }
 
+    // A pooled row bound to another conversation while its first head
+    // image is on its way waits for the one it now shows.
+    void reboundRowTakesOnlyItsOwnHeadImage()
+    {
+        QTemporaryDir dir;
+        Conversation before;
+        Conversation now;
+        CMessageListItem row(false, nullptr);
+        CControler* controler = CControler::GetInitance();
+        connect(controler, &CControler::SignalWeChatImageDownloadEnd, &row, &CMessageListItem::SlotSetWeChatHeadImage);
+        QSignalSpy downloads(controler, &CControler::SignalWeChatImageDownloadEnd);
+
+        row.SetConversation(&before, 0);
+        row.ShowLoadingAvatar();
+        row.HeadImageAsked();
+        controler->PostDownloadWeChatHeadImageTask(&before, &row, APP_TYPE_WECHAT);
+        row.SetConversation(&now, 0);
+        row.ShowLoadingAvatar();
+        row.HeadImageAsked();
+        // The answer is sent from the library's thread.
+        QTRY_COMPARE(downloads.count(), 1);
+        QTest::qWait(50);   // the queued answer, and an image load it might ask for
+        QVERIFY(Movie(row));
+
+        now.headImage = WritePicture(dir, QStringLiteral("green.png"), Qt::green);
+        controler->PostDownloadWeChatHeadImageTask(&now, &row, APP_TYPE_WECHAT);
+        QTRY_VERIFY(!Movie(row));
+        QTRY_COMPARE(Shown(Still(row)).pixelColor(15, 15), QColor(Qt::green));
+    }
+
     void stewardReportsAFileThatIsNoPicture()
     {
         QTemporaryDir dir;
