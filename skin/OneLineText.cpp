@@ -203,12 +203,30 @@ bool IsIsolated(const QString& text)
     return false;
 }
 
+// Printable ASCII with single blanks inside, short enough: most names and
+// dates are, and they come back as they are without a copy.
+bool IsPlainLine(const QString& text)
+{
+    if (text.size() > OneLineText::kMaxLength)
+        return false;
+    ushort previous = ' ';
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u > 0x7E || (u == ' ' && previous == ' '))
+            return false;
+        previous = u;
+    }
+    return previous != ' ';
+}
+
 } // namespace
 
 namespace OneLineText {
 
 QString Safe(const QString& text)
 {
+    if (IsPlainLine(text))
+        return text;
     QString shown = Cleaner().Take(text);
     if (VisibleLength(shown) > kMaxLength)
         shown = Balanced(CutAt(shown, kMaxLength - 1)) + QChar(0x2026);
