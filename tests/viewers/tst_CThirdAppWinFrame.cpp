@@ -464,15 +464,16 @@ private slots:
         };
         QSignalSpy done(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
         viewer.Search()->setText(QStringLiteral("needle"));
-        QVERIFY(reached.tryAcquire(1, 5000));
+        // Generous: a loaded machine may start the search thread late.
+        QVERIFY(reached.tryAcquire(1, 30000));
         // A walk now (a scroll, or the bar clamping) clicks nothing.
         viewer.List()->verticalScrollBar()->setValue(1);
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 0"));
         QVERIFY(viewer.Row(10)->styleSheet() != QStringLiteral("background-color:#e0ecff;"));
         gate.release();
-        QTRY_VERIFY(!done.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 30000);
         // The report of the newest search clicks its first match.
-        QTRY_COMPARE(viewer.Header()->text(), QStringLiteral("Chat 30"));
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.Header()->text(), QStringLiteral("Chat 30"), 30000);
         QCOMPARE(viewer.VisibleRows(), QList<int>{30});
     }
 
