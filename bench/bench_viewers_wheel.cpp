@@ -35,6 +35,7 @@
 #include "CNoteWindow.h"
 #include "CThirdAppWinFrame.h"
 #include "RecordStubs.h"
+#include "ViewerRecords.h"
 #include "contract/IDataCalendarEvent.h"
 #include "contract/IDataCallRecord.h"
 #include "contract/IDataContact.h"
@@ -48,62 +49,9 @@ const int kRecords = 100000;
 const int kNotches = 41;
 const int kFlicks = 7;
 
-template <class Kind>
-class Record final : public StubRecord<Kind>
+std::unique_ptr<StubRecordData> MakeViewerRecord(Viewer v, int i)
 {
-};
-
-class AnyApp final : public StubApplication<StubRecordData>
-{
-public:
-    explicit AnyApp(int nType) : StubApplication(nType) {}
-};
-
-enum class Viewer { Chat, Notes, Calendar, Contacts, Table };
-
-const char* NameOf(Viewer v)
-{
-    switch (v) {
-    case Viewer::Chat: return "chat";
-    case Viewer::Notes: return "notes";
-    case Viewer::Calendar: return "calendar";
-    case Viewer::Contacts: return "contacts";
-    case Viewer::Table: return "table";
-    }
-    return "";
-}
-
-int TypeOf(Viewer v)
-{
-    switch (v) {
-    case Viewer::Chat: return APP_TYPE_WHATSAPP;
-    case Viewer::Notes: return APP_TYPE_NOTE;
-    case Viewer::Calendar: return APP_TYPE_CALENDAR;
-    case Viewer::Contacts: return APP_TYPE_CONTACT;
-    case Viewer::Table: return APP_TYPE_CALL_HISTORY;
-    }
-    return 0;
-}
-
-std::unique_ptr<StubRecordData> MakeRecord(Viewer v, int i)
-{
-    std::unique_ptr<StubRecordData> r;
-    switch (v) {
-    case Viewer::Chat: r = std::make_unique<Record<IDataConversation>>(); break;
-    case Viewer::Notes: r = std::make_unique<Record<IDataNote>>(); break;
-    case Viewer::Calendar: r = std::make_unique<Record<IDataCalendarEvent>>(); break;
-    case Viewer::Contacts: r = std::make_unique<Record<IDataContact>>(); break;
-    case Viewer::Table: r = std::make_unique<Record<IDataCallRecord>>(); break;
-    }
-    const QString text = QStringLiteral("Record %1").arg(i);
-    r->name = text;
-    r->checked = true;
-    r->field[22] = text;                                                // contact name
-    r->field[30] = text + QStringLiteral(" body with a longer line"); // note body, event title
-    r->field[32] = text;                                                // note title
-    r->field[15] = QStringLiteral("555-%1").arg(i);
-    r->field[16] = QStringLiteral("2024-01-01 10:00:00");
-    r->field[28] = QStringLiteral("2024-01-01 10:00:00");
+    std::unique_ptr<StubRecordData> r = MakeRecord(v, i, QStringLiteral(" body with a longer line"));
     if (v == Viewer::Chat)
         r->AddMessage(QStringLiteral("Photos from the weekend are in the shared album %1").arg(i));
     return r;
@@ -117,7 +65,7 @@ AnyApp& AppOf(Viewer v)
         app = std::make_unique<AnyApp>(TypeOf(v));
         app->records.reserve(size_t(kRecords));
         for (int i = 0; i < kRecords; ++i)
-            app->records.push_back(MakeRecord(v, i));
+            app->records.push_back(MakeViewerRecord(v, i));
     }
     return *app;
 }
