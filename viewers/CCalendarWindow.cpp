@@ -20,14 +20,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
-          [this](int row, const RecordFilterIndex::Add& add) {
-              // May run on the fold's own thread: not through the taken list.
-              auto* pEvent = static_cast<IDataCalendarEvent*>(m_pApp->GetRecord(row));
-              if (!pEvent || pEvent->IsHidden())
-                  return false;
-              SearchTexts(pEvent, add);
-              return true;
-          },
+          CoreRecordTexts<IDataCalendarEvent>(&m_pApp, &CCalendarWindow::SearchTexts),
           [this](int row, const QString& strFilter) {
               IDataCalendarEvent* pEvent = Event(row);
               return pEvent && MatchEvent(pEvent, strFilter);

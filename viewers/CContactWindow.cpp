@@ -30,14 +30,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
-          [this](int row, const RecordFilterIndex::Add& add) {
-              // May run on the fold's own thread: not through the taken list.
-              auto* pContact = static_cast<IDataContact*>(m_pApp->GetRecord(row));
-              if (!pContact || pContact->IsHidden())
-                  return false;
-              SearchTexts(pContact, add);
-              return true;
-          },
+          CoreRecordTexts<IDataContact>(&m_pApp, &CContactWindow::SearchTexts),
           [this](int row, const QString& strFilter) {
               IDataContact* pContact = Contact(row);
               return pContact && MatchContact(pContact, strFilter);

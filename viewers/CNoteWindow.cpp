@@ -45,13 +45,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
-          [this](int row, const RecordFilterIndex::Add& add) {
-              auto* pNote = static_cast<IDataNote*>(m_pApp->GetRecord(row));
-              if (!pNote || pNote->IsHidden())
-                  return false;
-              SearchTexts(pNote, add);
-              return true;
-          },
+          CoreRecordTexts<IDataNote>(&m_pApp, &CNoteWindow::SearchTexts),
           [this](int row, const QString& strFilter) {
               auto* pNote = static_cast<IDataNote*>(m_pApp->GetRecord(row));
               return pNote && MatchNote(pNote, strFilter);

@@ -9,7 +9,9 @@
 #include <functional>
 #include <utility>
 
+#include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
+#include "contract/IDataApplication.h"
 #include "ViewerContract.h"
 
 // What the notes, calendar, contacts and table viewers share beyond
@@ -145,6 +147,23 @@ RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, 
         static_cast<Row*>(record->GetItemWidget())->SetChecked(record->IsChecked());
     };
     return rows;
+}
+
+// The searched texts of a row's record read straight from the core's set
+// (*ppApp, which may be set after this is made): a fold ahead calls it
+// from its own thread, so not through a viewer's cache of records. Hidden
+// and missing records are never shown.
+template <typename Record>
+RecordFilterIndex::Texts CoreRecordTexts(IDataApplication* const* ppApp,
+                                         void (*searchTexts)(Record*, const RecordFilterIndex::Add&))
+{
+    return [ppApp, searchTexts](int row, const RecordFilterIndex::Add& add) {
+        auto* pRecord = static_cast<Record*>((*ppApp)->GetRecord(row));
+        if (!pRecord || pRecord->IsHidden())
+            return false;
+        searchTexts(pRecord, add);
+        return true;
+    };
 }
 
 #endif // RECORDVIEWERSUPPORT_H
