@@ -150,11 +150,7 @@ bool CCalendarWindow::MatchEvent(IDataCalendarEvent* pEvent, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
-    bool bFound = false;
-    SearchTexts(pEvent, [&](const QString& strText) {
-        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
-    });
-    return bFound;
+    return SearchTextsContain(pEvent, &CCalendarWindow::SearchTexts, strFilter);
 }
 
 void CCalendarWindow::SearchTexts(IDataCalendarEvent* pEvent, const RecordFilterIndex::Add& add)

@@ -182,11 +182,7 @@ bool CContactWindow::MatchContact(IDataContact* pContact, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
-    bool bFound = false;
-    SearchTexts(pContact, [&](const QString& strText) {
-        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
-    });
-    return bFound;
+    return SearchTextsContain(pContact, &CContactWindow::SearchTexts, strFilter);
 }
 
 void CContactWindow::SearchTexts(IDataContact* pContact, const RecordFilterIndex::Add& add)

@@ -209,16 +209,23 @@ void CMessageListItem::AnswersGoStale()
     m_nLoadsDue = 0;
 }
 
+bool CMessageListItem::TakeAnswer(int& nDue, int& nStale)
+{
+    if (nStale > 0) {
+        --nStale;
+        return false;
+    }
+    if (nDue > 0)
+        --nDue;
+    return true;
+}
+
 void CMessageListItem::SlotSetWeChatHeadImage(bool isSuccess, void* pTaskIndex)
 {
     if (pTaskIndex != this)
         return;
-    if (m_nStaleDownloads > 0) {
-        --m_nStaleDownloads;
+    if (!TakeAnswer(m_nDownloadsDue, m_nStaleDownloads))
         return;
-    }
-    if (m_nDownloadsDue > 0)
-        --m_nDownloadsDue;
     if (m_bHeadImageLoaded)
         return;
     m_bHeadImageLoaded = true;
@@ -239,12 +246,8 @@ void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pT
 {
     if (pTaskIndex != this)
         return;
-    if (m_nStaleLoads > 0) {
-        --m_nStaleLoads;
+    if (!TakeAnswer(m_nLoadsDue, m_nStaleLoads))
         return;
-    }
-    if (m_nLoadsDue > 0)
-        --m_nLoadsDue;
     ShowHeadImage(isSuccess, pixmap);
 }
 

@@ -54,6 +54,8 @@ private:
     static QPixmap AvatarScaled(const QPixmap& pixmap);
     void ShowHeadImage(bool isSuccess, const QPixmap& pixmap);
     void AnswersGoStale();
+    // Counts an answer off; false when it is owed for an earlier binding.
+    static bool TakeAnswer(int& nDue, int& nStale);
 
     Ui_CMessageListItem ui;
     QString m_strImagePath;

@@ -179,11 +179,7 @@ bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
         return false;
     if (strFilter.isEmpty())
         return true;
-    bool bFound = false;
-    SearchTexts(pNote, [&](const QString& strText) {
-        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
-    });
-    return bFound;
+    return SearchTextsContain(pNote, &CNoteWindow::SearchTexts, strFilter);
 }
 
 void CNoteWindow::SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add)

@@ -166,4 +166,17 @@ RecordFilterIndex::Texts CoreRecordTexts(IDataApplication* const* ppApp,
     };
 }
 
+// Whether one of the texts searchTexts hands over for pRecord holds
+// strFilter, in any case: the test a viewer's search makes per record.
+template <typename Record>
+bool SearchTextsContain(Record* pRecord, void (*searchTexts)(Record*, const RecordFilterIndex::Add&),
+                        const QString& strFilter)
+{
+    bool bFound = false;
+    searchTexts(pRecord, [&](const QString& strText) {
+        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
+    });
+    return bFound;
+}
+
 #endif // RECORDVIEWERSUPPORT_H
