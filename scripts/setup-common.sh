@@ -39,7 +39,14 @@ salvo_install_packages() {
 salvo_build() {
     local build_dir="$1" target="$2"
     shift 2
-    cmake -S "$SALVO_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    # ccache, where the machine has it, makes a second build of the same
+    # sources cheap, in any clone (paths are taken relative to the root).
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$SALVO_ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+        launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$SALVO_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
     if [ -n "$target" ]; then
         cmake --build "$build_dir" --target "$target" -j"$(nproc)"
     else
