@@ -84,7 +84,12 @@ private:
     void Visible(char32_t c)
     {
         FlushBlank();
-        m_out += QString::fromUcs4(&c, 1);
+        if (QChar::requiresSurrogates(c)) {
+            m_out += QChar(QChar::highSurrogate(c));
+            m_out += QChar(QChar::lowSurrogate(c));
+        } else {
+            m_out += QChar(static_cast<ushort>(c));
+        }
         m_bVisible = true;
     }
 
@@ -228,7 +233,7 @@ QString Safe(const QString& text)
     if (IsPlainLine(text))
         return text;
     QString shown = Cleaner().Take(text);
-    if (VisibleLength(shown) > kMaxLength)
+    if (shown.size() > kMaxLength && VisibleLength(shown) > kMaxLength)
         shown = Balanced(CutAt(shown, kMaxLength - 1)) + QChar(0x2026);
     if (!NeedsIsolate(shown))
         return shown;

@@ -46,7 +46,12 @@ void CMessageCallHistoryBox::Init()
 
 void CMessageCallHistoryBox::SetText(QString text)
 {
-    ui->LabelName->setText(ElideDefault(OneLineText::Safe(text), static_cast<int>(qBound<qint64>(0, m_nElideWidth, INT_MAX))));
+    ui->LabelName->setText(ElideDefault(OneLineText::Safe(text), ElideWidth()));
+}
+
+int CMessageCallHistoryBox::ElideWidth() const
+{
+    return static_cast<int>(qBound<qint64>(0, m_nElideWidth, INT_MAX));
 }
 
 void CMessageCallHistoryBox::SetTextWidth(qint64 nWidth)
@@ -61,8 +66,9 @@ void CMessageCallHistoryBox::SetElideWidth(int nWidth)
 
 void CMessageCallHistoryBox::ShowName(QString text)
 {
+    // Made one safe line once, for the row and its tip alike.
     text = RecordText::RowName(text);
-    SetText(text);
+    ui->LabelName->setText(ElideDefault(text, ElideWidth()));
     ui->LabelName->setToolTip(PlainToolTip(text));
 }
 

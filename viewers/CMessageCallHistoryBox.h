@@ -46,6 +46,7 @@ public slots:
 
 private:
     void ShowName(QString text);
+    int ElideWidth() const;
 
     Ui::CMessageCallHistoryBox* ui;
     QString m_strImagePath;

@@ -52,8 +52,9 @@ void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)
     const QString strAvatar = strHead.isEmpty() ? m_strDefaultAvatar : strHead;
 
     // A name of blanks is no name.
-    QString strName = RecordText::RowName(pContact->GetNamePart1() + pContact->GetNamePart2(),
-                                          RecordText::RowName(pContact->GetName()));
+    QString strName = RecordText::RowName(pContact->GetNamePart1() + pContact->GetNamePart2());
+    if (strName.isEmpty())
+        strName = RecordText::RowName(pContact->GetName());
     if (strName.isEmpty()) {
         strName = tr("Unknown");
         pContact->SetName(strName);

@@ -114,7 +114,7 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
             MessageSummary(message->GetTypeCode(), &text);
         }
     }
-    SetName(RecordText::RowName(pConversation->GetName()));
+    SetName(pConversation->GetName());
     SetMessage(text);
     SetTimeText(time);
 
@@ -129,7 +129,7 @@ void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)
 {
     IDataNote* note = static_cast<IDataNote*>(pRecord);
     m_nIndex = nIndex;
-    SetName(RecordText::RowName(note->GetTitle()));
+    SetName(note->GetTitle());
     SetMessage(RecordText::NoteBodyText(note->GetContent()));
     SetTimeText(note->GetCreateTime());
     ui.LabelHeadPortrait->SetPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize)));

@@ -75,7 +75,7 @@ void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
 {
     m_nIndex = nRow;
     const bool bChecked = pNote->IsChecked();
-    SetName(RecordText::RowName(pNote->GetTitle()));
+    SetName(pNote->GetTitle());
     // The summary is the first line of what the detail shows.
     SetMessage(RecordText::NoteBodyText(pNote->GetContent()));
     const QString& strTime = pNote->GetCreateTime();

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QVector>
@@ -415,10 +414,8 @@ struct Characters
     Characters(const QString& text, const QFontMetrics& metrics) : text(text)
     {
         const QVector<int> chances = LineChances(text);
-        const QVector<int> characterEnds = CharacterEnds(text);
-        count = characterEnds.size();
-        ends.assign(characterEnds.cbegin(), characterEnds.cend());
-        starts.resize(count);
+        ends = CharacterEnds(text);
+        count = ends.size();
         advances.resize(count);
         kinds.resize(count);
         breakable.resize(count);
@@ -426,15 +423,14 @@ struct Characters
         const QChar* const characters = text.constData();
         const int* chance = chances.cbegin();
         for (int k = 0; k < count; ++k) {
-            const int start = k == 0 ? 0 : ends[k - 1];
-            starts[k] = start;
+            const int start = Start(k);
             const QChar first = characters[start];
             kinds[k] = IsLineBreak(first) ? LineBreak : IsBlank(first) ? Blank : Other;
             advances[k] = kinds[k] == LineBreak ? 0 : measure.Of(text, start, ends[k]);
             while (chance != chances.cend() && *chance < start)
                 ++chance;
             const bool scriptChance = chance != chances.cend() && *chance == start;
-            breakable[k] = kinds[k] == Other && k > 0 && (scriptChance || PartsWords(characters[starts[k - 1]]));
+            breakable[k] = kinds[k] == Other && k > 0 && (scriptChance || PartsWords(characters[Start(k - 1)]));
         }
     }
 
@@ -453,12 +449,12 @@ struct Characters
         return word;
     }
 
-    void Append(int k, QString* pOut) const { *pOut += text.midRef(starts[k], ends[k] - starts[k]); }
+    int Start(int k) const { return k == 0 ? 0 : ends[k - 1]; }
+    void Append(int k, QString* pOut) const { *pOut += text.midRef(Start(k), ends[k] - Start(k)); }
 
     const QString& text;
     int count = 0;
-    std::vector<int> starts;
-    std::vector<int> ends;
+    QVector<int> ends;
     std::vector<int> advances;
     std::vector<char> kinds;
     std::vector<char> breakable;

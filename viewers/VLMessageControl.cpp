@@ -461,7 +461,7 @@ void VLMessageControl::SetEmoji()
 void VLMessageControl::SetRedPacketTip()
 {
     const QString text = RecordText::RedPacketTipText(Content());
-    ui.label_content->setText(RecordText::LeadingPart(text, BubbleTextLength, 1));
+    ui.label_content->setText(RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines));
     // A tip too long for its one line between the two 40-pixel sides wraps
     // instead of running out of the bubble, so all of it shows.
     if (ui.label_content->sizeHint().width() > RedPacketTipWidth) {
@@ -480,7 +480,8 @@ void VLMessageControl::SetRedPacketTip()
 
 void VLMessageControl::SetSystemTip()
 {
-    const QString text = RecordText::LeadingPart(Content(), BubbleTextLength, BubbleTextLines);
+    const QString content = Content();
+    const QString text = RecordText::LeadingPart(content, BubbleTextLength, BubbleTextLines);
     ui.label_content->setText(text);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(10);
@@ -488,7 +489,7 @@ void VLMessageControl::SetSystemTip()
     if (QFontMetrics(font).horizontalAdvance(text) >= SystemTipWidth) {
         ui.label_content->setFixedWidth(SystemTipWidth);
         ui.label_content->setWordWrap(true);
-        ui.label_content->setText(LabelLines(Content()));
+        ui.label_content->setText(LabelLines(content));
     }
     Spread(ui.horizontalSpacer_left, 30);
     Spread(ui.horizontalSpacer_right, 30);
@@ -513,7 +514,7 @@ void VLMessageControl::SetMessageText()
     ui.label_content->setScaledContents(true);
     ui.label_content->adjustSize();
     m_nWrapWidth = MessageWrapWidth;
-    ui.label_content->setText(BubbleText(Content(), [this](const QString& shown) { return InsertLineBreaks(shown); }));
+    ui.label_content->setText(BrokenLines(Content()));
     ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? MessageOwnStyle : MessageReceivedStyle));
     SetSide();
 }
@@ -531,7 +532,7 @@ void VLMessageControl::SetNoteText(QString text)
     ui.label_content->setFixedWidth(NoteWrapWidth);
     m_nWrapWidth = NoteWrapWidth;
     ui.label_content->setWordWrap(true);
-    ui.label_content->setText(BubbleText(text, [this](const QString& shown) { return InsertLineBreaks(shown); }));
+    ui.label_content->setText(BrokenLines(text));
     ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
 }
 
@@ -563,6 +564,11 @@ int VLMessageControl::LabelTextWidth() const
     if (label->indent() < 0 && label->frameWidth() > 0)
         width -= qMax(0, label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin());
     return width;
+}
+
+QString VLMessageControl::BrokenLines(const QString& text) const
+{
+    return BubbleText(text, [this](const QString& shown) { return InsertLineBreaks(shown); });
 }
 
 QString VLMessageControl::LabelLines(const QString& text) const

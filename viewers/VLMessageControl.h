@@ -83,6 +83,8 @@ private:
     // label's font made breakable (the label wraps the rest at words).
     int LabelTextWidth() const;
     QString LabelLines(const QString& text) const;
+    // The shown part of text with its lines broken at the wrap width.
+    QString BrokenLines(const QString& text) const;
 
     // Pictures put in by the initialisers.
     void LoadImage();

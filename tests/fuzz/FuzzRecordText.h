@@ -28,9 +28,6 @@ inline bool IsLineBreak(QChar c)
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// out must be text with only characters of added put in: never in front of
-// a blank or a line break, never at a line's start or the text's ends, and
-// always between two characters of text.
 // Where the characters of text start and end (grapheme boundaries).
 inline QVector<bool> CharacterBounds(const QString& text)
 {
@@ -42,6 +39,9 @@ inline QVector<bool> CharacterBounds(const QString& text)
     return bounds;
 }
 
+// out must be text with only characters of added put in: never in front of
+// a blank or a line break, never at a line's start or the text's ends, and
+// always between two characters of text.
 inline QString CheckInserted(const char* what, const QString& text, const QVector<bool>& bounds, const QString& out,
                              const QString& added)
 {

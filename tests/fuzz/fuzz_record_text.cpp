@@ -1,11 +1,10 @@
+#include "FuzzReaders.h"
 #include "FuzzRecordText.h"
 
 #include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 // Measuring text needs fonts, so a GUI application on the offscreen
 // platform lives for the whole run.
@@ -18,10 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString fault = FuzzRecordText::Check(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)));
-    if (!fault.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(fault));
-        std::abort();
-    }
+    FuzzReaders::AbortOnFault(FuzzRecordText::Check(QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size))));
     return 0;
 }
