@@ -6,7 +6,6 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QPainter>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -151,29 +150,27 @@ QPixmap Load(const QString& path, const Fit& fit)
 Soon ReadSoon(const QString& path, const Fit& fit, QObject* receiver, const std::function<void(const QImage&)>& arrived)
 {
     Soon soon;
-    {
-        OpenedPicture opened(path, fit);
-        if (!opened.Decodable())
-            return soon;
-        if (opened.StoredPixels() <= ThumbnailPixels) {
-            soon.image = opened.Decode();
-            return soon;
-        }
-        soon.shown = opened.Shown();
+    auto opened = std::make_shared<OpenedPicture>(path, fit);
+    if (!opened->Decodable())
+        return soon;
+    if (opened->StoredPixels() <= ThumbnailPixels) {
+        soon.image = opened->Decode();
+        return soon;
     }
-    // The worker opens the file afresh, with the same checks. A receiver
-    // gone before the worker starts spares it the decoding.
+    soon.shown = opened->Shown();
+    // The worker decodes the file opened and measured here; the GUI thread
+    // does not touch it again. A receiver gone before the worker starts
+    // spares it the decoding; the watcher goes with the receiver, so a
+    // picture never arrives at a receiver that has gone.
     auto wanted = std::make_shared<std::atomic_bool>(true);
     auto* watcher = new QFutureWatcher<QImage>(receiver);
     QObject::connect(watcher, &QObject::destroyed, [wanted] { *wanted = false; });
-    const QPointer<QObject> guard(receiver);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, guard, arrived] {
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, arrived] {
         const QImage image = watcher->result();
         watcher->deleteLater();
-        if (guard)
-            arrived(image);
+        arrived(image);
     });
-    watcher->setFuture(QtConcurrent::run([path, fit, wanted] { return *wanted ? Read(path, fit) : QImage(); }));
+    watcher->setFuture(QtConcurrent::run([opened, wanted] { return *wanted ? opened->Decode() : QImage(); }));
     soon.bLater = true;
     return soon;
 }

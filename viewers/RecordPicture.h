@@ -19,8 +19,7 @@ class QObject;
 // fallback.
 namespace RecordPicture {
 
-// The size a picture of the stored size is shown at. ReadSoon may call it
-// on a worker thread.
+// The size a picture of the stored size is shown at.
 using Fit = std::function<QSize(const QSize& stored)>;
 
 const qint64 MaxReadBytes = 64 * 1024 * 1024;
