@@ -65,8 +65,7 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
     InitStyle();
     // Columns before rows: a column removed later moves every row's cells.
     SetColumns(m_eType);
-    const quint64 nRecords = m_pApp ? m_pApp->GetRecordCount() : 0;
-    ui->TableMessageList->setRowCount(static_cast<int>(qMin<quint64>(nRecords, INT_MAX)));
+    ui->TableMessageList->setRowCount(RowCount());
     FillTable(m_eType);
     ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(RowCount());
@@ -181,10 +180,7 @@ void CCallHistoryWindow::FillTable(SE_ApplicationType type)
 {
     const QString filter = ui->LineEditSearch->text();
     switch (type) {
-    case APP_TYPE_VIBER:
-        ui->TableMessageList->setRowCount(RowCount());
-        FillViberCalls(filter);
-        break;
+    case APP_TYPE_VIBER: FillViberCalls(filter); break;
     case APP_TYPE_CALL_HISTORY: FillCallHistory(filter); break;
     case APP_TYPE_BOOKMARK: FillBookmarks(filter); break;
     case APP_TYPE_SAFARI_HISTORY: FillSafariHistory(filter); break;
@@ -304,6 +300,15 @@ void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& fil
 
 void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<void(int)>& makeRow)
 {
+    // The kind of record never changes, so the rows are reached the same way
+    // on every walk: they are set up on the first.
+    if (!m_bRowsSet)
+        SetRows(makeRow);
+    m_rows.Fill(filter, m_filter.Matches(RowCount(), filter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+}
+
+void CCallHistoryWindow::SetRows(const std::function<void(int)>& makeRow)
+{
     RecordRowWindow::Rows rows;
     rows.count = [this] { return RowCount(); };
     // A missing record gets no row.
@@ -327,7 +332,7 @@ void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<voi
     rows.checked = [this](int row) { return IsChecked(row); };
     rows.showTick = [this](int row) { RowWidget(row)->SetChecked(IsChecked(row)); };
     m_rows.SetRows(std::move(rows));
-    m_rows.Fill(filter, m_filter.Matches(RowCount(), filter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    m_bRowsSet = true;
 }
 
 bool CCallHistoryWindow::IsChecked(int nRow) const

@@ -86,6 +86,7 @@ private:
     // makeRow, shows the rows that match and clicks the first match of a
     // new search.
     void WalkRows(const QString& filter, const std::function<void(int)>& makeRow);
+    void SetRows(const std::function<void(int)>& makeRow);
     // The texts a search looks in, by the table's type; false for an empty
     // place in the core's list.
     bool SearchTexts(int nRow, const RecordFilterIndex::Add& add) const;
@@ -106,6 +107,7 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState = 2900;
     RecordRowWindow m_rows;
+    bool m_bRowsSet = false;
     RecordFilterIndex m_filter;
 };
 
