@@ -111,22 +111,20 @@ int RecordRowWindow::TopRow() const
 
 QWidget* RecordRowWindow::TakeFree()
 {
-    return m_pPool ? m_pPool->Take() : nullptr;
+    return m_pPool->Take();
 }
 
 bool RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
-    const bool bPlace = m_rows.isPlace(nRow);
-    const bool bMatch = bPlace && m_rows.matches(nRow);
-    if (m_pList->isRowHidden(nRow) == bMatch)
-        m_pList->setRowHidden(nRow, !bMatch);
+    // Walks visit shown rows only.
+    const bool bMatch = m_rows.isPlace(nRow) && m_rows.matches(nRow);
+    if (!bMatch)
+        m_pList->setRowHidden(nRow, true);
     if (bMatch && !m_rows.widget(nRow)) {
         m_rows.build(nRow);
         m_mapBuilt[nRow] = m_nTickRound;
-        if (m_pPool) {
-            if (QWidget* widget = m_pList->cellWidget(nRow, 0))
-                m_pPool->Keep(widget, nRow);
-        }
+        if (QWidget* widget = m_pList->cellWidget(nRow, 0))
+            m_pPool->Keep(widget, nRow);
     } else if (bMatch) {
         ShowTickIfStale(nRow);
     }
@@ -187,13 +185,11 @@ void RecordRowWindow::Release(int nRow)
 {
     QWidget* widget = m_pList->cellWidget(nRow, 0);
     m_rows.forget(nRow);
-    if (widget && m_pPool) {
+    if (widget) {
         m_pPool->Free(widget);
-        m_pList->removeCellWidget(nRow, 0);
         widget->hide();
-    } else {
-        m_pList->removeCellWidget(nRow, 0);
     }
+    m_pList->removeCellWidget(nRow, 0);
     m_mapBuilt.erase(nRow);
 }
 
@@ -259,15 +255,9 @@ void RecordRowWindow::AllTicked(bool bChecked)
     if (m_bCounted)
         m_nChecked = bChecked ? m_nTotal : 0;
     ++m_nTickRound;
-    // A list short enough to keep every widget may never walk again.
-    const bool bAll = m_rows.count() <= MAX_ROW_WIDGETS;
-    const int nTop = qMax(TopRow(), 0);
-    const int nRowHeight = qMax(1, m_pList->verticalHeader()->defaultSectionSize());
-    const int nNear = 2 * (m_pList->viewport()->height() / nRowHeight + 1);
-    for (auto& built : m_mapBuilt) {
-        if (bAll || (built.first >= nTop - nNear && built.first <= nTop + 2 * nNear))
-            ShowTickIfStale(built.first);
-    }
+    // A walk keeps only the rows around the view built.
+    for (auto& built : m_mapBuilt)
+        ShowTickIfStale(built.first);
 }
 
 void RecordRowWindow::ShowTickIfStale(int nRow)

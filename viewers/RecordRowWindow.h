@@ -44,12 +44,13 @@ public:
         std::function<void(int)> showTick;
     };
 
-    // A bound on the rows that have a widget at once; the view and its
-    // margins hold far fewer.
+    // More row widgets than a viewer ever has at once: a walk keeps only the
+    // view and its margins built.
     static constexpr int MAX_ROW_WIDGETS = 160;
     // Shown rows kept built above and below the view.
     static constexpr int VIEW_MARGIN = 4;
 
+    // Without a list it is only a placeholder, replaced before any walk.
     explicit RecordRowWindow(QTableWidget* list);
     ~RecordRowWindow();
     RecordRowWindow(RecordRowWindow&&) noexcept;
@@ -93,10 +94,9 @@ public:
 
     // Tick counts for the selection report.
     void Ticked(bool bBefore, bool bAfter);
-    // Every record was just ticked or unticked: the widgets on and near the
-    // screen show it now, the others when a walk next reaches them (a
-    // widget off screen comes into view by a scroll, which walks); a list
-    // short enough to keep every widget shows it on all of them.
+    // Every record was just ticked or unticked: the built rows, which are
+    // the view and its margins, show it now; rows built later take it from
+    // their records.
     void AllTicked(bool bChecked);
     // The report for the kept counts (counted once, on first use).
     quint64 SelectionReport();

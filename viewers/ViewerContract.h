@@ -46,7 +46,7 @@
 constexpr const char* ROW_HIGHLIGHT_STYLE = "background-color:#e0ecff;";
 constexpr const char* ROW_PLAIN_STYLE = "background-color:#ffffff;";
 
-// Row widgets a single walk of a viewer's list creates at most.
+// Rows a walk of a viewer's list covers at least, however short the view.
 constexpr int MAX_ROWS_PER_FILL = 20;
 
 // The report for nChecked of nTotal records ticked; all ticked wins, so an
