@@ -232,7 +232,7 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
         });
     QPixmap portrait = QPixmap::fromImage(soon.image);
     if (portrait.isNull())
-        portrait = QPixmap(m_strDefaultAvatar40).scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        portrait = ScaledSkinPicture(m_strDefaultAvatar40, QSize(40, 40));
     ui.LabelHeadPortrait->setPixmap(portrait);
     SetElidedText(ui.LabelName, strName, 140);
 

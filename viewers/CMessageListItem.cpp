@@ -28,8 +28,6 @@ CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent) : QWidget(p
     Init();
     if (bHideCheck)
         ui.LabelClick->hide();
-    // The room depends on the tick being there.
-    m_nPreviewRoom = -1;
 }
 
 void CMessageListItem::Init()
