@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,11 +38,7 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "CCalendarWindow.h"
-#include "CCallHistoryWindow.h"
-#include "CContactWindow.h"
-#include "CNoteWindow.h"
-#include "CThirdAppWinFrame.h"
+#include "BenchWidgets.h"
 #include "RecordText.h"
 #include "SimulatedApplication.h"
 #include "contract/IDataCalendarEvent.h"
@@ -109,49 +104,9 @@ std::unique_ptr<SimulatedApplication> MakeApp(Kind k, int n, int nWarm)
     return app;
 }
 
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-double Ms(const std::function<void()>& job)
-{
-    QElapsedTimer timer;
-    timer.start();
-    job();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double StatusMb(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 std::unique_ptr<QWidget> OpenViewer(Kind k, SimulatedApplication* app)
 {
-    std::unique_ptr<QWidget> w;
-    switch (k) {
-    case Kind::Chat: w.reset(new CThirdAppWinFrame(app, 0, false, nullptr)); break;
-    case Kind::Notes: w.reset(new CNoteWindow(app)); break;
-    case Kind::Calendar: w.reset(new CCalendarWindow(app)); break;
-    case Kind::Contacts: w.reset(new CContactWindow(app, false)); break;
-    default: w.reset(new CCallHistoryWindow(SE_ApplicationType(Info(k).type), app, nullptr)); break;
-    }
+    std::unique_ptr<QWidget> w = NewViewer(Info(k).type, app);
     w->resize(710, 595);
     w->show();
     Settle();
@@ -371,7 +326,7 @@ void BM_FilterKey1m(benchmark::State& state)
         state.counters["first_key_ms"] = first;
         state.counters["first_key_at_open_ms"] = atOnce;
         state.counters["contains_ms"] = Median(bare);
-        state.counters["rss_mb"] = StatusMb("VmRSS:");
+        state.counters["rss_mb"] = ProcStatusMb("VmRSS:");
         Goal("filter_key_1m_per_contains", k, Median(total) / Median(bare));
         Goal("filter_first_key_1m_per_contains", k, first / Median(bare));
         Goal("filter_first_key_at_open_1m_per_contains", k, atOnce / Median(bare));
@@ -404,7 +359,7 @@ void BM_Open1m(benchmark::State& state)
         }
         state.counters["open_ms_20"] = Median(times[20]);
         state.counters["open_ms_large"] = Median(times[n]);
-        state.counters["rss_mb"] = StatusMb("VmRSS:");
+        state.counters["rss_mb"] = ProcStatusMb("VmRSS:");
         Goal("open_1m_per_20", k, Median(times[n]) / Median(times[20]));
     }
     malloc_trim(0);
@@ -442,7 +397,7 @@ int main(int argc, char** argv)
         [] {
             for (const auto& goal : g_goals)
                 std::printf("%s=%.3g\n", goal.first.c_str(), goal.second);
-            std::printf("rss_peak_mb=%.0f\n", StatusMb("VmHWM:"));
+            std::printf("rss_peak_mb=%.0f\n", ProcStatusMb("VmHWM:"));
         },
         Register);
 }

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -37,13 +36,9 @@
 #include <vector>
 
 #include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "RecordStubs.h"
 #include "ViewerRecords.h"
-#include "CCalendarWindow.h"
-#include "CCallHistoryWindow.h"
-#include "CContactWindow.h"
-#include "CNoteWindow.h"
-#include "CThirdAppWinFrame.h"
 #include "contract/IDataCalendarEvent.h"
 #include "contract/IDataCallRecord.h"
 #include "contract/IDataContact.h"
@@ -91,50 +86,13 @@ AnyApp& FreshApp(Viewer v, int n)
     return app;
 }
 
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 struct Open
 {
     // The records must be fresh (FreshApp) before.
     Open(Viewer v, int n) : app(AppOf(v, n))
     {
-        switch (v) {
-        case Viewer::Chat: {
-            auto* w = new CThirdAppWinFrame(&app, 0, false, nullptr);
-            widget.reset(w);
-            handle = w->GetWindowHandle();
-            break;
-        }
-        case Viewer::Notes: {
-            auto* w = new CNoteWindow(&app);
-            widget.reset(w);
-            handle = w->GetWindowHandle();
-            break;
-        }
-        case Viewer::Calendar: {
-            auto* w = new CCalendarWindow(&app);
-            widget.reset(w);
-            handle = w->GetWindowHandle();
-            break;
-        }
-        case Viewer::Contacts: {
-            auto* w = new CContactWindow(&app, false);
-            widget.reset(w);
-            handle = w->GetWindowHandle();
-            break;
-        }
-        case Viewer::Table: {
-            auto* w = new CCallHistoryWindow(APP_TYPE_CALL_HISTORY, &app, nullptr);
-            widget.reset(w);
-            handle = w->GetWindowHandle();
-            break;
-        }
-        }
+        widget = NewViewer(TypeOf(v), &app);
+        handle = dynamic_cast<VelmoraWindow*>(widget.get())->GetHandle();
         widget->resize(760, 600);
         widget->show();
         Settle();
@@ -158,38 +116,12 @@ struct Open
     void* handle = nullptr;
 };
 
-double Ms(const std::function<void()>& job)
-{
-    QElapsedTimer timer;
-    timer.start();
-    job();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double RssMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
 // What the process holds once the heap gave back what it could: freed
 // memory kept by the allocator is no growth.
 double TrimmedRssMb()
 {
     malloc_trim(0);
-    return RssMb();
+    return ProcStatusMb("VmRSS:");
 }
 
 // A keystroke's work done: the chat list's search runs on threads and

@@ -29,11 +29,7 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "CCalendarWindow.h"
-#include "CCallHistoryWindow.h"
-#include "CContactWindow.h"
-#include "CNoteWindow.h"
-#include "CThirdAppWinFrame.h"
+#include "BenchWidgets.h"
 #include "RecordStubs.h"
 #include "ViewerRecords.h"
 #include "contract/IDataCalendarEvent.h"
@@ -72,30 +68,10 @@ AnyApp& AppOf(Viewer v)
 
 std::unique_ptr<QWidget> OpenViewer(Viewer v, AnyApp& app)
 {
-    std::unique_ptr<QWidget> w;
-    switch (v) {
-    case Viewer::Chat: w.reset(new CThirdAppWinFrame(&app, 0, false, nullptr)); break;
-    case Viewer::Notes: w.reset(new CNoteWindow(&app)); break;
-    case Viewer::Calendar: w.reset(new CCalendarWindow(&app)); break;
-    case Viewer::Contacts: w.reset(new CContactWindow(&app, false)); break;
-    case Viewer::Table: w.reset(new CCallHistoryWindow(APP_TYPE_CALL_HISTORY, &app, nullptr)); break;
-    }
+    std::unique_ptr<QWidget> w = NewViewer(TypeOf(v), &app);
     w->resize(710, 595);
     w->show();
     return w;
-}
-
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 QWheelEvent* Notch(QWidget* viewport)
