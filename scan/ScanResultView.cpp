@@ -90,8 +90,8 @@ void ScanResultView::InitUi()
     m_accountBoxes.clear();
 
     const QString strSkin = g_skin.GetImagePath();
-    m_ui.pushButton_stop->SetImages(strSkin + "Application/Stop_Normal.png", strSkin + "Application/Stop_Hover.png",
-                                    strSkin + "Application/Stop_Normal.png", strSkin + "Application/Stop_Normal.png");
+    m_ui.pushButton_stop->SetImages(strSkin + QLatin1String("Application/Stop_Normal.png"), strSkin + QLatin1String("Application/Stop_Hover.png"),
+                                    strSkin + QLatin1String("Application/Stop_Normal.png"), strSkin + QLatin1String("Application/Stop_Normal.png"));
 
     const QFont groupFont = SkinFont(34);
     for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup)
@@ -106,7 +106,7 @@ void ScanResultView::InitUi()
     m_ui.progressBar->setFixedHeight(8);
     m_ui.checkBox->setCheckState(Qt::Checked);
     for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup)
-        GroupLabel(nGroup)->setStyleSheet(kGroupLabelSheet);
+        GroupLabel(nGroup)->setStyleSheet(QLatin1String(kGroupLabelSheet));
     m_ui.widget_bottom_button->HideBack();
     m_ui.widget_bottom_button->HideNext();
 

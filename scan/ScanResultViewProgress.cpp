@@ -43,7 +43,7 @@ void ScanResultView::CreateScanAnimation()
     m_pScanAnimation = new VLScanResultAnalyze();
     m_pScanAnimation->setGeometry(m_ui.WidgetPreview->rect());
     m_ui.PreviewLayout->addWidget(m_pScanAnimation);
-    m_pScanAnimation->SetGif(g_skin.GetImagePath() + "/GIF/Scan.gif");
+    m_pScanAnimation->SetGif(g_skin.GetImagePath() + QLatin1String("/GIF/Scan.gif"));
 }
 
 void ScanResultView::UpdateAllRows()
@@ -68,7 +68,7 @@ quint64 ScanResultView::MediaFileTotal(int nKind)
 
 void ScanResultView::MarkRowFound(const QString& strName, VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow)
 {
-    pRow->setIcon(1, QIcon(g_skin.GetImagePath() + "/scanresult/" + strName + "Checked.png"));
+    pRow->setIcon(1, QIcon(g_skin.GetImagePath() + QLatin1String("/scanresult/") + strName + QLatin1String("Checked.png")));
     // Only the first find ticks the box; later updates keep what the user or
     // a viewer made of it.
     if (!pBox->IsCheckInitialized()) {

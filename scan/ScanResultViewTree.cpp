@@ -25,7 +25,7 @@ void ScanResultView::BuildCategoryTree()
     for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup)
         InitTreeWidget(GroupTree(nGroup));
 
-    const QString strIconFolder = g_skin.GetImagePath() + "scanresult";
+    const QString strIconFolder = g_skin.GetImagePath() + QLatin1String("scanresult");
     for (int nCategoryId : ScanCategoryTable::PlanRows(m_scanRequest.categories, m_nScanType))
         BuildCategoryRow(nCategoryId, strIconFolder);
 
@@ -85,7 +85,7 @@ void ScanResultView::InitTreeWidget(QTreeWidget* pTree)
     pTree->setColumnCount(4);
     pTree->setFrameShape(QFrame::NoFrame);
     pTree->setFocusPolicy(Qt::NoFocus);
-    pTree->setStyleSheet(kTreeSheet);
+    pTree->setStyleSheet(QLatin1String(kTreeSheet));
     pTree->setIconSize(QSize(20, 20));
     // Styles with a larger minimum section would widen the 10-pixel indent
     // and push the box out of the 240-pixel column.

@@ -57,7 +57,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
             pWeChatRow->setToolTip(COLUMN_NAME, strText);
             pWeChatRow->setDisabled(false);
             if (nCount > 0) {
-                pWeChatRow->setIcon(1, QIcon(strSkin + "/scanresult/WeChatChecked.png"));
+                pWeChatRow->setIcon(1, QIcon(strSkin + QLatin1String("/scanresult/WeChatChecked.png")));
                 if (!m_foundBoxes.contains(pWeChatBox))
                     m_foundBoxes.append(pWeChatBox);
             }
@@ -77,7 +77,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
         pRow->setToolTip(COLUMN_NAME, strText);
         pRow->setText(COLUMN_KEY, QStringLiteral("WeChat-%1").arg(j + 1));
         pRow->setFont(COLUMN_NAME, SkinFont(30));
-        pRow->setIcon(1, QIcon(strSkin + "scanresult" + "/WeChatChecked.png"));
+        pRow->setIcon(1, QIcon(strSkin + QLatin1String("scanresult/WeChatChecked.png")));
         pTree->insertTopLevelItem(nIndex + j, pRow);
         pTree->setItemWidget(pRow, COLUMN_BOX, pBox);
 

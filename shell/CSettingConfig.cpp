@@ -9,10 +9,10 @@
 
 namespace {
 
-const char kExportType[] = "export_type";
-const char kExportPath[] = "export_path";
-const char kExportLastPath[] = "exportLastPath";
-const char kBackupPath[] = "backup_path";
+const QLatin1String kExportType("export_type");
+const QLatin1String kExportPath("export_path");
+const QLatin1String kExportLastPath("exportLastPath");
+const QLatin1String kBackupPath("backup_path");
 
 // The list of recent backup folders is cut to this many before a new one joins.
 const int kKeptBackupFolders = 25;

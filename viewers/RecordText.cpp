@@ -411,7 +411,7 @@ struct Characters
         int width;
     };
 
-    Characters(const QString& text, const QFontMetrics& metrics) : text(text)
+    Characters(const QString& source, const QFontMetrics& metrics) : text(source)
     {
         const QVector<int> chances = LineChances(text);
         ends = CharacterEnds(text);
