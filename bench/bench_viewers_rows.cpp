@@ -46,7 +46,7 @@
 #include "contract/IDataNote.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 class QListWidget;
 

@@ -7,7 +7,7 @@
 #include "HostModules.h"
 #include "ModuleEntry.h"
 #include "SModuleData.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 class BackupExportModule;
 class IModuleWindow;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 
-#include "ScanCategoryId.h"
 #include "SimulatedCore.h"
 #include "Tour.h"
 
@@ -27,8 +26,7 @@ const int kKeyColumn = 4;
 // The rows of the data types a restore offers that Anna's backup has
 // records for; each must be there, usable, and show a preview.
 // The account row is WeChat-2, the second account's.
-const int kExpectedCategories[] = {SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_WHATSAPP, SCAN_CATEGORY_WECHAT,
-                                   SCAN_CATEGORY_WECHAT_ACCOUNT};
+const char* const kExpectedRows[] = {"Message", "WhatsApp", "WeChat", "WeChat-2"};
 
 QWidget* TypesPage(TourContext& t)
 {
@@ -107,13 +105,13 @@ bool ShowEveryPreview(TourContext& t)
 {
     QWidget* page = t.scanPage();
     const QList<CategoryRow> rows = CategoryRows(page);
-    QSet<int> usable;
+    QSet<QString> usable;
     for (const CategoryRow& row : rows)
         if (!row.item->isDisabled())
-            usable.insert(row.item->type());
-    for (int category : kExpectedCategories)
-        if (!usable.contains(category))
-            t.fail(QStringLiteral("the scan page has no usable row of category %1").arg(category));
+            usable.insert(row.key);
+    for (const char* key : kExpectedRows)
+        if (!usable.contains(QLatin1String(key)))
+            t.fail(QStringLiteral("the scan page has no usable row \"%1\"").arg(QLatin1String(key)));
     if (usable.isEmpty())
         return false;
 

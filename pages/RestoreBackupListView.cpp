@@ -12,7 +12,7 @@
 #include "CSkin.h"
 #include "contract/ICoreDataEntry.h"
 #include "SE_BackupListMode.h"
-#include "SE_BackupType.h"
+#include "contract/SE_BackupType.h"
 #include "SalvoLogging.h"
 #include "VLStyleComboBox.h"
 #include "VLStyleSheet.h"

@@ -9,7 +9,7 @@
 #include "SScanRequest.h"
 #include "SimulatedProgress.h"
 #include "ScanCategoryId.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 #include "ui_ScanResultView.h"
 
 class CCalendarWindow;

@@ -46,7 +46,12 @@ salvo_build() {
         export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$SALVO_ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
         launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    cmake -S "$SALVO_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
+    # CI holds the module and the stand-ins to a build without warnings.
+    local strict=()
+    if [ -n "${CI:-}" ]; then
+        strict=(-DSALVO_WERROR=ON)
+    fi
+    cmake -S "$SALVO_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${strict[@]}" "$@"
     if [ -n "$target" ]; then
         cmake --build "$build_dir" --target "$target" -j"$(nproc)"
     else

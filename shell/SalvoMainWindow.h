@@ -12,7 +12,7 @@
 #include "RestoreType.h"
 #include "SModuleData.h"
 #include "SScanRequest.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 #include "ui_SalvoMainWindow.h"
 
 class CCallBackLink;

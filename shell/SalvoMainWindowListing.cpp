@@ -8,7 +8,7 @@
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
 #include "SE_BackupListMode.h"
-#include "SE_BackupType.h"
+#include "contract/SE_BackupType.h"
 #include "SalvoMainWindow.h"
 #include "VLMessageBox.h"
 

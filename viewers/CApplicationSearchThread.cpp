@@ -4,7 +4,7 @@
 #include "contract/IDataConversation.h"
 #include "contract/IDataMessage.h"
 #include "contract/ModuleMessage.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 CApplicationSearchThread::CApplicationSearchThread(QObject* parent) : QThread(parent)
 {

@@ -9,7 +9,7 @@
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 #include "ui_CCalendarWindow.h"
 
 class IDataApplication;

@@ -10,7 +10,7 @@
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 #include "ui_CContactWindow.h"
 
 class IDataApplication;

@@ -10,7 +10,7 @@
 #include "CApplicationSearchThread.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 #include "ui_CThirdAppWinFrame.h"
 
 class CMessageColumn;

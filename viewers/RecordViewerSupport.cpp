@@ -10,7 +10,7 @@
 #include "SkinPixmap.h"
 
 #include "contract/ModuleMessage.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 ViewerCommand DecodeViewerMessage(quint64 nMessage, quint64 lParam, bool bCommandOnly)
 {

@@ -3,7 +3,7 @@
 #include "contract/IDataMedia.h"
 #include "contract/IDataMediaFile.h"
 #include "contract/ModuleMessage.h"
-#include "SimulatedMediaFile.h"
+#include "IMediaFileTick.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -27,8 +27,8 @@ QString FileText(int nKind, int nNumber)
 // a scan leaves every file.
 bool InitialCheck(IDataMediaFile* pFile)
 {
-    if (auto* pSimulated = dynamic_cast<SimulatedMediaFile*>(pFile))
-        return pSimulated->IsChecked();
+    if (auto* pTick = dynamic_cast<IMediaFileTick*>(pFile))
+        return pTick->IsChecked();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 class IDataMedia;
 class IDataMediaFile;

@@ -1,12 +1,13 @@
 #ifndef SIMULATEDMEDIAFILE_H
 #define SIMULATEDMEDIAFILE_H
 
+#include "IMediaFileTick.h"
 #include "contract/IDataMediaFile.h"
 
 #include <atomic>
 
 // One file of a simulated media entry; only its restore flag matters.
-class SimulatedMediaFile : public IDataMediaFile
+class SimulatedMediaFile : public IDataMediaFile, public IMediaFileTick
 {
 public:
     SimulatedMediaFile();
@@ -24,7 +25,7 @@ public:
     void Reserved9() override {}
     void SetChecked(bool bChecked) override;
 
-    bool IsChecked() const;
+    bool IsChecked() const override;
 
 private:
     std::atomic<bool> m_bChecked{true};

@@ -1,4 +1,4 @@
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 #include <algorithm>
 #include <condition_variable>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "contract/ModuleMessage.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 namespace {
 

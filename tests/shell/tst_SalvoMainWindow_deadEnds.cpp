@@ -15,7 +15,7 @@
 #include "contract/ModuleMessage.h"
 #include "contract/RestoreErrorType.h"
 #include "contract/SE_ApplicationType.h"
-#include "SE_BackupType.h"
+#include "contract/SE_BackupType.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 

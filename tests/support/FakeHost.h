@@ -10,7 +10,7 @@
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "SModuleData.h"
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 class ICoreDataManager;
 class QBoxLayout;

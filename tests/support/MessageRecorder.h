@@ -3,7 +3,7 @@
 
 // A window handle that records every message sent to it, from any thread.
 
-#include "VelmoraWindow.h"
+#include "contract/VelmoraWindow.h"
 
 #include <QMutex>
 #include <QVector>
