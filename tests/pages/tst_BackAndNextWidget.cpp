@@ -3,7 +3,7 @@
 
 #include "BackAndNextWidget.h"
 #include "CSkin.h"
-#include "KitTestHelpers.h"
+#include "../skin/KitTestHelpers.h"
 #include "VLStyleButton.h"
 
 namespace {
