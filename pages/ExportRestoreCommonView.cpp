@@ -369,10 +369,10 @@ void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
     case RestoreEvent::CopyPhase:
         if (nProgress == 0) {
             StartCopyProgress();
-            qCDebug(lcSalvoPages) << "=============copyfile begin ================";
+            qCDebug(lcSalvoPages) << "the core began its copy phase";
         } else if (nProgress == 100) {
             StopCopyProgress();
-            qCDebug(lcSalvoPages) << "=============copyfile end ================";
+            qCDebug(lcSalvoPages) << "the core ended its copy phase";
         }
         return;
     case RESTORE_ERROR_FIND_MY_ON:
@@ -413,7 +413,7 @@ void ExportRestoreCommonView::slotUpdateProgressBar()
 {
     const int p = m_copyProgress.Tick();
     ShowProgress(p);
-    qCDebug(lcSalvoPages) << "=============m_nPercent" << p << "=================";
+    qCDebug(lcSalvoPages) << "copy phase shown at" << p << "percent";
 }
 
 void ExportRestoreCommonView::StopCopyProgress()

@@ -308,7 +308,7 @@ void RestoreBackupListView::AddLocalBackupRow(ICoreDataEntry* pEntry)
     const int type = pEntry->GetBackupType();
     item.strBackupTypeName = BackupTypeName(type);
     item.strIconPath = m_strImagePath + BackupTypeIcon(type, item.bEncrypted);
-    qCDebug(lcSalvoPages) << "iTunesDevice.strBackupTypeName" << item.strBackupTypeName;
+    qCDebug(lcSalvoPages) << "local backup listed:" << item.strBackupTypeName;
 
     HoldUpdatesUntilIdle();
     m_iTunesBackupList.append(item);
@@ -351,7 +351,7 @@ void RestoreBackupListView::ShowLocalListLoaded()
     if (!m_iTunesBackupList.isEmpty()) {
         sources << tr("Backups");
         for (const SBackupListItem& item : qAsConst(m_iTunesBackupList)) {
-            qCDebug(lcSalvoPages) << "m_iTunesBackupList.at(i).strBackupTypeName" << item.strBackupTypeName;
+            qCDebug(lcSalvoPages) << "backup type read for the source list:" << item.strBackupTypeName;
             QString source;
             if (item.strBackupTypeName == QLatin1String(kFullBackupName))
                 source = QString::fromLatin1(kVelmoraSource);
