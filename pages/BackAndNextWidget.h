@@ -3,7 +3,11 @@
 
 #include <QWidget>
 
-#include "ui_BackAndNextWidget.h"
+#include <memory>
+
+class VLStyleButton;
+
+namespace Ui { class BackAndNextWidget; }
 
 // The wizard pages' bottom bar: Back on the left, up to three text buttons
 // on the right, an optional line above. Pages drive it through the setters.
@@ -12,6 +16,7 @@ class BackAndNextWidget : public QWidget
     Q_OBJECT
 public:
     explicit BackAndNextWidget(QWidget* parent = nullptr);
+    ~BackAndNextWidget() override;
 
     void SetNextText(const QString& text);
     void ShowBack();
@@ -45,7 +50,7 @@ private:
     void InitUi();
     void StyleTextButton(VLStyleButton* button);
 
-    Ui_BackAndNextWidget ui;
+    std::unique_ptr<Ui::BackAndNextWidget> ui;
 };
 
 #endif // BACKANDNEXTWIDGET_H

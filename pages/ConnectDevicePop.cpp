@@ -1,4 +1,5 @@
 #include "ConnectDevicePop.h"
+#include "ui_ConnectDevicePop.h"
 
 #include <QMovie>
 
@@ -7,25 +8,28 @@
 
 ConnectDevicePop::ConnectDevicePop(QWidget* parent)
     : VLStyleDialog(parent)
+    , ui(new Ui::ConnectDevicePop)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     Init();
 }
 
+ConnectDevicePop::~ConnectDevicePop() = default;
+
 void ConnectDevicePop::Init()
 {
-    ui.widget_Title->SetMoveTarget(this, 5, 5, false);
-    ui.label_Note->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.label->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    ui.label_image->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/why_icon.png")));
+    ui->widget_Title->SetMoveTarget(this, 5, 5, false);
+    ui->label_Note->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->label->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui->label_image->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/why_icon.png")));
 }
 
 void ConnectDevicePop::SetTitle(const QString& title)
 {
-    ui.widget_Title->SetTitle(title);
+    ui->widget_Title->SetTitle(title);
 }
 
 // One animation at a time: the previous one is released, not left behind.
@@ -33,12 +37,12 @@ void ConnectDevicePop::SetGif(const QString& path)
 {
     if (m_pMovie) {
         m_pMovie->stop();
-        ui.label_Gif->clear();
+        ui->label_Gif->clear();
         delete m_pMovie;
         m_pMovie = nullptr;
     }
-    m_pMovie = new QMovie(path, QByteArray(), ui.label_Gif);
-    ui.label_Gif->setMovie(m_pMovie);
+    m_pMovie = new QMovie(path, QByteArray(), ui->label_Gif);
+    ui->label_Gif->setMovie(m_pMovie);
     m_pMovie->start();
 }
 

@@ -2,7 +2,10 @@
 #define CONNECTDEVICEPOP_H
 
 #include "VLStyleDialog.h"
-#include "ui_ConnectDevicePop.h"
+
+#include <memory>
+
+namespace Ui { class ConnectDevicePop; }
 
 class QMovie;
 
@@ -13,6 +16,7 @@ class ConnectDevicePop : public VLStyleDialog
 
 public:
     explicit ConnectDevicePop(QWidget* parent = nullptr);
+    ~ConnectDevicePop() override;
 
     void Init();
     void SetTitle(const QString& title);
@@ -25,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui_ConnectDevicePop ui;
+    std::unique_ptr<Ui::ConnectDevicePop> ui;
     QMovie* m_pMovie = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "DeviceConnectionHelp.h"
+#include "ui_DeviceConnectionHelp.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,14 +11,15 @@
 
 DeviceConnectionHelp::DeviceConnectionHelp(QWidget* parent)
     : QDialog(parent)
+    , ui(new Ui::DeviceConnectionHelp)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    ui.widget->installEventFilter(this);
-    ui.label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.label_pixmap->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/unrecognized.jpg")));
-    ui.btn_close->setStyleSheet(
+    ui->widget->installEventFilter(this);
+    ui->label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->label_pixmap->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/unrecognized.jpg")));
+    ui->btn_close->setStyleSheet(
         tr("QToolButton{border:0px;color:rgb(255,255,255);background-color:transparent;"
            "background-image:url(\"%1\");background-repeat:no-repeat;}"
            "QToolButton:hover,QToolButton:pressed{background-image:url(\"%2\");}")
@@ -26,16 +28,18 @@ DeviceConnectionHelp::DeviceConnectionHelp(QWidget* parent)
 
     // A label shows no tool tip of its own for a link; give the link its tip
     // while the pointer is on it, and none over the rest of the line.
-    connect(ui.label_5, &QLabel::linkHovered, ui.label_5, [this](const QString& link) {
-        ui.label_5->setToolTip(link.isEmpty() ? QString() : tr("Velmora Fixwell official website"));
+    connect(ui->label_5, &QLabel::linkHovered, ui->label_5, [this](const QString& link) {
+        ui->label_5->setToolTip(link.isEmpty() ? QString() : tr("Velmora Fixwell official website"));
         if (link.isEmpty())
             QToolTip::hideText();
     });
 }
 
+DeviceConnectionHelp::~DeviceConnectionHelp() = default;
+
 bool DeviceConnectionHelp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.widget) {
+    if (watched == ui->widget) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);

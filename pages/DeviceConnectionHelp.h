@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QPoint>
 
-#include "ui_DeviceConnectionHelp.h"
+#include <memory>
+
+namespace Ui { class DeviceConnectionHelp; }
 
 // What to do when a device is connected but not recognised. The blue title
 // bar drags the dialog.
@@ -14,13 +16,14 @@ class DeviceConnectionHelp : public QDialog
 
 public:
     explicit DeviceConnectionHelp(QWidget* parent = nullptr);
+    ~DeviceConnectionHelp() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Ui_DeviceConnectionHelp ui;
+    std::unique_ptr<Ui::DeviceConnectionHelp> ui;
     // Each dialog drags on its own.
     bool m_bPressed = false;
     QPoint m_pressOffset;

@@ -1,4 +1,5 @@
 #include "ExportRestoreCommonView.h"
+#include "ui_ExportRestoreCommonView.h"
 
 #include <QTimer>
 
@@ -38,36 +39,40 @@ const char kButtonSheet[] =
 
 ExportRestoreCommonView::ExportRestoreCommonView(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ExportRestoreCommonView)
 {
     Construct();
-    ui.label_ProgressValue->show();
+    ui->label_ProgressValue->show();
 }
 
 ExportRestoreCommonView::ExportRestoreCommonView(bool restoreMode, RestoreType type, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ExportRestoreCommonView)
 {
     Construct();
     m_bRestoreMode = restoreMode;
-    ui.label_ProgressValue->hide();
+    ui->label_ProgressValue->hide();
     m_eRestoreType = type;
-    connect(ui.pushButton_link, &QPushButton::clicked, this,
+    connect(ui->pushButton_link, &QPushButton::clicked, this,
             &ExportRestoreCommonView::slotRestoreSuccessContinuePreviewData);
 }
 
 ExportRestoreCommonView::ExportRestoreCommonView(bool backupExportMode, ViewType backView, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ExportRestoreCommonView)
 {
     Construct();
-    ui.label_ProgressValue->show();
+    ui->label_ProgressValue->show();
     m_bBackupExportMode = backupExportMode;
     m_eBackView = backView;
 }
 
 ExportRestoreCommonView::ExportRestoreCommonView(bool exportDataMode, ExportDataType type, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ExportRestoreCommonView)
 {
     Construct();
-    ui.label_ProgressValue->show();
+    ui->label_ProgressValue->show();
     m_bExportDataMode = exportDataMode;
     m_eExportDataType = type;
 }
@@ -76,7 +81,7 @@ ExportRestoreCommonView::~ExportRestoreCommonView() = default;
 
 void ExportRestoreCommonView::Construct()
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     InitUi();
     ResetLayout();
     InitConnect();
@@ -90,12 +95,12 @@ QString ExportRestoreCommonView::ImagePath(const QString& name) const
 // Looks that never change; set once.
 void ExportRestoreCommonView::InitUi()
 {
-    SetProgressBarStyle(ui.progressBar);
-    ui.progressBar->setMinimumHeight(8);
-    ui.progressBar->setMaximumHeight(8);
+    SetProgressBarStyle(ui->progressBar);
+    ui->progressBar->setMinimumHeight(8);
+    ui->progressBar->setMaximumHeight(8);
 
-    const QList<QPushButton*> linkButtons{ui.pushButton_Button1, ui.pushButton_Button2, ui.pushButton_link};
-    QPalette linkPalette = ui.pushButton_link->palette();
+    const QList<QPushButton*> linkButtons{ui->pushButton_Button1, ui->pushButton_Button2, ui->pushButton_link};
+    QPalette linkPalette = ui->pushButton_link->palette();
     linkPalette.setColor(QPalette::All, QPalette::ButtonText, QColor(47, 120, 250));
     for (QPushButton* button : linkButtons) {
         button->setStyleSheet(QLatin1String(kButtonSheet));
@@ -103,44 +108,44 @@ void ExportRestoreCommonView::InitUi()
         button->setPalette(linkPalette);
     }
 
-    ui.label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Large16));
-    ui.label_subTitle->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.label_ProgressValue->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.label_note->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    for (QLabel* label : {ui.label_text1, ui.label_text2, ui.label_text3, ui.label_text4, ui.label_link1})
+    ui->label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Large16));
+    ui->label_subTitle->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->label_ProgressValue->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->label_note->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    for (QLabel* label : {ui->label_text1, ui->label_text2, ui->label_text3, ui->label_text4, ui->label_link1})
         label->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    for (QLabel* label : {ui.label_title, ui.label_subTitle, ui.label_note, ui.label_text1, ui.label_text2,
-                          ui.label_text3, ui.label_text4, ui.label_link1})
+    for (QLabel* label : {ui->label_title, ui->label_subTitle, ui->label_note, ui->label_text1, ui->label_text2,
+                          ui->label_text3, ui->label_text4, ui->label_link1})
         label->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // Every setter starts from this: nothing of an earlier layout stays on show.
 void ExportRestoreCommonView::ResetLayout()
 {
-    ui.widget_iPhone->HideCapacity();
-    ui.widget_iPhone->ShowConnectText();
-    ui.widget_iPhone->show();
-    HideWidgets({ui.progressBar, ui.label_title, ui.label_subTitle, ui.label_note, ui.label_text1,
-                 ui.label_text2, ui.label_text3, ui.label_text4, ui.label_link1, ui.pushButton_Button1,
-                 ui.pushButton_Button2, ui.pushButton_link});
-    ui.label_ProgressValue->hide();
-    ui.progressBar->setMaximum(100);
-    ui.widget_bottom->show();
-    ui.widget_bottom->HideBack();
-    ui.widget_bottom->HideNext();
-    ui.btn_stop->show();
+    ui->widget_iPhone->HideCapacity();
+    ui->widget_iPhone->ShowConnectText();
+    ui->widget_iPhone->show();
+    HideWidgets({ui->progressBar, ui->label_title, ui->label_subTitle, ui->label_note, ui->label_text1,
+                 ui->label_text2, ui->label_text3, ui->label_text4, ui->label_link1, ui->pushButton_Button1,
+                 ui->pushButton_Button2, ui->pushButton_link});
+    ui->label_ProgressValue->hide();
+    ui->progressBar->setMaximum(100);
+    ui->widget_bottom->show();
+    ui->widget_bottom->HideBack();
+    ui->widget_bottom->HideNext();
+    ui->btn_stop->show();
 }
 
 void ExportRestoreCommonView::InitConnect()
 {
-    connect(ui.widget_bottom, &BackAndNextWidget::signalBack, this, &ExportRestoreCommonView::slotBack);
-    connect(ui.widget_bottom, &BackAndNextWidget::signalNext, this, &ExportRestoreCommonView::slotNext);
-    connect(ui.pushButton_Button1, &QPushButton::clicked, this, &ExportRestoreCommonView::slot_Button1Click);
-    connect(ui.pushButton_Button2, &QPushButton::clicked, this, &ExportRestoreCommonView::slot_Button2Click);
-    ui.btn_stop->setStyleSheet(tr("QToolButton{border-image:url(\"%1\");} QToolButton:hover{border-image:url(\"%2\");}")
+    connect(ui->widget_bottom, &BackAndNextWidget::signalBack, this, &ExportRestoreCommonView::slotBack);
+    connect(ui->widget_bottom, &BackAndNextWidget::signalNext, this, &ExportRestoreCommonView::slotNext);
+    connect(ui->pushButton_Button1, &QPushButton::clicked, this, &ExportRestoreCommonView::slot_Button1Click);
+    connect(ui->pushButton_Button2, &QPushButton::clicked, this, &ExportRestoreCommonView::slot_Button2Click);
+    ui->btn_stop->setStyleSheet(tr("QToolButton{border-image:url(\"%1\");} QToolButton:hover{border-image:url(\"%2\");}")
                                    .arg(ImagePath(QStringLiteral("Application/Stop_Normal.png")),
                                         ImagePath(QStringLiteral("Application/Stop_Hover.png"))));
-    connect(ui.btn_stop, &QToolButton::clicked, this, &ExportRestoreCommonView::signalStop);
+    connect(ui->btn_stop, &QToolButton::clicked, this, &ExportRestoreCommonView::signalStop);
 }
 
 // ---- restore role ---------------------------------------------------------
@@ -152,7 +157,7 @@ void ExportRestoreCommonView::SetRestoreProgressPage(RestoreType type)
 
     ResetLayout();
     HideRestoreStop();
-    ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar, ui.label_ProgressValue});
+    ShowWidgets({ui->label_title, ui->label_subTitle, ui->progressBar, ui->label_ProgressValue});
     m_eRestoreType = type;
     ShowProgress(0);
     m_nProgress = 0;
@@ -169,41 +174,41 @@ void ExportRestoreCommonView::SetRestoreProgressPage(RestoreType type)
 // button there would do nothing, so none is shown.
 void ExportRestoreCommonView::HideRestoreStop()
 {
-    ui.btn_stop->hide();
+    ui->btn_stop->hide();
 }
 
 void ExportRestoreCommonView::SetProgressTexts(const QString& title, const QString& subtitle)
 {
-    ui.label_title->setText(title);
-    ui.label_subTitle->setText(subtitle);
+    ui->label_title->setText(title);
+    ui->label_subTitle->setText(subtitle);
     ShowProgress(0);
-    ui.widget_iPhone->ReplayMovie(ImagePath(QStringLiteral("GIF/restoreProcess.gif")));
+    ui->widget_iPhone->ReplayMovie(ImagePath(QStringLiteral("GIF/restoreProcess.gif")));
 }
 
 void ExportRestoreCommonView::SetTitleAndHints(const QString& title, const QString& text1, const QString& text2,
                                                const QString& text3)
 {
-    ui.label_title->setText(title);
-    ui.label_text1->setText(text1);
-    ui.label_text2->setText(text2);
-    ui.label_text3->setText(text3);
+    ui->label_title->setText(title);
+    ui->label_text1->setText(text1);
+    ui->label_text2->setText(text2);
+    ui->label_text3->setText(text3);
 }
 
 void ExportRestoreCommonView::ShowProgress(int value)
 {
-    ui.progressBar->setValue(value);
-    ui.label_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
+    ui->progressBar->setValue(value);
+    ui->label_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
 }
 
 void ExportRestoreCommonView::SetRestoreSuccessPage(RestoreType type)
 {
     ResetLayout();
     HideRestoreStop();
-    ui.widget_bottom->ShowNext();
-    ui.label_title->show();
-    ui.label_subTitle->show();
-    ui.pushButton_link->show();
-    ui.widget_bottom->SetNextText(tr("Done"));
+    ui->widget_bottom->ShowNext();
+    ui->label_title->show();
+    ui->label_subTitle->show();
+    ui->pushButton_link->show();
+    ui->widget_bottom->SetNextText(tr("Done"));
     m_eRestoreType = type;
 
     QString title, subtitle, link;
@@ -211,7 +216,7 @@ void ExportRestoreCommonView::SetRestoreSuccessPage(RestoreType type)
     case RESTORE_FULL_BACKUP:
         title = tr("The full backup has been restored successfully.");
         subtitle = tr("You can view the restored data on your iOS device.");
-        ui.pushButton_link->hide();
+        ui->pushButton_link->hide();
         break;
     case RESTORE_PARTIAL_BACKUP:
     case RESTORE_ICLOUD_LOCAL:
@@ -244,11 +249,11 @@ void ExportRestoreCommonView::SetRestoreSuccessPage(RestoreType type)
 void ExportRestoreCommonView::SetSuccessTexts(const QString& title, const QString& subtitle,
                                               const QString& link, const QString& nextText)
 {
-    ui.label_title->setText(title);
-    ui.label_subTitle->setText(subtitle);
-    ui.pushButton_link->setText(link);
-    ui.widget_bottom->SetNextText(nextText);
-    ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("Application/Success.png")));
+    ui->label_title->setText(title);
+    ui->label_subTitle->setText(subtitle);
+    ui->pushButton_link->setText(link);
+    ui->widget_bottom->SetNextText(nextText);
+    ui->widget_iPhone->SetImage(ImagePath(QStringLiteral("Application/Success.png")));
 }
 
 QString ExportRestoreCommonView::FailTitle(int eErrorType, RestoreType type) const
@@ -287,10 +292,10 @@ void ExportRestoreCommonView::SetRestoreFailPage(RestoreType type, int eErrorTyp
 {
     ResetLayout();
     HideRestoreStop();
-    ui.widget_bottom->ShowNext();
-    ui.label_title->show();
-    ui.label_title->setWordWrap(true);
-    ShowWidgets({ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3});
+    ui->widget_bottom->ShowNext();
+    ui->label_title->show();
+    ui->label_title->setWordWrap(true);
+    ShowWidgets({ui->label_note, ui->label_text1, ui->label_text2, ui->label_text3});
 
     QString hint1 = tr("1. Please check the USB cable and port.");
     QString hint2 = tr("2. Please check whether there is enough space on your device.");
@@ -303,7 +308,7 @@ void ExportRestoreCommonView::SetRestoreFailPage(RestoreType type, int eErrorTyp
         hint1.clear();
         hint2.clear();
         hint3.clear();
-        ui.label_note->hide();
+        ui->label_note->hide();
     }
     m_eRestoreType = type;
     SetFailTexts(title, hint1, hint2, hint3, tr("Try Again"));
@@ -313,17 +318,17 @@ void ExportRestoreCommonView::SetFailTexts(const QString& title, const QString& 
                                            const QString& text3, const QString& nextText)
 {
     SetHintTexts(title, text1, text2, text3, nextText);
-    ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("Application/Faild.png")));
+    ui->widget_iPhone->SetImage(ImagePath(QStringLiteral("Application/Faild.png")));
 }
 
 void ExportRestoreCommonView::UpdateStageTitle()
 {
     if (m_nStage == 0)
-        ui.label_title->setText(tr("Analyzing your backup, please kindly wait..."));
+        ui->label_title->setText(tr("Analyzing your backup, please kindly wait..."));
     else if (m_nStage == 1)
-        ui.label_title->setText(tr("Analyzing your iOS device, please kindly wait..."));
+        ui->label_title->setText(tr("Analyzing your iOS device, please kindly wait..."));
     else
-        ui.label_title->setText(tr("Restoring the data, please kindly wait..."));
+        ui->label_title->setText(tr("Restoring the data, please kindly wait..."));
 }
 
 void ExportRestoreCommonView::FailRestore(int eErrorType)
@@ -344,7 +349,7 @@ void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
             ShowProgress(nProgress);
             m_nLastProgress = m_nProgress;
             if (m_eRestoreType == RESTORE_FULL_BACKUP)
-                ui.label_title->setText(tr("Restoring the data, please kindly wait..."));
+                ui->label_title->setText(tr("Restoring the data, please kindly wait..."));
             else
                 UpdateStageTitle();
         }
@@ -364,10 +369,10 @@ void ExportRestoreCommonView::slotRestoreCallBack(int type, int nProgress)
     case RestoreEvent::CopyPhase:
         if (nProgress == 0) {
             StartCopyProgress();
-            qCDebug(lcSalvoPages) << "=============copyfile begin ================";
+            qCDebug(lcSalvoPages) << "the core began its copy phase";
         } else if (nProgress == 100) {
             StopCopyProgress();
-            qCDebug(lcSalvoPages) << "=============copyfile end ================";
+            qCDebug(lcSalvoPages) << "the core ended its copy phase";
         }
         return;
     case RESTORE_ERROR_FIND_MY_ON:
@@ -400,7 +405,7 @@ void ExportRestoreCommonView::StartCopyProgress()
     // In 64 bits: 10 ms for every whole 15 MiB.
     const qint64 chunks = qint64(qMin<quint64>(m_nBackupSize / kCopyChunkBytes, quint64(kMaxBaseInterval)));
     QTimer* timer = m_copyProgress.Start(int(qBound<qint64>(1, chunks * kCopyMsPerChunk, kMaxBaseInterval)));
-    ui.label_title->setText(tr("Analyzing your backup, please kindly wait..."));
+    ui->label_title->setText(tr("Analyzing your backup, please kindly wait..."));
     connect(timer, &QTimer::timeout, this, &ExportRestoreCommonView::slotUpdateProgressBar);
 }
 
@@ -408,7 +413,7 @@ void ExportRestoreCommonView::slotUpdateProgressBar()
 {
     const int p = m_copyProgress.Tick();
     ShowProgress(p);
-    qCDebug(lcSalvoPages) << "=============m_nPercent" << p << "=================";
+    qCDebug(lcSalvoPages) << "copy phase shown at" << p << "percent";
 }
 
 void ExportRestoreCommonView::StopCopyProgress()
@@ -467,102 +472,102 @@ void ExportRestoreCommonView::slotRestoreSuccessContinuePreviewData()
 
 void ExportRestoreCommonView::SetDeviceConnectText(const QString& text)
 {
-    ui.widget_iPhone->SetConnectText(text);
+    ui->widget_iPhone->SetConnectText(text);
 }
 
 void ExportRestoreCommonView::SetDeviceStatusText(const QString& text)
 {
-    ui.widget_iPhone->SetConnectText(text);
+    ui->widget_iPhone->SetConnectText(text);
 }
 
 void ExportRestoreCommonView::HideDeviceCapacity()
 {
-    ui.widget_iPhone->HideCapacity();
+    ui->widget_iPhone->HideCapacity();
 }
 
 void ExportRestoreCommonView::ShowDeviceCapacity()
 {
-    ui.widget_iPhone->ShowCapacity();
+    ui->widget_iPhone->ShowCapacity();
 }
 
 void ExportRestoreCommonView::SetDeviceUsedText(const QString& text)
 {
-    ui.widget_iPhone->SetUsedText(text);
+    ui->widget_iPhone->SetUsedText(text);
 }
 
 void ExportRestoreCommonView::SetDeviceAvailableText(const QString& text)
 {
-    ui.widget_iPhone->SetAvailableText(text);
+    ui->widget_iPhone->SetAvailableText(text);
 }
 
 void ExportRestoreCommonView::SetDeviceUsedPercent(int percent)
 {
-    ui.widget_iPhone->SetUsedPercent(percent);
+    ui->widget_iPhone->SetUsedPercent(percent);
 }
 
 void ExportRestoreCommonView::HideDeviceInfo()
 {
-    ui.widget_iPhone->HideCapacity();
-    ui.widget_iPhone->HideConnectText();
+    ui->widget_iPhone->HideCapacity();
+    ui->widget_iPhone->HideConnectText();
 }
 
 void ExportRestoreCommonView::PlayDeviceMovie(const QString& path)
 {
-    ui.widget_iPhone->PlayMovie(path);
+    ui->widget_iPhone->PlayMovie(path);
 }
 
 void ExportRestoreCommonView::ReplayDeviceMovie(const QString& path)
 {
-    ui.widget_iPhone->ReplayMovie(path);
+    ui->widget_iPhone->ReplayMovie(path);
 }
 
 void ExportRestoreCommonView::StopDeviceMovie()
 {
-    ui.widget_iPhone->StopMovie();
+    ui->widget_iPhone->StopMovie();
 }
 
 // ---- other roles: small building blocks -----------------------------------
 
 void ExportRestoreCommonView::SetProgressValue(int64U value)
 {
-    ui.progressBar->setMaximum(100);
-    ui.progressBar->setValue(int(qMin<int64U>(value, 100)));
-    ui.label_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
+    ui->progressBar->setMaximum(100);
+    ui->progressBar->setValue(int(qMin<int64U>(value, 100)));
+    ui->label_ProgressValue->setText(QString::number(value) + QLatin1Char('%'));
 }
 
 void ExportRestoreCommonView::SetTitleText(const QString& text)
 {
-    ui.label_title->setText(text);
+    ui->label_title->setText(text);
 }
 
 void ExportRestoreCommonView::HideHintLines()
 {
-    ui.label_text1->hide();
-    ui.label_text2->hide();
-    ui.label_text3->hide();
+    ui->label_text1->hide();
+    ui->label_text2->hide();
+    ui->label_text3->hide();
 }
 
 void ExportRestoreCommonView::HideProgressValue()
 {
-    ui.label_ProgressValue->hide();
+    ui->label_ProgressValue->hide();
 }
 
 void ExportRestoreCommonView::SetNextButtonText(const QString& text)
 {
-    ui.widget_bottom->SetNextText(text);
+    ui->widget_bottom->SetNextText(text);
 }
 
 void ExportRestoreCommonView::ShowBarButtons(int which)
 {
     switch (which) {
     case 0:
-        ui.widget_bottom->ShowBackAndNext();
+        ui->widget_bottom->ShowBackAndNext();
         break;
     case 1:
-        ui.widget_bottom->ShowBack();
+        ui->widget_bottom->ShowBack();
         break;
     case 2:
-        ui.widget_bottom->ShowNext();
+        ui->widget_bottom->ShowNext();
         break;
     default:
         break;
@@ -571,60 +576,60 @@ void ExportRestoreCommonView::ShowBarButtons(int which)
 
 void ExportRestoreCommonView::ShowNoteBlock()
 {
-    ui.widget_bottom->ShowBack();
-    ui.widget_bottom->ShowNext();
-    ShowWidgets({ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3, ui.label_link1});
+    ui->widget_bottom->ShowBack();
+    ui->widget_bottom->ShowNext();
+    ShowWidgets({ui->label_title, ui->label_note, ui->label_text1, ui->label_text2, ui->label_text3, ui->label_link1});
 }
 
 void ExportRestoreCommonView::SetNoteTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& link1)
 {
     SetTitleAndHints(title, text1, text2, text3);
-    ui.label_link1->setText(link1);
+    ui->label_link1->setText(link1);
 }
 
 void ExportRestoreCommonView::ShowProgressBlock()
 {
-    ui.widget_bottom->ShowBack();
-    ui.widget_bottom->ShowNext();
-    ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar});
+    ui->widget_bottom->ShowBack();
+    ui->widget_bottom->ShowNext();
+    ShowWidgets({ui->label_title, ui->label_subTitle, ui->progressBar});
 }
 
 void ExportRestoreCommonView::SetProgressTitles(const QString& title, const QString& subtitle)
 {
-    ui.label_title->setText(title);
-    ui.label_subTitle->setText(subtitle);
-    ui.progressBar->setValue(0);
+    ui->label_title->setText(title);
+    ui->label_subTitle->setText(subtitle);
+    ui->progressBar->setValue(0);
 }
 
 void ExportRestoreCommonView::SetResultTitles(const QString& title, const QString& subtitle,
                                               const QString& nextText)
 {
-    ui.label_title->setText(title);
-    ui.label_subTitle->setText(subtitle);
-    ui.widget_bottom->SetNextText(nextText);
+    ui->label_title->setText(title);
+    ui->label_subTitle->setText(subtitle);
+    ui->widget_bottom->SetNextText(nextText);
 }
 
 void ExportRestoreCommonView::ShowHintBlock()
 {
-    ui.widget_bottom->ShowBack();
-    ui.widget_bottom->ShowNext();
-    ShowWidgets({ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3});
+    ui->widget_bottom->ShowBack();
+    ui->widget_bottom->ShowNext();
+    ShowWidgets({ui->label_title, ui->label_note, ui->label_text1, ui->label_text2, ui->label_text3});
 }
 
 void ExportRestoreCommonView::SetHintTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& nextText)
 {
     SetTitleAndHints(title, text1, text2, text3);
-    ui.widget_bottom->SetNextText(nextText);
+    ui->widget_bottom->SetNextText(nextText);
 }
 
 void ExportRestoreCommonView::SetHomeTexts(const QString& title, const QString& text1, const QString& text2,
                                            const QString& text3, const QString& text4, const QString& linkText)
 {
     SetTitleAndHints(title, text1, text2, text3);
-    ui.label_text4->setText(text4);
-    ui.pushButton_link->setText(linkText);
+    ui->label_text4->setText(text4);
+    ui->pushButton_link->setText(linkText);
 }
 
 // ---- other roles: backup pages --------------------------------------------
@@ -635,14 +640,14 @@ void ExportRestoreCommonView::SetBackupHome(ViewType view, const QString& title,
 {
     ResetLayout();
     m_eViewType = view;
-    ShowWidgets({ui.label_title, ui.label_text1, ui.label_text2, ui.label_text3, ui.pushButton_Button1,
-                 ui.pushButton_Button2});
-    ui.widget_bottom->ShowBackAndNext();
-    ui.widget_bottom->SetNextText(tr("Back Up"));
+    ShowWidgets({ui->label_title, ui->label_text1, ui->label_text2, ui->label_text3, ui->pushButton_Button1,
+                 ui->pushButton_Button2});
+    ui->widget_bottom->ShowBackAndNext();
+    ui->widget_bottom->SetNextText(tr("Back Up"));
     SetTitleAndHints(title, hint1, hint2, hint3);
-    ui.pushButton_Button1->setText(button1);
-    ui.pushButton_Button2->setText(button2);
-    ui.widget_iPhone->SetImage(ImagePath(picture));
+    ui->pushButton_Button1->setText(button1);
+    ui->pushButton_Button2->setText(button2);
+    ui->widget_iPhone->SetImage(ImagePath(picture));
 }
 
 void ExportRestoreCommonView::SetFullBackupHomePage()
@@ -692,10 +697,10 @@ void ExportRestoreCommonView::SetBackupProgress(ViewType view, const QString& ti
 {
     ResetLayout();
     m_eViewType = view;
-    ShowWidgets({ui.label_title, ui.label_subTitle, ui.progressBar, ui.label_ProgressValue});
-    ui.label_title->setText(title);
-    ui.label_subTitle->setText(tr("Please don't disconnect your device during the process."));
-    ui.widget_iPhone->PlayMovie(ImagePath(QStringLiteral("GIF/DefaultProgress.gif")));
+    ShowWidgets({ui->label_title, ui->label_subTitle, ui->progressBar, ui->label_ProgressValue});
+    ui->label_title->setText(title);
+    ui->label_subTitle->setText(tr("Please don't disconnect your device during the process."));
+    ui->widget_iPhone->PlayMovie(ImagePath(QStringLiteral("GIF/DefaultProgress.gif")));
 }
 
 void ExportRestoreCommonView::SetFullBackupProgressPage()
@@ -723,16 +728,16 @@ void ExportRestoreCommonView::SetBackupSuccess(ViewType view, const QString& tit
 {
     ResetLayout();
     m_eViewType = view;
-    ShowWidgets({ui.label_title, ui.label_subTitle, ui.pushButton_Button1, ui.pushButton_Button2});
-    ui.label_title->setText(title);
-    ui.label_subTitle->setText(subtitle);
-    ui.pushButton_Button1->setText(button1);
-    ui.pushButton_Button2->setText(button2);
-    ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
-    ui.widget_bottom->ShowNext();
-    ui.widget_bottom->SetNextText(tr("Done"));
+    ShowWidgets({ui->label_title, ui->label_subTitle, ui->pushButton_Button1, ui->pushButton_Button2});
+    ui->label_title->setText(title);
+    ui->label_subTitle->setText(subtitle);
+    ui->pushButton_Button1->setText(button1);
+    ui->pushButton_Button2->setText(button2);
+    ui->widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
+    ui->widget_bottom->ShowNext();
+    ui->widget_bottom->SetNextText(tr("Done"));
     if (view == VIEW_FULL_BACKUP_SUCCESS)
-        ui.btn_stop->hide();
+        ui->btn_stop->hide();
 }
 
 void ExportRestoreCommonView::SetFullBackupSuccessPage()
@@ -767,17 +772,17 @@ void ExportRestoreCommonView::SetBackupFail(ViewType view)
 {
     ResetLayout();
     m_eViewType = view;
-    ui.widget_iPhone->StopMovie();
-    ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Faild.png")));
-    ShowWidgets({ui.label_title, ui.label_text1, ui.label_text2, ui.label_text3});
-    ui.label_title->setText(tr("Failed to back up. Please retry."));
-    ui.label_text1->setText(tr("1. Please check the connection between your device and the computer."));
-    ui.label_text2->setText(tr("2. Please check whether your device can be recognized by iTunes."));
-    ui.label_text3->setText(tr("3. Please check whether there is enough free space on the disk where the program is installed. If not, please clean the disk."));
-    ui.widget_bottom->SetNextText(tr("Try Again"));
-    ui.widget_bottom->ShowNext();
+    ui->widget_iPhone->StopMovie();
+    ui->widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Faild.png")));
+    ShowWidgets({ui->label_title, ui->label_text1, ui->label_text2, ui->label_text3});
+    ui->label_title->setText(tr("Failed to back up. Please retry."));
+    ui->label_text1->setText(tr("1. Please check the connection between your device and the computer."));
+    ui->label_text2->setText(tr("2. Please check whether your device can be recognized by iTunes."));
+    ui->label_text3->setText(tr("3. Please check whether there is enough free space on the disk where the program is installed. If not, please clean the disk."));
+    ui->widget_bottom->SetNextText(tr("Try Again"));
+    ui->widget_bottom->ShowNext();
     if (view == VIEW_FULL_BACKUP_FAIL)
-        ui.btn_stop->hide();
+        ui->btn_stop->hide();
 }
 
 void ExportRestoreCommonView::SetFullBackupFailPage()
@@ -806,67 +811,67 @@ void ExportRestoreCommonView::SetExportSuccessPage()
 {
     ResetLayout();
     m_eViewType = VIEW_EXPORT_SUCCESS;
-    ui.label_title->setText(tr("The data has been exported successfully."));
-    ui.label_subTitle->setText(tr("You can easily view and use the data on your computer."));
-    ui.label_subTitle->setWordWrap(true);
-    ui.pushButton_Button1->setText(tr("Continue Previewing Data >>>"));
-    ui.pushButton_Button2->setText(tr("View the Exported Data >>>"));
-    ShowWidgets({ui.label_title, ui.label_subTitle, ui.pushButton_Button1, ui.pushButton_Button2});
-    ui.btn_stop->hide();
-    ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
+    ui->label_title->setText(tr("The data has been exported successfully."));
+    ui->label_subTitle->setText(tr("You can easily view and use the data on your computer."));
+    ui->label_subTitle->setWordWrap(true);
+    ui->pushButton_Button1->setText(tr("Continue Previewing Data >>>"));
+    ui->pushButton_Button2->setText(tr("View the Exported Data >>>"));
+    ShowWidgets({ui->label_title, ui->label_subTitle, ui->pushButton_Button1, ui->pushButton_Button2});
+    ui->btn_stop->hide();
+    ui->widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
     setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
-    ui.widget_bottom->ShowNext();
-    ui.widget_bottom->SetNextText(tr("Done"));
+    ui->widget_bottom->ShowNext();
+    ui->widget_bottom->SetNextText(tr("Done"));
 }
 
 void ExportRestoreCommonView::SetExtractingPage()
 {
     ResetLayout();
-    ui.label_title->show();
-    ui.progressBar->show();
-    ui.label_ProgressValue->show();
-    ui.label_title->setText(tr("Extracting data from the backup to your computer. Please wait…"));
+    ui->label_title->show();
+    ui->progressBar->show();
+    ui->label_ProgressValue->show();
+    ui->label_title->setText(tr("Extracting data from the backup to your computer. Please wait…"));
 }
 
 void ExportRestoreCommonView::SetExtractSuccessPage()
 {
     ResetLayout();
-    ui.label_title->setText(tr("The data has been extracted successfully."));
-    ui.label_subTitle->setText(tr("You can easily view and use the data on your computer."));
-    ui.label_subTitle->setWordWrap(true);
-    ShowWidgets({ui.label_title, ui.label_subTitle, ui.pushButton_Button1, ui.pushButton_Button2});
-    ui.pushButton_Button1->setText(tr("Continue Previewing Data >>"));
-    ui.pushButton_Button2->setText(tr("View the Extracted Data >>"));
-    ui.widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
+    ui->label_title->setText(tr("The data has been extracted successfully."));
+    ui->label_subTitle->setText(tr("You can easily view and use the data on your computer."));
+    ui->label_subTitle->setWordWrap(true);
+    ShowWidgets({ui->label_title, ui->label_subTitle, ui->pushButton_Button1, ui->pushButton_Button2});
+    ui->pushButton_Button1->setText(tr("Continue Previewing Data >>"));
+    ui->pushButton_Button2->setText(tr("View the Extracted Data >>"));
+    ui->widget_iPhone->SetImage(ImagePath(QStringLiteral("/Application/Success.png")));
     setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
-    ui.widget_bottom->ShowNext();
-    ui.widget_bottom->SetNextText(tr("Done"));
-    ui.widget_bottom->HideNext();
-    ui.btn_stop->hide();
+    ui->widget_bottom->ShowNext();
+    ui->widget_bottom->SetNextText(tr("Done"));
+    ui->widget_bottom->HideNext();
+    ui->btn_stop->hide();
 }
 
 // Shown over a running backup: a busy bar while the backup winds down.
 void ExportRestoreCommonView::SetBackupCancelingPage()
 {
     ResetLayout();
-    ui.label_title->show();
-    ui.progressBar->show();
-    ui.label_title->setText(tr("Canceling the process of backup. Please kindly wait..."));
-    ui.label_subTitle->clear();
-    ui.btn_stop->hide();
-    ui.progressBar->setMaximum(0);
+    ui->label_title->show();
+    ui->progressBar->show();
+    ui->label_title->setText(tr("Canceling the process of backup. Please kindly wait..."));
+    ui->label_subTitle->clear();
+    ui->btn_stop->hide();
+    ui->progressBar->setMaximum(0);
 }
 
 void ExportRestoreCommonView::SetRestoreHomePage(RestoreType type)
 {
     ResetLayout();
-    ui.widget_bottom->ShowBack();
-    ui.widget_bottom->ShowNext();
-    ShowWidgets({ui.label_title, ui.label_note, ui.label_text1, ui.label_text2, ui.label_text3,
-                 ui.label_text4, ui.pushButton_link});
-    ui.widget_iPhone->ShowCapacity();
+    ui->widget_bottom->ShowBack();
+    ui->widget_bottom->ShowNext();
+    ShowWidgets({ui->label_title, ui->label_note, ui->label_text1, ui->label_text2, ui->label_text3,
+                 ui->label_text4, ui->pushButton_link});
+    ui->widget_iPhone->ShowCapacity();
     m_eRestoreType = type;
-    ui.widget_bottom->SetNextText(tr("Next"));
+    ui->widget_bottom->SetNextText(tr("Next"));
 
     struct HomeTexts { const char* title; const char* hint1; const char* hint3; const char* link; const char* picture; };
     static const HomeTexts kHomes[] = {
@@ -900,9 +905,9 @@ void ExportRestoreCommonView::SetRestoreHomePage(RestoreType type)
     const HomeTexts& home = kHomes[type];
     SetHomeTexts(tr(home.title), tr(home.hint1), tr("2. Please don't disconnect your device during the process."),
                  tr(home.hint3), tr("4. Your device will restart after the process."), tr(home.link));
-    ui.widget_iPhone->SetImage(ImagePath(QLatin1String(home.picture)));
+    ui->widget_iPhone->SetImage(ImagePath(QLatin1String(home.picture)));
     if (type == RESTORE_FULL_BACKUP)
-        ui.widget_bottom->SetNextText(tr("Restore"));
+        ui->widget_bottom->SetNextText(tr("Restore"));
     if (type == RESTORE_ICLOUD_LOCAL)
-        ui.pushButton_link->hide();
+        ui->pushButton_link->hide();
 }

@@ -6,7 +6,10 @@
 #include "contract/RestoreErrorType.h"
 #include "RestoreType.h"
 #include "SimulatedProgress.h"
-#include "ui_ExportRestoreCommonView.h"
+
+#include <memory>
+
+namespace Ui { class ExportRestoreCommonView; }
 
 class QTimer;
 
@@ -180,7 +183,7 @@ private:
     void SetBackupFail(ViewType view);
     QString ImagePath(const QString& name) const;
 
-    Ui_ExportRestoreCommonView ui;
+    std::unique_ptr<Ui::ExportRestoreCommonView> ui;
 
     bool m_bRestoreMode = false;
     bool m_bBackupExportMode = false;

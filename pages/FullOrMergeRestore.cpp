@@ -1,7 +1,11 @@
 #include "FullOrMergeRestore.h"
+#include "ui_FullOrMergeRestore.h"
 
 FullOrMergeRestore::FullOrMergeRestore(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::FullOrMergeRestore)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
 }
+
+FullOrMergeRestore::~FullOrMergeRestore() = default;

@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
-#include "ui_FullOrMergeRestore.h"
+#include <memory>
+
+namespace Ui { class FullOrMergeRestore; }
 
 // An empty form; kept for the product's layout, created nowhere.
 class FullOrMergeRestore : public QWidget
@@ -12,9 +14,10 @@ class FullOrMergeRestore : public QWidget
 
 public:
     explicit FullOrMergeRestore(QWidget* parent = nullptr);
+    ~FullOrMergeRestore() override;
 
 private:
-    Ui_FullOrMergeRestore ui;
+    std::unique_ptr<Ui::FullOrMergeRestore> ui;
 };
 
 #endif // FULLORMERGERESTORE_H

@@ -1,4 +1,5 @@
 #include "Full_ParticalRestoreView.h"
+#include "ui_Full_ParticalRestoreView.h"
 
 #include <QMovie>
 
@@ -46,22 +47,23 @@ Full_ParticalRestoreView::Full_ParticalRestoreView(QWidget* parent)
 
 Full_ParticalRestoreView::Full_ParticalRestoreView(RestoreType eType, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::Full_ParticalRestoreView)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
 
     for (const char* file : kIconFiles)
         m_listItemIcons.append(QIcon(ImagePath(file)));
     m_pConnectMovie = new QMovie(ImagePath("Gif/Connect.gif"), QByteArray(), this);
     m_pLoadingMovie = new QMovie(ImagePath("Gif/loading.gif"), QByteArray(), this);
 
-    connect(ui.widget_bottom, &BackAndNextWidget::signalBack, this, &Full_ParticalRestoreView::slotBack);
-    connect(ui.widget_bottom, &BackAndNextWidget::signalPrevAndRestore, this,
+    connect(ui->widget_bottom, &BackAndNextWidget::signalBack, this, &Full_ParticalRestoreView::slotBack);
+    connect(ui->widget_bottom, &BackAndNextWidget::signalPrevAndRestore, this,
             &Full_ParticalRestoreView::slotRestoreNext);
-    connect(ui.widget_bottom, &BackAndNextWidget::signalDiretlyRestore, this,
+    connect(ui->widget_bottom, &BackAndNextWidget::signalDiretlyRestore, this,
             &Full_ParticalRestoreView::slotRestoreNext);
-    connect(ui.btn_connection_help, &QPushButton::clicked, ui.btn_connection_help,
+    connect(ui->btn_connection_help, &QPushButton::clicked, ui->btn_connection_help,
             [] { ShowDeviceConnectionHelp(); }, Qt::DirectConnection);
-    connect(ui.listWidget, &QListWidget::itemChanged, ui.listWidget,
+    connect(ui->listWidget, &QListWidget::itemChanged, ui->listWidget,
             [this](QListWidgetItem* item) { OnItemChanged(item); }, Qt::DirectConnection);
 
     Init(eType);
@@ -73,20 +75,20 @@ void Full_ParticalRestoreView::Init(RestoreType eType)
 {
     m_restoreType = eType;
 
-    ui.widget_bottom->ShowDirectlyRestore();
-    ui.widget_bottom->ShowPreviewRestore();
-    ui.widget_bottom->HideNext();
+    ui->widget_bottom->ShowDirectlyRestore();
+    ui->widget_bottom->ShowPreviewRestore();
+    ui->widget_bottom->HideNext();
 
     ShowLeftSideByType();
 
-    ui.label_FullRestorePic->setPixmap(QPixmap(ImagePath("Salvo/Restore&Device.png")));
-    ui.label_help->setPixmap(QPixmap(ImagePath("Application/help.png")));
+    ui->label_FullRestorePic->setPixmap(QPixmap(ImagePath("Salvo/Restore&Device.png")));
+    ui->label_help->setPixmap(QPixmap(ImagePath("Application/help.png")));
     const QPixmap connectPicture(ImagePath("BackupExport/Connect.png"));
-    ui.label_conn_status->setPixmap(connectPicture);
-    FixToSize(ui.label_conn_status, connectPicture.size());
+    ui->label_conn_status->setPixmap(connectPicture);
+    FixToSize(ui->label_conn_status, connectPicture.size());
 
-    for (int row = 0; row < kListRows && row < ui.listWidget->count(); ++row) {
-        QListWidgetItem* item = ui.listWidget->item(row);
+    for (int row = 0; row < kListRows && row < ui->listWidget->count(); ++row) {
+        QListWidgetItem* item = ui->listWidget->item(row);
         item->setIcon(m_listItemIcons.at(row));
         item->setSizeHint(QSize(360, 41));
     }
@@ -94,9 +96,9 @@ void Full_ParticalRestoreView::Init(RestoreType eType)
     ShowMovie(m_pConnectMovie);
 
     const QFont font = g_skin.GetFontStyle(CSkin::Font_Title14);
-    for (QWidget* w : {static_cast<QWidget*>(ui.label_title), static_cast<QWidget*>(ui.btn_connection_help),
-                       static_cast<QWidget*>(ui.label_remain_space), static_cast<QWidget*>(ui.label_sn),
-                       static_cast<QWidget*>(ui.label_conn_status)})
+    for (QWidget* w : {static_cast<QWidget*>(ui->label_title), static_cast<QWidget*>(ui->btn_connection_help),
+                       static_cast<QWidget*>(ui->label_remain_space), static_cast<QWidget*>(ui->label_sn),
+                       static_cast<QWidget*>(ui->label_conn_status)})
         w->setFont(font);
 
     setStyleSheet(QStringLiteral("QLabel,QListWidget,QRadioButton,QLineEdit {color:#666666;}")
@@ -113,9 +115,9 @@ void Full_ParticalRestoreView::Init(RestoreType eType)
 void Full_ParticalRestoreView::ShowLeftSideByType()
 {
     if (m_restoreType == RESTORE_FULL_BACKUP)
-        ui.stackedWidget->setCurrentIndex(0);
+        ui->stackedWidget->setCurrentIndex(0);
     else if (m_restoreType == RESTORE_PARTIAL_BACKUP)
-        ui.stackedWidget->setCurrentIndex(1);
+        ui->stackedWidget->setCurrentIndex(1);
 }
 
 // Only the animation on show runs.
@@ -123,30 +125,30 @@ void Full_ParticalRestoreView::ShowMovie(QMovie* movie)
 {
     QMovie* other = movie == m_pConnectMovie ? m_pLoadingMovie : m_pConnectMovie;
     other->stop();
-    ui.label_conn_status->setMovie(movie);
+    ui->label_conn_status->setMovie(movie);
     movie->start();
-    FixToSize(ui.label_conn_status, movie->currentPixmap().size());
+    FixToSize(ui->label_conn_status, movie->currentPixmap().size());
 }
 
 void Full_ParticalRestoreView::ShowNoDevice()
 {
-    ui.stackedWidget->setCurrentIndex(0);
+    ui->stackedWidget->setCurrentIndex(0);
     ShowLeftSideByType();
-    ui.label_title->setText(tr("Please Connect Your iOS Device."));
+    ui->label_title->setText(tr("Please Connect Your iOS Device."));
     ShowMovie(m_pConnectMovie);
-    ui.label_remain_space->clear();
-    ui.label_sn->clear();
-    ui.stackedWidget_2->setCurrentWidget(ui.page_3);
-    ui.widget_bottom->SetRestoreButtonsEnabled(false);
+    ui->label_remain_space->clear();
+    ui->label_sn->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_3);
+    ui->widget_bottom->SetRestoreButtonsEnabled(false);
 }
 
 void Full_ParticalRestoreView::ShowDeviceConnecting()
 {
     ShowLeftSideByType();
-    ui.label_title->setText(tr("Connecting Your Device."));
-    ui.label_conn_status->clear();
+    ui->label_title->setText(tr("Connecting Your Device."));
+    ui->label_conn_status->clear();
     ShowMovie(m_pLoadingMovie);
-    ui.stackedWidget_2->setCurrentWidget(ui.page_3);
+    ui->stackedWidget_2->setCurrentWidget(ui->page_3);
 }
 
 // The device name and storage text come from the device: escaped, since
@@ -155,31 +157,31 @@ void Full_ParticalRestoreView::ShowDeviceConnected(const QString& productType, c
                                                    const QString& storage, const QString& serial)
 {
     ShowLeftSideByType();
-    ui.label_title->setText(tr("<font color=red>%1</font>").arg(OneLineText::Safe(name).toHtmlEscaped())
-                            + tr(" has been connected."));
+    ui->label_title->setText(tr("<font color=red>%1</font>").arg(OneLineText::Safe(name).toHtmlEscaped())
+                             + tr(" has been connected."));
     m_pConnectMovie->stop();
     m_pLoadingMovie->stop();
-    ui.label_conn_status->clear();
-    ui.label_conn_status->setStyleSheet(
+    ui->label_conn_status->clear();
+    ui->label_conn_status->setStyleSheet(
         QStringLiteral("QLabel#label_conn_status{background-image:url(\"%1\");color:#2f78fa;}")
             .arg(ImagePath("BackupExport/iphone.png")));
-    ui.label_conn_status->setFixedSize(194, 349);
-    ui.label_conn_status->setText(GetDeviceTypeName(productType));
-    ui.label_remain_space->setText(tr("Available Storage: ")
-                                   + tr("<font color=#4088ff>%1</font>").arg(storage.toHtmlEscaped()));
-    ui.label_sn->setText(tr("Serial Number: ") + OneLineText::Safe(serial));
-    ui.stackedWidget_2->setCurrentWidget(ui.page_4);
-    ui.widget_bottom->SetRestoreButtonsEnabled(true);
+    ui->label_conn_status->setFixedSize(194, 349);
+    ui->label_conn_status->setText(GetDeviceTypeName(productType));
+    ui->label_remain_space->setText(tr("Available Storage: ")
+                                    + tr("<font color=#4088ff>%1</font>").arg(storage.toHtmlEscaped()));
+    ui->label_sn->setText(tr("Serial Number: ") + OneLineText::Safe(serial));
+    ui->stackedWidget_2->setCurrentWidget(ui->page_4);
+    ui->widget_bottom->SetRestoreButtonsEnabled(true);
 }
 
 bool Full_ParticalRestoreView::IsOnlyContactsChecked() const
 {
-    for (int row = 0; row < ui.listWidget->count(); ++row) {
-        const bool checked = ui.listWidget->item(row)->checkState() == Qt::Checked;
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        const bool checked = ui->listWidget->item(row)->checkState() == Qt::Checked;
         if (checked != (row == 0))
             return false;
     }
-    return ui.listWidget->count() > 0;
+    return ui->listWidget->count() > 0;
 }
 
 void Full_ParticalRestoreView::slotBack()
@@ -194,7 +196,7 @@ void Full_ParticalRestoreView::slotRestoreNext()
 
 void Full_ParticalRestoreView::OnItemChanged(QListWidgetItem* item)
 {
-    const int row = ui.listWidget->row(item);
+    const int row = ui->listWidget->row(item);
     if (row >= 0 && row < kListRows) {
         const int index = item->checkState() == Qt::Checked ? row + kCheckedIconOffset : row;
         const QIcon& icon = m_listItemIcons.at(index);
@@ -212,10 +214,10 @@ void Full_ParticalRestoreView::UpdateSelection()
 
 void Full_ParticalRestoreView::BuildSelection()
 {
-    m_selection.bPartialChecked = ui.checkBox_Partical->isChecked();
+    m_selection.bPartialChecked = ui->checkBox_Partical->isChecked();
     m_selection.listCheckedRows.clear();
-    for (int row = 0; row < ui.listWidget->count(); ++row) {
-        if (ui.listWidget->item(row)->checkState() == Qt::Checked)
+    for (int row = 0; row < ui->listWidget->count(); ++row) {
+        if (ui->listWidget->item(row)->checkState() == Qt::Checked)
             m_selection.listCheckedRows.append(row);
     }
     const QStringList paths = CSettingConfig::Instance()->GetValue(QStringLiteral("backup_path")).toStringList();

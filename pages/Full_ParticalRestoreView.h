@@ -7,7 +7,10 @@
 
 #include "RestoreType.h"
 #include "SPartialRestoreSelection.h"
-#include "ui_Full_ParticalRestoreView.h"
+
+#include <memory>
+
+namespace Ui { class Full_ParticalRestoreView; }
 
 class QListWidgetItem;
 class QMovie;
@@ -52,7 +55,7 @@ private:
     void ShowLeftSideByType();
     void ShowMovie(QMovie* movie);
 
-    Ui_Full_ParticalRestoreView ui;
+    std::unique_ptr<Ui::Full_ParticalRestoreView> ui;
     QList<QIcon> m_listItemIcons;
     QMovie* m_pConnectMovie = nullptr;
     QMovie* m_pLoadingMovie = nullptr;

@@ -1,4 +1,5 @@
 #include "RestoreBackupListView.h"
+#include "ui_RestoreBackupListView.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -103,52 +104,55 @@ QTableWidgetItem* MakeCell(const QString& text, Qt::Alignment alignment)
 
 RestoreBackupListView::RestoreBackupListView(int mode, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::RestoreBackupListView)
     , m_nMode(mode)
     , m_deviceTypes(QCoreApplication::applicationDirPath())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     // A QWidget subclass paints its style-sheet background only when asked to.
     setAttribute(Qt::WA_StyledBackground);
     InitStyle();
 
-    connect(ui.widget_bottom, &BackAndNextWidget::signalNext, this, &RestoreBackupListView::slotNextButton);
-    connect(ui.widget_bottom, &BackAndNextWidget::signalBack, this, &RestoreBackupListView::slotBackButton);
-    connect(ui.pushButton_quit, &QPushButton::clicked, this, &RestoreBackupListView::slotQuitLogin);
-    connect(ui.tableWidget_BackupList, &QTableWidget::cellDoubleClicked,
+    connect(ui->widget_bottom, &BackAndNextWidget::signalNext, this, &RestoreBackupListView::slotNextButton);
+    connect(ui->widget_bottom, &BackAndNextWidget::signalBack, this, &RestoreBackupListView::slotBackButton);
+    connect(ui->pushButton_quit, &QPushButton::clicked, this, &RestoreBackupListView::slotQuitLogin);
+    connect(ui->tableWidget_BackupList, &QTableWidget::cellDoubleClicked,
             this, &RestoreBackupListView::slotCellDoubleClicked);
-    connect(ui.label_link, &QLabel::linkActivated, this, &RestoreBackupListView::slotJumpICloudLogin);
+    connect(ui->label_link, &QLabel::linkActivated, this, &RestoreBackupListView::slotJumpICloudLogin);
 
-    ui.tableWidget_BackupList->setMouseTracking(true);
-    SetSlimScrollBarStyle(ui.tableWidget_BackupList->verticalScrollBar());
+    ui->tableWidget_BackupList->setMouseTracking(true);
+    SetSlimScrollBarStyle(ui->tableWidget_BackupList->verticalScrollBar());
 }
+
+RestoreBackupListView::~RestoreBackupListView() = default;
 
 void RestoreBackupListView::InitStyle()
 {
-    ui.label_text->setFont(SkinFont(CSkin::Font_Title14));
-    ui.label_link->setFont(SkinFont(CSkin::Font_Title14));
-    ui.pushButton_quit->setFont(SkinFont(CSkin::Font_Body12));
-    ui.label_text->setAttribute(Qt::WA_TranslucentBackground);
-    ui.label_link->setAttribute(Qt::WA_TranslucentBackground);
-    ui.label_iCloudPic->setAttribute(Qt::WA_TranslucentBackground);
-    ui.widget_bottom->HideBack();
+    ui->label_text->setFont(SkinFont(CSkin::Font_Title14));
+    ui->label_link->setFont(SkinFont(CSkin::Font_Title14));
+    ui->pushButton_quit->setFont(SkinFont(CSkin::Font_Body12));
+    ui->label_text->setAttribute(Qt::WA_TranslucentBackground);
+    ui->label_link->setAttribute(Qt::WA_TranslucentBackground);
+    ui->label_iCloudPic->setAttribute(Qt::WA_TranslucentBackground);
+    ui->widget_bottom->HideBack();
     m_strImagePath = g_skin.GetImagePath();
-    ui.label_iCloudPic->setPixmap(QPixmap(m_strImagePath + QStringLiteral("/Salvo/iCloudPicTest.png")));
+    ui->label_iCloudPic->setPixmap(QPixmap(m_strImagePath + QStringLiteral("/Salvo/iCloudPicTest.png")));
     SetHeaderFont();
 }
 
 void RestoreBackupListView::SetHeaderFont()
 {
-    ui.tableWidget_BackupList->horizontalHeader()->setFont(SkinFont(CSkin::Font_TitleBold14));
+    ui->tableWidget_BackupList->horizontalHeader()->setFont(SkinFont(CSkin::Font_TitleBold14));
 }
 
 void RestoreBackupListView::ClearBackupTable()
 {
-    ui.tableWidget_BackupList->clear();
+    ui->tableWidget_BackupList->clear();
 }
 
 void RestoreBackupListView::InitLocalBackupPage()
 {
-    ui.pushButton_quit->hide();
+    ui->pushButton_quit->hide();
 
     // The drop-down sits over the empty header cell of the first column.
     m_pComboBox = new VLStyleComboBox(this);
@@ -161,10 +165,10 @@ void RestoreBackupListView::InitLocalBackupPage()
     connect(m_pComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged),
             this, &RestoreBackupListView::slotComboBoxClick);
 
-    m_pMovie = new QMovie(m_strImagePath + QStringLiteral("GIF/loadiTunesList.gif"), QByteArray(), ui.label_gif);
-    ui.label_gif->setMovie(m_pMovie);
+    m_pMovie = new QMovie(m_strImagePath + QStringLiteral("GIF/loadiTunesList.gif"), QByteArray(), ui->label_gif);
+    ui->label_gif->setMovie(m_pMovie);
 
-    ui.tableWidget_BackupList->setIconSize(QSize(59, 24));
+    ui->tableWidget_BackupList->setIconSize(QSize(59, 24));
     SetUpColumns(QStringList{QString(), tr("Name"), tr("Device Details"), tr("Time"), tr("Size"), tr("Source")});
     SetHeaderFont();
 
@@ -175,16 +179,16 @@ void RestoreBackupListView::InitLocalBackupPage()
 
 void RestoreBackupListView::InitICloudBackupPage()
 {
-    ui.label_gif->hide();
-    ui.pushButton_quit->show();
-    ui.pushButton_quit->setStyleSheet(QStringLiteral(
+    ui->label_gif->hide();
+    ui->pushButton_quit->show();
+    ui->pushButton_quit->setStyleSheet(QStringLiteral(
         "QPushButton{text-align:left;border:0px;}QPushButton:hover{text-decoration:underline;}"
         "QPushButton:pressed{border:0px;}background-color:transparent;color: rgb(47, 120, 250);border:0px;"));
-    QPalette palette = ui.pushButton_quit->palette();
+    QPalette palette = ui->pushButton_quit->palette();
     palette.setColor(QPalette::All, QPalette::ButtonText, QColor(47, 120, 250));
-    ui.pushButton_quit->setPalette(palette);
+    ui->pushButton_quit->setPalette(palette);
 
-    ui.label_text->setText(tr("Choose an iCloud backup from the list:"));
+    ui->label_text->setText(tr("Choose an iCloud backup from the list:"));
 
     SetUpColumns(QStringList{tr("Name"), tr("Device Details"), tr("Time"), tr("Size"), QStringLiteral("id")});
 
@@ -196,7 +200,7 @@ void RestoreBackupListView::InitICloudBackupPage()
 void RestoreBackupListView::SetUpColumns(const QStringList& labels)
 {
     // Five empty rows until the list arrives; the last column holds the row id.
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     table->setColumnCount(labels.size());
     table->setRowCount(5);
     for (int row = 0; row < table->rowCount(); ++row)
@@ -209,16 +213,16 @@ void RestoreBackupListView::SetUpColumns(const QStringList& labels)
 
 void RestoreBackupListView::RemoveAllRows()
 {
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     for (int row = table->rowCount() - 1; row >= 0; --row)
         table->removeRow(row);
 }
 
 void RestoreBackupListView::ResetLocalBackupPage()
 {
-    ui.label_text->setText(tr("Loading backup files..."));
-    ui.label_gif->show();
-    ui.widget_bottom->SetNextDisabled(true);
+    ui->label_text->setText(tr("Loading backup files..."));
+    ui->label_gif->show();
+    ui->widget_bottom->SetNextDisabled(true);
     if (m_pMovie)
         m_pMovie->start();
     m_bLoaded = false;
@@ -245,8 +249,8 @@ void RestoreBackupListView::ClearICloudBackupRows()
 void RestoreBackupListView::SetAccountText(const QString& text)
 {
     // The Apple ID comes from the user; never let it be read as markup.
-    ui.label_link->setTextFormat(Qt::PlainText);
-    ui.label_link->setText(text);
+    ui->label_link->setTextFormat(Qt::PlainText);
+    ui->label_link->setText(text);
 }
 
 SBackupListItem RestoreBackupListView::MakeItem(ICoreDataEntry* pEntry) const
@@ -266,7 +270,7 @@ SBackupListItem RestoreBackupListView::MakeItem(ICoreDataEntry* pEntry) const
 
 void RestoreBackupListView::PrepareRow(int nRow)
 {
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     if (nRow >= table->rowCount())
         table->insertRow(nRow);
     table->setRowHeight(nRow, kRowHeight);
@@ -274,7 +278,7 @@ void RestoreBackupListView::PrepareRow(int nRow)
 
 void RestoreBackupListView::FillLocalRow(int nRow, const SBackupListItem& item, bool bToolTip)
 {
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     QTableWidgetItem* typeCell = MakeCell(item.strBackupTypeName, Qt::AlignLeft | Qt::AlignVCenter);
     typeCell->setIcon(TypeIcon(item.strIconPath));
     if (bToolTip)
@@ -291,7 +295,7 @@ void RestoreBackupListView::FillDetailCells(int nRow, int nFirstColumn, const SB
                             OrUnknown(item.strVersion) + QLatin1Char('(') + item.strModelName + QLatin1Char(')'),
                             DateText(item.strDate), item.strSize, QString::number(item.nId)};
     for (int i = 0; i < texts.size(); ++i)
-        ui.tableWidget_BackupList->setItem(nRow, nFirstColumn + i, MakeCell(texts.at(i), Qt::AlignCenter));
+        ui->tableWidget_BackupList->setItem(nRow, nFirstColumn + i, MakeCell(texts.at(i), Qt::AlignCenter));
 }
 
 void RestoreBackupListView::AddLocalBackupRow(ICoreDataEntry* pEntry)
@@ -304,7 +308,7 @@ void RestoreBackupListView::AddLocalBackupRow(ICoreDataEntry* pEntry)
     const int type = pEntry->GetBackupType();
     item.strBackupTypeName = BackupTypeName(type);
     item.strIconPath = m_strImagePath + BackupTypeIcon(type, item.bEncrypted);
-    qCDebug(lcSalvoPages) << "iTunesDevice.strBackupTypeName" << item.strBackupTypeName;
+    qCDebug(lcSalvoPages) << "local backup listed:" << item.strBackupTypeName;
 
     HoldUpdatesUntilIdle();
     m_iTunesBackupList.append(item);
@@ -331,11 +335,11 @@ void RestoreBackupListView::AddICloudBackupRow(ICoreDataEntry* pEntry)
 
 void RestoreBackupListView::ShowLocalListLoaded()
 {
-    ui.widget_bottom->SetNextDisabled(false);
+    ui->widget_bottom->SetNextDisabled(false);
     if (m_pMovie)
         m_pMovie->stop();
-    ui.label_gif->hide();
-    ui.label_text->setText(tr("Choose a backup to restore:"));
+    ui->label_gif->hide();
+    ui->label_text->setText(tr("Choose a backup to restore:"));
 
     // The drop-down is filled quietly and the rows then shown for its source
     // once, not once for its clearing and again for its first item.
@@ -347,7 +351,7 @@ void RestoreBackupListView::ShowLocalListLoaded()
     if (!m_iTunesBackupList.isEmpty()) {
         sources << tr("Backups");
         for (const SBackupListItem& item : qAsConst(m_iTunesBackupList)) {
-            qCDebug(lcSalvoPages) << "m_iTunesBackupList.at(i).strBackupTypeName" << item.strBackupTypeName;
+            qCDebug(lcSalvoPages) << "backup type read for the source list:" << item.strBackupTypeName;
             QString source;
             if (item.strBackupTypeName == QLatin1String(kFullBackupName))
                 source = QString::fromLatin1(kVelmoraSource);
@@ -360,7 +364,7 @@ void RestoreBackupListView::ShowLocalListLoaded()
         }
     }
 
-    ui.widget_bottom->SetNextDisabled(m_iTunesBackupList.isEmpty());
+    ui->widget_bottom->SetNextDisabled(m_iTunesBackupList.isEmpty());
     if (m_pComboBox) {
         m_pComboBox->AddItems(sources);
         // Outside every layout, so it has to take the width of its longest source itself.
@@ -372,7 +376,7 @@ void RestoreBackupListView::ShowLocalListLoaded()
 
 void RestoreBackupListView::ShowICloudListLoaded()
 {
-    ui.widget_bottom->SetNextDisabled(m_iCloudBackupList.isEmpty());
+    ui->widget_bottom->SetNextDisabled(m_iCloudBackupList.isEmpty());
     m_bLoaded = true;
 }
 
@@ -380,7 +384,7 @@ void RestoreBackupListView::slotComboBoxClick(int /*nIndex*/)
 {
     SetHeaderFont();
     const QString source = m_pComboBox ? m_pComboBox->currentText() : QString();
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     for (int i = 0; i < m_iTunesBackupList.size(); ++i) {
         const SBackupListItem& item = m_iTunesBackupList.at(i);
         const QString& name = item.strBackupTypeName;
@@ -408,12 +412,12 @@ void RestoreBackupListView::slotComboBoxClick(int /*nIndex*/)
 
 void RestoreBackupListView::ChooseRow(int nRow)
 {
-    ui.tableWidget_BackupList->setCurrentCell(nRow, 0);
+    ui->tableWidget_BackupList->setCurrentCell(nRow, 0);
 }
 
 void RestoreBackupListView::SelectDefaultRow(int /*nRow*/)
 {
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (!table->isRowHidden(row)) {
             ChooseRow(row);
@@ -424,7 +428,7 @@ void RestoreBackupListView::SelectDefaultRow(int /*nRow*/)
 
 int RestoreBackupListView::GetCurrentRow() const
 {
-    return ui.tableWidget_BackupList->currentRow();
+    return ui->tableWidget_BackupList->currentRow();
 }
 
 bool RestoreBackupListView::IsBackupEncrypted(int nId) const
@@ -458,7 +462,7 @@ void RestoreBackupListView::HoldUpdatesUntilIdle()
 {
     // The core may hand over thousands of entries in one go: the table is
     // laid out and painted once when the burst is over, not once per row.
-    QTableWidget* table = ui.tableWidget_BackupList;
+    QTableWidget* table = ui->tableWidget_BackupList;
     if (!table->updatesEnabled())
         return;
     table->setUpdatesEnabled(false);
@@ -502,7 +506,7 @@ void RestoreBackupListView::ChooseBackup(int nRow)
     // The id cell decides; an id outside the list (a cell left from an
     // earlier list) must never index it.
     const bool bLocal = m_nMode == int(SE_BackupListMode::Local);
-    const QTableWidgetItem* idCell = ui.tableWidget_BackupList->item(nRow, bLocal ? kLocalIdColumn : kICloudIdColumn);
+    const QTableWidgetItem* idCell = ui->tableWidget_BackupList->item(nRow, bLocal ? kLocalIdColumn : kICloudIdColumn);
     if (!idCell)
         return;
     bool bOk = false;
@@ -521,7 +525,7 @@ void RestoreBackupListView::ChooseBackup(int nRow)
 
 void RestoreBackupListView::slotNextButton()
 {
-    const QTableWidgetItem* current = ui.tableWidget_BackupList->currentItem();
+    const QTableWidgetItem* current = ui->tableWidget_BackupList->currentItem();
     if (current)
         ChooseBackup(current->row());
 }

@@ -10,7 +10,10 @@
 
 #include "RestoreType.h"
 #include "SBackupListItem.h"
-#include "ui_RestoreBackupListView.h"
+
+#include <memory>
+
+namespace Ui { class RestoreBackupListView; }
 
 class ICoreDataEntry;
 class QMovie;
@@ -24,6 +27,7 @@ class RestoreBackupListView : public QWidget
 
 public:
     RestoreBackupListView(int mode, QWidget* parent = nullptr);
+    ~RestoreBackupListView() override;
 
     virtual void ClearBackupTable();
 
@@ -76,7 +80,7 @@ private:
     QIcon TypeIcon(const QString& path);
     void HoldUpdatesUntilIdle();
 
-    Ui_RestoreBackupListView ui;
+    std::unique_ptr<Ui::RestoreBackupListView> ui;
     VLStyleComboBox* m_pComboBox = nullptr;
     QVector<SBackupListItem> m_iTunesBackupList;
     QVector<SBackupListItem> m_iCloudBackupList;

@@ -1,21 +1,25 @@
 #include "RestoreFullBackupGuideView.h"
+#include "ui_RestoreFullBackupGuideView.h"
 
 #include "CSkin.h"
 
 RestoreFullBackupGuideView::RestoreFullBackupGuideView(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::RestoreFullBackupGuideView)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     Init();
 
-    connect(ui.widget_bottom, &BackAndNextWidget::signalBack, this, &RestoreFullBackupGuideView::slotBack);
-    connect(ui.widget_fullRestore, &QToolButton::clicked, this, &RestoreFullBackupGuideView::slotFullRestore);
-    connect(ui.widget_partialRestore, &QToolButton::clicked, this, &RestoreFullBackupGuideView::slotPartialRestore);
+    connect(ui->widget_bottom, &BackAndNextWidget::signalBack, this, &RestoreFullBackupGuideView::slotBack);
+    connect(ui->widget_fullRestore, &QToolButton::clicked, this, &RestoreFullBackupGuideView::slotFullRestore);
+    connect(ui->widget_partialRestore, &QToolButton::clicked, this, &RestoreFullBackupGuideView::slotPartialRestore);
 }
+
+RestoreFullBackupGuideView::~RestoreFullBackupGuideView() = default;
 
 void RestoreFullBackupGuideView::Init()
 {
-    ui.widget_bottom->HideNext();
+    ui->widget_bottom->HideNext();
     const QFont font = g_skin.GetFontStyle(CSkin::Font_Large16);
     const QString images = g_skin.GetImagePath();
     struct Tile {
@@ -26,9 +30,9 @@ void RestoreFullBackupGuideView::Init()
         QString description;
     };
     const Tile tiles[] = {
-        {ui.widget_fullRestore, "Salvo/Restore_full_backup-df.png", "Salvo/Restore_full_backup-ho.png",
+        {ui->widget_fullRestore, "Salvo/Restore_full_backup-df.png", "Salvo/Restore_full_backup-ho.png",
          tr("Restore Full Backup"), tr("Restore all data and settings in backup.")},
-        {ui.widget_partialRestore, "Salvo/Restore_partial_backup-df.png", "Salvo/Restore_partial_backup-ho.png",
+        {ui->widget_partialRestore, "Salvo/Restore_partial_backup-df.png", "Salvo/Restore_partial_backup-ho.png",
          tr("Restore Partial Backup"), tr("Selectively restore data you need from the backup.")},
     };
     for (const Tile& tile : tiles) {

@@ -4,7 +4,10 @@
 #include <QWidget>
 
 #include "RestoreType.h"
-#include "ui_RestoreFullBackupGuideView.h"
+
+#include <memory>
+
+namespace Ui { class RestoreFullBackupGuideView; }
 
 // The choice between restoring a whole-device backup in full or in part.
 class RestoreFullBackupGuideView : public QWidget
@@ -13,6 +16,7 @@ class RestoreFullBackupGuideView : public QWidget
 
 public:
     explicit RestoreFullBackupGuideView(QWidget* parent = nullptr);
+    ~RestoreFullBackupGuideView() override;
 
     // The device refresh reaches every page; this one shows no device.
     void SetConnectText(const QString& text);
@@ -35,7 +39,7 @@ private slots:
 private:
     void Init();
 
-    Ui_RestoreFullBackupGuideView ui;
+    std::unique_ptr<Ui::RestoreFullBackupGuideView> ui;
 };
 
 #endif // RESTOREFULLBACKUPGUIDEVIEW_H

@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
-#include "ui_iPhoneInformationView.h"
+#include <memory>
+
+namespace Ui { class iPhoneInformationView; }
 
 class QMovie;
 
@@ -15,6 +17,7 @@ class iPhoneInformationView : public QWidget
 
 public:
     explicit iPhoneInformationView(QWidget* parent = nullptr);
+    ~iPhoneInformationView() override;
 
     void SetImage(const QString& path);
     void PlayMovie(const QString& path);
@@ -44,7 +47,7 @@ private:
     void ReleaseMovie();
     void SetCapacityVisible(bool visible);
 
-    Ui_iPhoneInformationView ui;
+    std::unique_ptr<Ui::iPhoneInformationView> ui;
     QMovie* m_pMovie = nullptr;
 };
 

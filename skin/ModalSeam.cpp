@@ -1,6 +1,7 @@
 #include "ModalSeam.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QList>
 
 #include "VLMessageBox.h"
@@ -26,8 +27,11 @@ int ModalSeam::exec(QDialog* dialog)
     if (!dialog)
         return 0;
     VLMessageBox* box = qobject_cast<VLMessageBox*>(dialog);
-    if (box)
-        noteShown(box->ui.label->text());
+    if (box) {
+        // The text as the box shows it, read from its label.
+        const QLabel* label = box->findChild<QLabel*>(QStringLiteral("label"));
+        noteShown(label ? label->text() : QString());
+    }
     if (!Answers().isEmpty()) {
         const int answer = Answers().takeFirst();
         if (box) {

@@ -3,7 +3,10 @@
 
 #include "CSkin.h"
 #include "VLStyleDialog.h"
-#include "ui_VLMessageBox.h"
+
+#include <memory>
+
+namespace Ui { class VLMessageBox; }
 
 // The module's notice and question box. Buttons by flags; the answer is the
 // flag of the pressed button, 0 when closed any other way.
@@ -19,6 +22,7 @@ public:
     };
 
     VLMessageBox(const QString& text, const QString& title, int buttons, QWidget* parent = nullptr);
+    ~VLMessageBox() override;
 
     int GetResult();
     void SetButtonTexts(QString yes, QString no, QString ok, QString cancel);
@@ -46,7 +50,7 @@ private:
     QString m_text;
     int m_buttons = 0;
     int m_result = 0;
-    Ui_VLMessageBox ui;
+    std::unique_ptr<Ui::VLMessageBox> ui;
 };
 
 #endif // VLMESSAGEBOX_H

@@ -3,7 +3,9 @@
 
 #include <QWidget>
 
-#include "ui_VLStyleCheckBox.h"
+#include <memory>
+
+namespace Ui { class VLStyleCheckBox; }
 
 // Picture box, optional icon and optional word-wrapped text in one row.
 class VLStyleCheckBox : public QWidget
@@ -11,6 +13,7 @@ class VLStyleCheckBox : public QWidget
     Q_OBJECT
 public:
     explicit VLStyleCheckBox(QWidget* parent = nullptr);
+    ~VLStyleCheckBox() override;
 
     void SetText(const QString& text);
     void SetIcon(const QString& path);
@@ -36,7 +39,7 @@ public slots:
     void slotClickedId(bool checked);
 
 private:
-    Ui_VLStyleCheckBox ui;
+    std::unique_ptr<Ui::VLStyleCheckBox> ui;
     int m_id = 0;
     bool m_useId = false;
 };

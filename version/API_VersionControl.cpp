@@ -202,7 +202,7 @@ bool API_VersionControl::ReadInstallFile(char16_t* pszInstallFile)
         QString name = VersionText::ToString(found.szCurrProductName, TEXT_UNITS);
         if (SelectProductNumber(reinterpret_cast<char16_t*>(name.data())) < 0)
             continue;
-        qCDebug(lcSalvoVersion, "IVT:wcscmp() Done");
+        qCDebug(lcSalvoVersion) << "install file trailer found for" << name;
         // A trailer without a whole menu table before it is a cut file:
         // keep what we hold rather than half a table.
         const int tableSize = qBound(0, m_nDataSize, MENU_TABLE_SIZE);

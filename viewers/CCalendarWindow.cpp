@@ -1,4 +1,5 @@
 #include "CCalendarWindow.h"
+#include "ui_CCalendarWindow.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 
 CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CCalendarWindow)
     , m_pApp(pApp)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
@@ -26,12 +28,12 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
               return pEvent && MatchEvent(pEvent, strFilter);
           })
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     const int nCount = int(qMin<quint64>(pApp->GetRecordCount(), INT_MAX));
     m_vecEvents.resize(nCount);
     m_bitsTaken.resize(nCount);
     InitStyle();
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     m_rows = RecordRowWindow(list);
     m_rows.SetRows(RecordRows<CMessageListWindowLeft>([this] { return m_vecEvents.size(); }, EventAt(),
         [this, list](IDataCalendarEvent* pEvent, int row) {
@@ -51,7 +53,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
         },
         [this](int) { --m_nCreatedRows; }));
     FillEventList(QString());
-    ui.TableMessageList->selectRow(0);
+    ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(m_vecEvents.size());
 }
 
@@ -73,7 +75,7 @@ void* CCalendarWindow::GetWindowHandle()
 
 void CCalendarWindow::SetListFocus()
 {
-    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+    ui->TableMessageList->setFocus(Qt::MouseFocusReason);
 }
 
 void CCalendarWindow::SetSelectState(qint64 nState)
@@ -108,17 +110,17 @@ void CCalendarWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulo
 
 void CCalendarWindow::InitStyle()
 {
-    ui.LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
-    ui.WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
-    ui.LabelFestival->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    ui.LabelStartTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.LabelEndTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.LabelNote->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.WidgetMessageDetail->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui->LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
+    ui->LabelFestival->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui->LabelStartTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->LabelEndTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->LabelNote->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->WidgetMessageDetail->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
 
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
@@ -133,12 +135,12 @@ void CCalendarWindow::InitStyle()
     list->horizontalHeader()->setSectionsClickable(false);
     SetRecordTableStyle(list);
     SetSlimScrollBarStyle(list->verticalScrollBar());
-    SetNarrowScrollBarStyle(ui.scrollArea_Note->verticalScrollBar());
-    SetBottomLineStyle(ui.FrameTitle);
-    SetPlainLineEditStyle(ui.LineEditSearch);
+    SetNarrowScrollBarStyle(ui->scrollArea_Note->verticalScrollBar());
+    SetBottomLineStyle(ui->FrameTitle);
+    SetPlainLineEditStyle(ui->LineEditSearch);
     list->setRowCount(m_vecEvents.size());
 
-    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CCalendarWindow::Slot_SerachInput);
+    connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CCalendarWindow::Slot_SerachInput);
     connect(list, &QTableWidget::cellClicked, this, &CCalendarWindow::Slot_TableWidgetClick);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CCalendarWindow::Slot_ScrollList);
     connect(this, &CCalendarWindow::Signal_MessageCallBack, this, &CCalendarWindow::Slot_MessageCallBack);
@@ -166,26 +168,26 @@ void CCalendarWindow::ShowEventDetail(IDataCalendarEvent* pEvent)
         SetDetailVisible(false);
         return;
     }
-    SetElidedText(ui.LabelFestival, RecordText::RowName(pEvent->GetTitle()), 200);
-    ui.LabelStartTimeText->setText(OneLineText::Safe(pEvent->GetStartTime()));
-    ui.LabelEndTimeText->setText(OneLineText::Safe(pEvent->GetEndTime()));
+    SetElidedText(ui->LabelFestival, RecordText::RowName(pEvent->GetTitle()), 200);
+    ui->LabelStartTimeText->setText(OneLineText::Safe(pEvent->GetStartTime()));
+    ui->LabelEndTimeText->setText(OneLineText::Safe(pEvent->GetEndTime()));
     // A long note scrolls, and wraps inside its links; each event starts at its top.
-    ui.WidgetMessageDetail->setText(RecordText::BreakableWords(pEvent->GetNote()));
-    ui.scrollArea_Note->verticalScrollBar()->setValue(0);
+    ui->WidgetMessageDetail->setText(RecordText::BreakableWords(pEvent->GetNote()));
+    ui->scrollArea_Note->verticalScrollBar()->setValue(0);
     SetDetailVisible(true);
 }
 
 void CCalendarWindow::SetDetailVisible(bool bVisible)
 {
-    ui.LabelFestival->setVisible(bVisible);
-    ui.LabelStartTimeText->setVisible(bVisible);
-    ui.LabelEndTimeText->setVisible(bVisible);
-    ui.WidgetMessageDetail->setVisible(bVisible);
+    ui->LabelFestival->setVisible(bVisible);
+    ui->LabelStartTimeText->setVisible(bVisible);
+    ui->LabelEndTimeText->setVisible(bVisible);
+    ui->WidgetMessageDetail->setVisible(bVisible);
 }
 
 void CCalendarWindow::FillEventList(QString strFilter)
 {
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     list->setRowCount(m_vecEvents.size());
     const bool bAnyMatch = m_rows.Fill(
         strFilter, m_filter.Matches(m_vecEvents.size(), strFilter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
@@ -212,7 +214,7 @@ void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
 
 void CCalendarWindow::Slot_ScrollList(int)
 {
-    FillEventList(ui.LineEditSearch->text());
+    FillEventList(ui->LineEditSearch->text());
 }
 
 void CCalendarWindow::Slot_AllSelect(bool bSelect)
@@ -237,7 +239,7 @@ IDataCalendarEvent* CCalendarWindow::Event(int nRow) const
 void CCalendarWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (IsRowStepKey(event)) {
-        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        Slot_TableWidgetClick(ui->TableMessageList->currentRow(), 0);
         return;
     }
     QWidget::keyReleaseEvent(event);

@@ -4,13 +4,15 @@
 #include <QBitArray>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <QWidget>
 
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
-#include "ui_CCalendarWindow.h"
+
+namespace Ui { class CCalendarWindow; }
 
 class IDataApplication;
 class IDataCalendarEvent;
@@ -64,7 +66,7 @@ private:
     // The texts a search looks in.
     static void SearchTexts(IDataCalendarEvent* pEvent, const RecordFilterIndex::Add& add);
 
-    Ui_CCalendarWindow ui;
+    std::unique_ptr<Ui::CCalendarWindow> ui;
     // Taken from the core once per record, when it is first needed.
     mutable QVector<IDataCalendarEvent*> m_vecEvents;
     mutable QBitArray m_bitsTaken;

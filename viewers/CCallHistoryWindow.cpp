@@ -76,7 +76,6 @@ CCallHistoryWindow::~CCallHistoryWindow()
 {
     UnregisterHandle();
     m_rows.ReleaseAll();
-    delete ui;
 }
 
 QWidget* CCallHistoryWindow::GetWidget()

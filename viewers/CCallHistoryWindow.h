@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "RecordFilterIndex.h"
@@ -12,9 +13,7 @@
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
 
-namespace Ui {
-class CCallHistoryWindow;
-}
+namespace Ui { class CCallHistoryWindow; }
 
 class CMessageCallHistoryBox;
 class IDataApplication;
@@ -96,7 +95,7 @@ private:
     void PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
     void FillRecords(SE_ApplicationType type, const QString& filter);
 
-    Ui::CCallHistoryWindow* ui;
+    std::unique_ptr<Ui::CCallHistoryWindow> ui;
     SE_ApplicationType m_eType;
     QString m_strImagePath;
     int m_nCreatedRows = 0;

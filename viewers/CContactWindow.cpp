@@ -1,4 +1,5 @@
 #include "CContactWindow.h"
+#include "ui_CContactWindow.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ constexpr int kListMinWidth = 180;
 
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CContactWindow)
     , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
@@ -36,7 +38,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
               return pContact && MatchContact(pContact, strFilter);
           })
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     m_pApp = pApp;
     const int nCount = int(qMin<quint64>(pApp->GetRecordCount(), INT_MAX));
     m_vecContacts.resize(nCount);
@@ -45,7 +47,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     m_strImagePath = g_skin.GetImagePath();
     m_strDefaultAvatar40 = m_strImagePath + QStringLiteral("/AppImages/DefaultAvatar_40x40.png");
     InitStyle();
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     m_rows = RecordRowWindow(list);
     m_rows.SetRows(RecordRows<CMessageContactBox>([this] { return m_vecContacts.size(); }, ContactAt(),
         [this, list](IDataContact* pContact, int row) {
@@ -64,8 +66,8 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
         },
         [this](int) { --m_nCreatedRows; }));
     FillContactList(QString());
-    ui.TableMessageList->selectRow(0);
-    ui.LabelPhoneText->adjustSize();
+    ui->TableMessageList->selectRow(0);
+    ui->LabelPhoneText->adjustSize();
     m_filter.FoldAhead(m_vecContacts.size());
 }
 
@@ -87,7 +89,7 @@ void* CContactWindow::GetWindowHandle()
 
 void CContactWindow::SetListFocus()
 {
-    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+    ui->TableMessageList->setFocus(Qt::MouseFocusReason);
 }
 
 void CContactWindow::SetSelectState(qint64 nState)
@@ -141,16 +143,16 @@ IDataContact* CContactWindow::Contact(int nRow) const
 
 void CContactWindow::InitStyle()
 {
-    ui.LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
-    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
-    SetPlainLineEditStyle(ui.LineEditSearch);
-    ui.WidgetSearch->SetBackgroundImage(m_strImagePath + QStringLiteral("/Prism/SearchDefault.png"));
-    SetBottomLineStyle(ui.FrameTitle);
-    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    ui.LabelHeadPortrait->SetShape(1);
+    ui->LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui->LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    SetPlainLineEditStyle(ui->LineEditSearch);
+    ui->WidgetSearch->SetBackgroundImage(m_strImagePath + QStringLiteral("/Prism/SearchDefault.png"));
+    SetBottomLineStyle(ui->FrameTitle);
+    ui->LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui->LabelHeadPortrait->SetShape(1);
 
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     list->horizontalHeader()->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
@@ -167,10 +169,10 @@ void CContactWindow::InitStyle()
     list->setItemDelegate(delegate);
     SetRecordTableStyle(list);
     SetSlimScrollBarStyle(list->verticalScrollBar());
-    SetSlimScrollBarStyle(ui.scrollArea_Phone->verticalScrollBar());
-    SetSlimScrollBarStyle(ui.scrollArea_Email->verticalScrollBar());
+    SetSlimScrollBarStyle(ui->scrollArea_Phone->verticalScrollBar());
+    SetSlimScrollBarStyle(ui->scrollArea_Email->verticalScrollBar());
 
-    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CContactWindow::Slot_SerachInput);
+    connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CContactWindow::Slot_SerachInput);
     connect(list, &QTableWidget::cellClicked, this, &CContactWindow::Slot_TableWidgetClick);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CContactWindow::Slot_ScrollList);
     connect(this, &CContactWindow::Signal_MessageCallBack, this, &CContactWindow::Slot_MessageCallBack);
@@ -228,28 +230,28 @@ void CContactWindow::ShowContactDetail(IDataContact* pContact)
     const RecordPicture::Soon soon = RecordPicture::ReadSoon(
         pContact->GetHeadImagePath(), RecordPicture::Exactly(QSize(40, 40)), this, [this, serial](const QImage& image) {
             if (!image.isNull() && serial == m_nPortraitSerial)
-                ui.LabelHeadPortrait->setPixmap(QPixmap::fromImage(image));
+                ui->LabelHeadPortrait->setPixmap(QPixmap::fromImage(image));
         });
     QPixmap portrait = QPixmap::fromImage(soon.image);
     if (portrait.isNull())
         portrait = ScaledSkinPicture(m_strDefaultAvatar40, QSize(40, 40));
-    ui.LabelHeadPortrait->setPixmap(portrait);
-    SetElidedText(ui.LabelName, strName, 140);
+    ui->LabelHeadPortrait->setPixmap(portrait);
+    SetElidedText(ui->LabelName, strName, 140);
 
     m_nWrapWidth = 195;
     // The lists grow with their text and scroll; each contact starts at the top.
-    ui.scrollArea_Phone->verticalScrollBar()->setValue(0);
-    ui.scrollArea_Email->verticalScrollBar()->setValue(0);
-    ui.LabelPhoneText->setWordWrap(false);
-    ui.LabelPhoneText->setText(InsertLineBreaks(strPhones));
-    ui.horizontalLayout_2->setSizeConstraint(QLayout::SetFixedSize);
-    ui.LabelEmailText->setWordWrap(false);
-    ui.LabelEmailText->setText(InsertLineBreaks(strEmails));
-    FitListWidth(ui.scrollArea_Phone, ui.LabelPhoneText);
-    FitListWidth(ui.scrollArea_Email, ui.LabelEmailText);
+    ui->scrollArea_Phone->verticalScrollBar()->setValue(0);
+    ui->scrollArea_Email->verticalScrollBar()->setValue(0);
+    ui->LabelPhoneText->setWordWrap(false);
+    ui->LabelPhoneText->setText(InsertLineBreaks(strPhones));
+    ui->horizontalLayout_2->setSizeConstraint(QLayout::SetFixedSize);
+    ui->LabelEmailText->setWordWrap(false);
+    ui->LabelEmailText->setText(InsertLineBreaks(strEmails));
+    FitListWidth(ui->scrollArea_Phone, ui->LabelPhoneText);
+    FitListWidth(ui->scrollArea_Email, ui->LabelEmailText);
     SetDetailVisible(true);
-    ui.LabelEmail->setVisible(bHasEmail);
-    ui.LabelEmailText->setVisible(bHasEmail);
+    ui->LabelEmail->setVisible(bHasEmail);
+    ui->LabelEmailText->setVisible(bHasEmail);
 }
 
 void CContactWindow::FitListWidth(QScrollArea* pArea, QLabel* pText)
@@ -262,16 +264,16 @@ void CContactWindow::FitListWidth(QScrollArea* pArea, QLabel* pText)
 
 void CContactWindow::SetDetailVisible(bool bVisible)
 {
-    for (QWidget* pWidget : {static_cast<QWidget*>(ui.LabelHeadPortrait), static_cast<QWidget*>(ui.LabelName),
-                             static_cast<QWidget*>(ui.LabelPhone), static_cast<QWidget*>(ui.LabelPhoneText),
-                             static_cast<QWidget*>(ui.LabelEmail), static_cast<QWidget*>(ui.LabelEmailText)})
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui->LabelHeadPortrait), static_cast<QWidget*>(ui->LabelName),
+                             static_cast<QWidget*>(ui->LabelPhone), static_cast<QWidget*>(ui->LabelPhoneText),
+                             static_cast<QWidget*>(ui->LabelEmail), static_cast<QWidget*>(ui->LabelEmailText)})
         pWidget->setVisible(bVisible);
-    ui.WidgetDetail->repaint();
+    ui->WidgetDetail->repaint();
 }
 
 void CContactWindow::FillContactList(QString strFilter)
 {
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     list->setRowCount(m_vecContacts.size());
     const bool bAnyMatch = m_rows.Fill(
         strFilter,
@@ -303,7 +305,7 @@ void CContactWindow::Slot_ScrollList(int)
     // While some contact has no row widget (rows far from the view give
     // theirs back).
     if (m_nCreatedRows < m_vecContacts.size())
-        FillContactList(ui.LineEditSearch->text());
+        FillContactList(ui->LineEditSearch->text());
 }
 
 void CContactWindow::Slot_AllSelect(bool)
@@ -331,7 +333,7 @@ QString CContactWindow::InsertLineBreaks(QString strText)
 void CContactWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (IsRowStepKey(event)) {
-        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        Slot_TableWidgetClick(ui->TableMessageList->currentRow(), 0);
         return;
     }
     QWidget::keyReleaseEvent(event);

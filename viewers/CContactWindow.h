@@ -5,16 +5,20 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <QWidget>
 
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
-#include "ui_CContactWindow.h"
+
+namespace Ui { class CContactWindow; }
 
 class IDataApplication;
 class IDataContact;
+class QLabel;
+class QScrollArea;
 
 // Preview of the contacts of a scan: a searchable list of contact rows and
 // the clicked contact's portrait, name, phone numbers and e-mail addresses.
@@ -74,7 +78,7 @@ private:
     // The texts a search looks in.
     static void SearchTexts(IDataContact* pContact, const RecordFilterIndex::Add& add);
 
-    Ui_CContactWindow ui;
+    std::unique_ptr<Ui::CContactWindow> ui;
     // Taken from the core once per record, when it is first needed.
     mutable QVector<IDataContact*> m_vecContacts;
     mutable QBitArray m_bitsTaken;

@@ -33,10 +33,7 @@ CMessageCallHistoryBox::CMessageCallHistoryBox(QWidget* parent)
     SetChecked(true);
 }
 
-CMessageCallHistoryBox::~CMessageCallHistoryBox()
-{
-    delete ui;
-}
+CMessageCallHistoryBox::~CMessageCallHistoryBox() = default;
 
 void CMessageCallHistoryBox::Init()
 {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-namespace Ui {
-class CMessageCallHistoryBox;
-}
+#include <memory>
+
+namespace Ui { class CMessageCallHistoryBox; }
 
 class IDataCallRecord;
 struct SViberCallRecord;
@@ -48,7 +48,7 @@ private:
     void ShowName(QString text);
     int ElideWidth() const;
 
-    Ui::CMessageCallHistoryBox* ui;
+    std::unique_ptr<Ui::CMessageCallHistoryBox> ui;
     QString m_strImagePath;
     QString m_strSelectImage;
     QString m_strUnselectImage;

@@ -1,4 +1,5 @@
 #include "CMessageContactBox.h"
+#include "ui_CMessageContactBox.h"
 
 #include <QPixmap>
 
@@ -13,35 +14,38 @@
 
 CMessageContactBox::CMessageContactBox(bool bHideCheck, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CMessageContactBox)
 {
-    ui.setupUi(this);
-    ui.LabelName->clear();
-    ui.LabelDelete->clear();
+    ui->setupUi(this);
+    ui->LabelName->clear();
+    ui->LabelDelete->clear();
     m_nIndex = -1;
     m_strImagePath = g_skin.GetImagePath();
     m_strDefaultAvatar = m_strImagePath + QStringLiteral("/Application/DefaultAvatar.png");
     m_strSelectImage = m_strImagePath + QStringLiteral("/Application/checkbox_Checked.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Application/checkbox_Unchecked.png");
-    ui.LabelHeadPortrait->setPixmap(SkinPixmap(m_strDefaultAvatar));
-    for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelClick),
-                           static_cast<QWidget*>(ui.LabelHeadPortrait), static_cast<QWidget*>(ui.LabelDelete)})
+    ui->LabelHeadPortrait->setPixmap(SkinPixmap(m_strDefaultAvatar));
+    for (QWidget* label : {static_cast<QWidget*>(ui->LabelName), static_cast<QWidget*>(ui->LabelClick),
+                           static_cast<QWidget*>(ui->LabelHeadPortrait), static_cast<QWidget*>(ui->LabelDelete)})
         label->setAttribute(Qt::WA_TranslucentBackground);
-    ui.LabelHeadPortrait->SetShape(1);
+    ui->LabelHeadPortrait->SetShape(1);
     if (bHideCheck)
-        ui.LabelClick->hide();
+        ui->LabelClick->hide();
     Init();
 }
+
+CMessageContactBox::~CMessageContactBox() = default;
 
 void CMessageContactBox::Init()
 {
     setStyleSheet(QStringLiteral("border:0px;"));
-    connect(ui.LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageContactBox::Slot_LabelClicked);
+    connect(ui->LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageContactBox::Slot_LabelClicked);
     SetChecked(true);
 }
 
 void CMessageContactBox::SetText(QString strText)
 {
-    ui.LabelName->setText(ElideDefault(OneLineText::Safe(strText), 200));
+    ui->LabelName->setText(ElideDefault(OneLineText::Safe(strText), 200));
 }
 
 void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)
@@ -59,13 +63,13 @@ void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)
         strName = tr("Unknown");
         pContact->SetName(strName);
     }
-    SetElidedText(ui.LabelName, strName, 140);
+    SetElidedText(ui->LabelName, strName, 140);
 
     const QSize avatarSize(30, 30);
     QPixmap avatar = RowPicture(strAvatar, avatarSize);
     if (avatar.isNull())
         avatar = ScaledSkinPicture(m_strDefaultAvatar, avatarSize);
-    ui.LabelHeadPortrait->setPixmap(avatar);
+    ui->LabelHeadPortrait->setPixmap(avatar);
     SetChecked(bChecked);
 }
 
@@ -77,7 +81,7 @@ void CMessageContactBox::SetIndex(int nIndex)
 void CMessageContactBox::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui->LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageContactBox::SetHighlight(bool bHighlight)

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_CMessageContactBox.h"
+#include <memory>
+
+namespace Ui { class CMessageContactBox; }
 
 class IDataContact;
 
@@ -15,6 +17,7 @@ class CMessageContactBox : public QWidget
     Q_OBJECT
 public:
     explicit CMessageContactBox(bool bHideCheck, QWidget* parent = nullptr);
+    ~CMessageContactBox() override;
 
     virtual void Init();
     virtual void SetText(QString strText);
@@ -32,7 +35,7 @@ public slots:
     virtual void Slot_LabelClicked();
 
 private:
-    Ui_CMessageContactBox ui;
+    std::unique_ptr<Ui::CMessageContactBox> ui;
     QString m_strImagePath;
     QString m_strDefaultAvatar;
     QString m_strSelectImage;

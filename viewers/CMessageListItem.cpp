@@ -1,4 +1,5 @@
 #include "CMessageListItem.h"
+#include "ui_CMessageListItem.h"
 
 #include "CControler.h"
 #include "CSkin.h"
@@ -21,35 +22,39 @@ const int kNameWidth = 120;
 const int kMessageWidth = 200;
 }
 
-CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent) : QWidget(parent)
+CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::CMessageListItem)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     Reset();
     Init();
     if (bHideCheck)
-        ui.LabelClick->hide();
+        ui->LabelClick->hide();
 }
+
+CMessageListItem::~CMessageListItem() = default;
 
 void CMessageListItem::Init()
 {
-    ui.LabelHeadPortrait->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.LabelClick->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.LabelTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.LabelNumber->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui->LabelHeadPortrait->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->LabelClick->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->LabelTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->LabelNumber->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
 
     m_strImagePath = g_skin.GetImagePath();
     m_strDefaultAvatar = m_strImagePath + QStringLiteral("/Application/DefaultAvatar.png");
     m_strSelectImage = m_strImagePath + QStringLiteral("/Application/Combox_select.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Application/Combox_unselect.png");
 
-    ui.LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
-    for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelTime),
-                           static_cast<QWidget*>(ui.LabelNumber), static_cast<QWidget*>(ui.LabelClick)})
+    ui->LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
+    for (QWidget* label : {static_cast<QWidget*>(ui->LabelName), static_cast<QWidget*>(ui->LabelTime),
+                           static_cast<QWidget*>(ui->LabelNumber), static_cast<QWidget*>(ui->LabelClick)})
         label->setAttribute(Qt::WA_TranslucentBackground);
-    ui.LabelName->setWordWrap(false);
-    ui.LabelNumber->setWordWrap(false);
-    connect(ui.LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageListItem::Slot_LabelClicked);
+    ui->LabelName->setWordWrap(false);
+    ui->LabelNumber->setWordWrap(false);
+    connect(ui->LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageListItem::Slot_LabelClicked);
     SetChecked(true);
 }
 
@@ -59,9 +64,9 @@ void CMessageListItem::Reset()
     AnswersGoStale();
     m_pConversation = nullptr;
     m_bHighlight = false;
-    ui.LabelName->clear();
-    ui.LabelTime->clear();
-    ui.LabelNumber->clear();
+    ui->LabelName->clear();
+    ui->LabelTime->clear();
+    ui->LabelNumber->clear();
     m_nIndex = -1;
 }
 
@@ -71,22 +76,22 @@ void CMessageListItem::SetMessage(QString text)
     const QString line = OneLineText::Safe(lineEnd < 0 ? text : text.left(lineEnd));
     // Elided in the font it is drawn in, to the room up to the date's
     // right edge.
-    ui.LabelNumber->setText(QFontMetrics(ui.LabelNumber->font()).elidedText(line, Qt::ElideRight, PreviewRoom()));
-    ui.LabelNumber->setToolTip(PlainToolTip(line));
+    ui->LabelNumber->setText(QFontMetrics(ui->LabelNumber->font()).elidedText(line, Qt::ElideRight, PreviewRoom()));
+    ui->LabelNumber->setToolTip(PlainToolTip(line));
 }
 
 int CMessageListItem::PreviewRoom()
 {
     if (m_nPreviewRoom < 0) {
-        ui.LayouToverall->activate();
-        m_nPreviewRoom = qMax(kMessageWidth, ui.LabelTime->geometry().right() - ui.LabelNumber->geometry().left() + 1);
+        ui->LayouToverall->activate();
+        m_nPreviewRoom = qMax(kMessageWidth, ui->LabelTime->geometry().right() - ui->LabelNumber->geometry().left() + 1);
     }
     return m_nPreviewRoom;
 }
 
 void CMessageListItem::SetName(QString name)
 {
-    SetElidedText(ui.LabelName, OneLineText::Safe(name), kNameWidth);
+    SetElidedText(ui->LabelName, OneLineText::Safe(name), kNameWidth);
 }
 
 void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIndex)
@@ -119,7 +124,7 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
     QPixmap avatar = RowPicture(headImage, QSize(kAvatarSize, kAvatarSize));
     if (avatar.isNull())
         avatar = ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize));
-    ui.LabelHeadPortrait->SetPixmap(avatar);
+    ui->LabelHeadPortrait->SetPixmap(avatar);
     SetChecked(checked);
 }
 
@@ -130,8 +135,8 @@ void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)
     SetName(note->GetTitle());
     SetMessage(RecordText::NoteBodyText(note->GetContent()));
     SetTimeText(note->GetCreateTime());
-    ui.LabelHeadPortrait->SetPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize)));
-    ui.LabelHeadPortrait->hide();
+    ui->LabelHeadPortrait->SetPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize)));
+    ui->LabelHeadPortrait->hide();
 }
 
 void CMessageListItem::SetIndex(int nIndex)
@@ -142,7 +147,7 @@ void CMessageListItem::SetIndex(int nIndex)
 void CMessageListItem::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui->LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageListItem::SetHighlight(bool bHighlight)
@@ -183,14 +188,14 @@ void CMessageListItem::Slot_LabelClicked()
 
 void CMessageListItem::SetCheckEnabled(bool bEnabled)
 {
-    ui.LabelClick->setEnabled(bEnabled);
+    ui->LabelClick->setEnabled(bEnabled);
 }
 
 void CMessageListItem::ShowLoadingAvatar()
 {
     if (m_bHeadImageLoaded)
         return;
-    ui.LabelHeadPortrait->SetMovie(m_strImagePath + (m_bHighlight ? QStringLiteral("/Application/LoadingAvatarSelected.gif")
+    ui->LabelHeadPortrait->SetMovie(m_strImagePath + (m_bHighlight ? QStringLiteral("/Application/LoadingAvatarSelected.gif")
                                                                     : QStringLiteral("/Application/LoadingAvatar.gif")));
 }
 
@@ -252,16 +257,16 @@ void CMessageListItem::SlotSetHeadImage(bool isSuccess, QPixmap pixmap, void* pT
 void CMessageListItem::ShowHeadImage(bool isSuccess, const QPixmap& pixmap)
 {
     if (isSuccess)
-        ui.LabelHeadPortrait->SetPixmap(AvatarScaled(pixmap));
+        ui->LabelHeadPortrait->SetPixmap(AvatarScaled(pixmap));
     else
-        ui.LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
+        ui->LabelHeadPortrait->SetPixmap(SkinPixmap(m_strDefaultAvatar));
     m_bHeadImageLoaded = true;
 }
 
 void CMessageListItem::SetTimeText(const QString& time)
 {
     const int lastColon = time.lastIndexOf(QLatin1Char(':'));
-    ui.LabelTime->setText(OneLineText::Safe(lastColon < 0 ? time : time.left(lastColon)));
+    ui->LabelTime->setText(OneLineText::Safe(lastColon < 0 ? time : time.left(lastColon)));
 }
 
 QPixmap CMessageListItem::AvatarScaled(const QPixmap& pixmap)

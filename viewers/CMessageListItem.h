@@ -5,7 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_CMessageListItem.h"
+#include <memory>
+
+namespace Ui { class CMessageListItem; }
 
 class IDataConversation;
 class IDataRecord;
@@ -18,6 +20,7 @@ class CMessageListItem : public QWidget
     Q_OBJECT
 public:
     CMessageListItem(bool bHideCheck, QWidget* parent = nullptr);
+    ~CMessageListItem() override;
 
     virtual void Init();
     virtual void Reset();
@@ -57,7 +60,7 @@ private:
     // Counts an answer off; false when it is owed for an earlier binding.
     static bool TakeAnswer(int& nDue, int& nStale);
 
-    Ui_CMessageListItem ui;
+    std::unique_ptr<Ui::CMessageListItem> ui;
     QString m_strImagePath;
     QString m_strDefaultAvatar;
     QString m_strSelectImage;

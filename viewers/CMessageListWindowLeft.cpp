@@ -1,4 +1,5 @@
 #include "CMessageListWindowLeft.h"
+#include "ui_CMessageListWindowLeft.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
@@ -11,22 +12,25 @@
 
 CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CMessageListWindowLeft)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     m_strImagePath = g_skin.GetImagePath();
-    ui.LabelDelete->setText(QString());
-    ui.LabelMessage->setText(QString());
+    ui->LabelDelete->setText(QString());
+    ui->LabelMessage->setText(QString());
     Init();
 }
+
+CMessageListWindowLeft::~CMessageListWindowLeft() = default;
 
 void CMessageListWindowLeft::Init()
 {
     m_strSelectImage = m_strImagePath + QStringLiteral("/Prism/SelectAll.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Prism/SelectNil.png");
-    ui.LabelMessage->setAttribute(Qt::WA_TranslucentBackground);
-    ui.LabelClick->setAttribute(Qt::WA_TranslucentBackground);
-    ui.LabelDelete->setAttribute(Qt::WA_TranslucentBackground);
-    connect(ui.LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageListWindowLeft::Slot_LabelClicked);
+    ui->LabelMessage->setAttribute(Qt::WA_TranslucentBackground);
+    ui->LabelClick->setAttribute(Qt::WA_TranslucentBackground);
+    ui->LabelDelete->setAttribute(Qt::WA_TranslucentBackground);
+    connect(ui->LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageListWindowLeft::Slot_LabelClicked);
     SetChecked(true);
 }
 
@@ -37,13 +41,13 @@ bool CMessageListWindowLeft::GetState()
 
 void CMessageListWindowLeft::SetText(QString strText)
 {
-    const QFontMetrics metrics(ui.LabelMessage->font());
-    ui.LabelMessage->setText(metrics.elidedText(OneLineText::Safe(strText), Qt::ElideRight, m_nElideWidth));
+    const QFontMetrics metrics(ui->LabelMessage->font());
+    ui->LabelMessage->setText(metrics.elidedText(OneLineText::Safe(strText), Qt::ElideRight, m_nElideWidth));
 }
 
 void CMessageListWindowLeft::SetTextCenter()
 {
-    ui.LabelMessage->setAlignment(Qt::AlignCenter);
+    ui->LabelMessage->setAlignment(Qt::AlignCenter);
 }
 
 void CMessageListWindowLeft::SetData(bool bChecked, QString strText, int nIndex)
@@ -51,7 +55,7 @@ void CMessageListWindowLeft::SetData(bool bChecked, QString strText, int nIndex)
     m_nIndex = nIndex;
     strText = RecordText::RowName(strText);
     SetText(strText);
-    ui.LabelMessage->setToolTip(PlainToolTip(strText));
+    ui->LabelMessage->setToolTip(PlainToolTip(strText));
     SetChecked(bChecked);
 }
 
@@ -68,7 +72,7 @@ void CMessageListWindowLeft::SetElideWidth(int nWidth)
 void CMessageListWindowLeft::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui->LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageListWindowLeft::SetHighlight(bool bHighlight)
@@ -82,7 +86,7 @@ void CMessageListWindowLeft::SetHighlight(bool bHighlight)
 
 void CMessageListWindowLeft::ShowDelete(bool bShow)
 {
-    ui.LabelDelete->setVisible(bShow);
+    ui->LabelDelete->setVisible(bShow);
 }
 
 void CMessageListWindowLeft::Slot_LabelClicked()

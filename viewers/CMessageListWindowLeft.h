@@ -4,7 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_CMessageListWindowLeft.h"
+#include <memory>
+
+namespace Ui { class CMessageListWindowLeft; }
 
 // One calendar event in the calendar viewer's list: tick picture and the
 // centred title.
@@ -13,6 +15,7 @@ class CMessageListWindowLeft : public QWidget
     Q_OBJECT
 public:
     explicit CMessageListWindowLeft(QWidget* parent = nullptr);
+    ~CMessageListWindowLeft() override;
 
     virtual void Init();
     virtual bool GetState();
@@ -34,7 +37,7 @@ public slots:
     virtual void Slot_LabelClicked();
 
 private:
-    Ui_CMessageListWindowLeft ui;
+    std::unique_ptr<Ui::CMessageListWindowLeft> ui;
     QString m_strImagePath;
     QString m_strSelectImage;
     QString m_strUnselectImage;

@@ -1,4 +1,5 @@
 #include "CMessageWechatList.h"
+#include "ui_CMessageWechatList.h"
 
 #include <QPixmap>
 
@@ -11,30 +12,33 @@
 
 CMessageWechatList::CMessageWechatList(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CMessageWechatList)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     Reset();
     InitImages();
     Init();
 }
 
+CMessageWechatList::~CMessageWechatList() = default;
+
 void CMessageWechatList::Init()
 {
-    ui.LabelHeadPortrait->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.LabelClick->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.LabelNumber->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    ui.LabelTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
-    connect(ui.LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageWechatList::Slot_LabelClicked);
+    ui->LabelHeadPortrait->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->LabelClick->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->LabelNumber->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui->LabelTime->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    connect(ui->LabelClick, &VLLabel::Signal_LabelClicked, this, &CMessageWechatList::Slot_LabelClicked);
     SetChecked(true);
 }
 
 void CMessageWechatList::Reset()
 {
-    ui.LabelName->clear();
-    ui.LabelTime->clear();
-    ui.LabelNumber->clear();
-    ui.LabelDelete->clear();
+    ui->LabelName->clear();
+    ui->LabelTime->clear();
+    ui->LabelNumber->clear();
+    ui->LabelDelete->clear();
     m_nIndex = -1;
 }
 
@@ -44,13 +48,13 @@ void CMessageWechatList::InitImages()
     m_strDefaultAvatar = m_strImagePath + QStringLiteral("/Application/DefaultAvatar.png");
     m_strSelectImage = m_strImagePath + QStringLiteral("/Prism/SelectAll.png");
     m_strUnselectImage = m_strImagePath + QStringLiteral("/Prism/SelectNil.png");
-    ui.LabelHeadPortrait->SetShape(1);
-    ui.LabelHeadPortrait->setPixmap(SkinPixmap(m_strDefaultAvatar));
-    for (QWidget* label : {static_cast<QWidget*>(ui.LabelName), static_cast<QWidget*>(ui.LabelTime),
-                           static_cast<QWidget*>(ui.LabelNumber), static_cast<QWidget*>(ui.LabelClick)})
+    ui->LabelHeadPortrait->SetShape(1);
+    ui->LabelHeadPortrait->setPixmap(SkinPixmap(m_strDefaultAvatar));
+    for (QWidget* label : {static_cast<QWidget*>(ui->LabelName), static_cast<QWidget*>(ui->LabelTime),
+                           static_cast<QWidget*>(ui->LabelNumber), static_cast<QWidget*>(ui->LabelClick)})
         label->setAttribute(Qt::WA_TranslucentBackground);
-    ui.LabelName->setWordWrap(false);
-    ui.LabelNumber->setWordWrap(false);
+    ui->LabelName->setWordWrap(false);
+    ui->LabelNumber->setWordWrap(false);
 }
 
 void CMessageWechatList::SetMessage(QString strMessage)
@@ -63,12 +67,12 @@ void CMessageWechatList::SetMessage(QString strMessage)
         nEnd = nBreak;
     if (nDiv >= 0 && nDiv < nEnd)
         nEnd = nDiv;
-    ui.LabelNumber->setText(ElideDefault(OneLineText::Safe(strMessage.left(nEnd)), 200));
+    ui->LabelNumber->setText(ElideDefault(OneLineText::Safe(strMessage.left(nEnd)), 200));
 }
 
 void CMessageWechatList::SetName(QString strName)
 {
-    ui.LabelName->setText(ElideDefault(OneLineText::Safe(strName), 120));
+    ui->LabelName->setText(ElideDefault(OneLineText::Safe(strName), 120));
 }
 
 void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
@@ -80,9 +84,9 @@ void CMessageWechatList::SetNote(IDataNote* pNote, int nRow)
     SetMessage(RecordText::NoteBodyText(pNote->GetContent()));
     const QString& strTime = pNote->GetCreateTime();
     const int nColon = strTime.lastIndexOf(QLatin1Char(':'));
-    ui.LabelTime->setText(OneLineText::Safe(nColon >= 0 ? strTime.left(nColon) : strTime));
-    ui.LabelHeadPortrait->setPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(30, 30)));
-    ui.LabelHeadPortrait->hide();
+    ui->LabelTime->setText(OneLineText::Safe(nColon >= 0 ? strTime.left(nColon) : strTime));
+    ui->LabelHeadPortrait->setPixmap(ScaledSkinPicture(m_strDefaultAvatar, QSize(30, 30)));
+    ui->LabelHeadPortrait->hide();
     SetChecked(bChecked);
 }
 
@@ -94,7 +98,7 @@ void CMessageWechatList::SetIndex(int nIndex)
 void CMessageWechatList::SetChecked(bool bChecked)
 {
     m_bChecked = bChecked;
-    ui.LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
+    ui->LabelClick->setPixmap(SkinPixmap(bChecked ? m_strSelectImage : m_strUnselectImage));
 }
 
 void CMessageWechatList::SetHighlight(bool bHighlight)

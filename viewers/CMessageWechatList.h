@@ -4,7 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui_CMessageWechatList.h"
+#include <memory>
+
+namespace Ui { class CMessageWechatList; }
 
 class IDataNote;
 
@@ -15,6 +17,7 @@ class CMessageWechatList : public QWidget
     Q_OBJECT
 public:
     explicit CMessageWechatList(QWidget* parent = nullptr);
+    ~CMessageWechatList() override;
 
     virtual void Init();
     virtual void Reset();
@@ -35,7 +38,7 @@ public slots:
     virtual void Slot_LabelClicked();
 
 private:
-    Ui_CMessageWechatList ui;
+    std::unique_ptr<Ui::CMessageWechatList> ui;
     QString m_strImagePath;
     QString m_strDefaultAvatar;
     QString m_strSelectImage;

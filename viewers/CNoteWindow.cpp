@@ -1,4 +1,5 @@
 #include "CNoteWindow.h"
+#include "ui_CNoteWindow.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,6 +41,7 @@ QWidget* NewPictureBlock(IDataMessage* pMessage, QWidget* parent, const QString&
 
 CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::CNoteWindow)
     , m_strPictureMark(QString::fromUtf8("\xEF\xBF\xBC"))
     , m_pApp(pApp)
     , m_nSelectState(MSG_SELECT_ALL)
@@ -51,11 +53,11 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
               return pNote && MatchNote(pNote, strFilter);
           })
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     resize(919, 714);
     InitStyle();
-    m_rows = RecordRowWindow(ui.TableMessageList);
-    QTableWidget* list = ui.TableMessageList;
+    m_rows = RecordRowWindow(ui->TableMessageList);
+    QTableWidget* list = ui->TableMessageList;
     m_rows.SetRows(RecordRows<CMessageWechatList>([this] { return NoteCount(); }, NoteAt(),
         [this, list](IDataNote* pNote, int row) {
             auto* pRow = m_rows.Reused<CMessageWechatList>();
@@ -73,7 +75,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
         },
         [this](int) { --m_nCreatedRows; }));
     FillNoteList(QString());
-    ui.TableMessageList->selectRow(0);
+    ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(NoteCount());
 }
 
@@ -95,7 +97,7 @@ void* CNoteWindow::GetWindowHandle()
 
 void CNoteWindow::SetListFocus()
 {
-    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+    ui->TableMessageList->setFocus(Qt::MouseFocusReason);
 }
 
 void CNoteWindow::SetSelectState(qint64 nState)
@@ -131,42 +133,42 @@ void CNoteWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulonglo
 void CNoteWindow::InitStyle()
 {
     const QFont font = g_skin.GetFontStyle(CSkin::Font_Body12);
-    for (QWidget* pWidget : {static_cast<QWidget*>(ui.LabelTitle), static_cast<QWidget*>(ui.LabelCreateTime),
-                             static_cast<QWidget*>(ui.label_3), static_cast<QWidget*>(ui.LabelMessageType),
-                             static_cast<QWidget*>(ui.LineEditSearch)})
+    for (QWidget* pWidget : {static_cast<QWidget*>(ui->LabelTitle), static_cast<QWidget*>(ui->LabelCreateTime),
+                             static_cast<QWidget*>(ui->label_3), static_cast<QWidget*>(ui->LabelMessageType),
+                             static_cast<QWidget*>(ui->LineEditSearch)})
         pWidget->setFont(font);
-    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
-    ui.WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
-    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
-    ui.TableMessageDetail->setFocusPolicy(Qt::NoFocus);
+    ui->LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
+    ui->LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->TableMessageDetail->setFocusPolicy(Qt::NoFocus);
 
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui.TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
     list->setFrameShape(QFrame::NoFrame);
-    ui.TableMessageDetail->setFrameShape(QFrame::NoFrame);
+    ui->TableMessageDetail->setFrameShape(QFrame::NoFrame);
     list->verticalHeader()->setDefaultSectionSize(61);
     list->horizontalHeader()->setDefaultSectionSize(360);
     list->setColumnCount(1);
     SetRecordTableStyle(list);
     SetSlimScrollBarStyle(list->verticalScrollBar());
-    SetNarrowScrollBarStyle(ui.TableMessageDetail->verticalScrollBar());
-    SetBottomLineStyle(ui.FrameTitle);
-    SetPlainLineEditStyle(ui.LineEditSearch);
+    SetNarrowScrollBarStyle(ui->TableMessageDetail->verticalScrollBar());
+    SetBottomLineStyle(ui->FrameTitle);
+    SetPlainLineEditStyle(ui->LineEditSearch);
 
     connect(list, &QTableWidget::cellClicked, this, &CNoteWindow::Slot_TableWidgetClick);
-    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CNoteWindow::Slot_SerachInput);
+    connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CNoteWindow::Slot_SerachInput);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CNoteWindow::Slot_SliderList);
     connect(this, &CNoteWindow::Signal_MessageCallBack, this, &CNoteWindow::Slot_MessageCallBack);
 }
 
 void CNoteWindow::ClearDetail()
 {
-    ui.TableMessageDetail->verticalScrollBar()->setValue(0);
+    ui->TableMessageDetail->verticalScrollBar()->setValue(0);
     // The layout holds the blocks and the closing stretch only.
-    while (QLayoutItem* pItem = ui.LayoutMessageDetail->takeAt(0))
+    while (QLayoutItem* pItem = ui->LayoutMessageDetail->takeAt(0))
         delete pItem;
     qDeleteAll(m_vecBlocks);
     m_vecBlocks.clear();
@@ -194,15 +196,15 @@ void CNoteWindow::SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& ad
 void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
 {
     if (!pNote) {
-        ui.LabelTitle->clear();
-        ui.LabelTitle->setToolTip(QString());
-        ui.LabelCreateTime->clear();
+        ui->LabelTitle->clear();
+        ui->LabelTitle->setToolTip(QString());
+        ui->LabelCreateTime->clear();
         ClearDetail();
         return;
     }
     ClearDetail();
-    SetElidedText(ui.LabelTitle, RecordText::RowName(pNote->GetTitle()), 260);
-    ui.LabelCreateTime->setText(OneLineText::Safe(pNote->GetCreateTime()));
+    SetElidedText(ui->LabelTitle, RecordText::RowName(pNote->GetTitle()), 260);
+    ui->LabelCreateTime->setText(OneLineText::Safe(pNote->GetCreateTime()));
 
     // Markup goes before the body is cut into blocks and broken into lines.
     QStringList listPieces;
@@ -231,7 +233,7 @@ void CNoteWindow::ShowNoteDetail(IDataNote* pNote)
     // Pictures the body does not mark follow it.
     while (nPicture < nPictures)
         addPicture();
-    ui.LayoutMessageDetail->addStretch();
+    ui->LayoutMessageDetail->addStretch();
 }
 
 void CNoteWindow::AddBlock(QWidget* pBlock)
@@ -239,7 +241,7 @@ void CNoteWindow::AddBlock(QWidget* pBlock)
     if (pBlock->layout())
         pBlock->layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_vecBlocks.append(pBlock);
-    ui.LayoutMessageDetail->addWidget(pBlock);
+    ui->LayoutMessageDetail->addWidget(pBlock);
 }
 
 void CNoteWindow::SplitContent(QString strText, QStringList& listPieces)
@@ -276,7 +278,7 @@ int CNoteWindow::NoteCount() const
 
 void CNoteWindow::FillNoteList(QString strFilter)
 {
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     const int nCount = NoteCount();
     list->setRowCount(nCount);
     const bool bAnyMatch = m_rows.Fill(strFilter, m_filter.Matches(nCount, strFilter), m_bClickFirst, true,
@@ -310,13 +312,13 @@ void CNoteWindow::Slot_AllSelect(bool bSelect)
 void CNoteWindow::Slot_SliderList(int)
 {
     m_bClickFirst = false;
-    FillNoteList(ui.LineEditSearch->text());
+    FillNoteList(ui->LineEditSearch->text());
 }
 
 void CNoteWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (IsRowStepKey(event)) {
-        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        Slot_TableWidgetClick(ui->TableMessageList->currentRow(), 0);
         return;
     }
     QWidget::keyReleaseEvent(event);

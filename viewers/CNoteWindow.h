@@ -7,13 +7,15 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <QWidget>
 
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
-#include "ui_CNoteWindow.h"
+
+namespace Ui { class CNoteWindow; }
 
 class IDataApplication;
 class IDataNote;
@@ -72,7 +74,7 @@ private:
     // The texts a search looks in: the title and the body as it is shown.
     static void SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add);
 
-    Ui_CNoteWindow ui;
+    std::unique_ptr<Ui::CNoteWindow> ui;
     int m_nCurrentRow = 0;
     QVector<QWidget*> m_vecBlocks;
     int m_nCreatedRows = 0;

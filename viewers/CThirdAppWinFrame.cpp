@@ -1,4 +1,5 @@
 #include "CThirdAppWinFrame.h"
+#include "ui_CThirdAppWinFrame.h"
 
 #include "CControler.h"
 #include "CMessageColumn.h"
@@ -83,10 +84,11 @@ void ForEachMessage(IDataConversation* pConversation, qint64 nStart, qint64 nEnd
 
 CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccountNum, bool bHideCheck, QWidget* parent)
     : QWidget(nullptr)
+    , ui(new Ui::CThirdAppWinFrame)
     , m_rows(nullptr)
 {
     Q_UNUSED(parent)
-    ui.setupUi(this);
+    ui->setupUi(this);
     InitMessageColumn();
     m_pApp = pApplication;
     m_nCreatedRows = 0;
@@ -105,7 +107,7 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     for (quint64 i = 0; i < m_nRecordCount; ++i)
         m_pMatchFlags[i].store(1, std::memory_order_relaxed);   // no search runs yet
     m_bAnyMatch = m_nRecordCount > 0;
-    m_rows = RecordRowWindow(ui.TableMessageList);
+    m_rows = RecordRowWindow(ui->TableMessageList);
     RecordRowWindow::Rows rows;
     rows.count = [this] { return int(m_nRecordCount); };
     rows.isPlace = [this](int row) { return ConversationAt(row) != nullptr; };
@@ -122,8 +124,8 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     InitStyle();
     // The rows only once the look is set: a long list pays for every
     // header change that comes after them.
-    ui.TableMessageList->setRowCount(int(m_nRecordCount));
-    ui.TableMessageList->selectRow(0);
+    ui->TableMessageList->setRowCount(int(m_nRecordCount));
+    ui->TableMessageList->selectRow(0);
     InitConnect();
     ResetState();
     LoadConversationPage();
@@ -140,20 +142,20 @@ CThirdAppWinFrame::~CThirdAppWinFrame()
 
 void CThirdAppWinFrame::InitStyle()
 {
-    SetBottomLineStyle(ui.FrameTitle);
-    ui.WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
-    ui.LabelTo->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
-    ui.LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
-    ui.LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
-    ui.LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
-    SetPlainLineEditStyle(ui.LineEditSearch);
+    SetBottomLineStyle(ui->FrameTitle);
+    ui->WidgetSearch->SetBackgroundImage(g_skin.GetImagePath() + QStringLiteral("/Prism/SearchDefault.png"));
+    ui->LabelTo->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->LabelName->setFont(g_skin.GetFontStyle(CSkin::Font_Body13));
+    ui->LineEditSearch->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
+    ui->LineEditSearch->setAttribute(Qt::WA_MacShowFocusRect, false);
+    ui->LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
+    SetPlainLineEditStyle(ui->LineEditSearch);
 
-    ui.TableMessageDetail->setFocusPolicy(Qt::NoFocus);
-    SetNarrowScrollBarStyle(ui.TableMessageDetail->verticalScrollBar());
-    ui.TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->TableMessageDetail->setFocusPolicy(Qt::NoFocus);
+    SetNarrowScrollBarStyle(ui->TableMessageDetail->verticalScrollBar());
+    ui->TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     list->setFrameShape(QFrame::NoFrame);
     list->horizontalHeader()->hide();
     list->verticalHeader()->hide();
@@ -169,15 +171,15 @@ void CThirdAppWinFrame::InitStyle()
     SetSlimScrollBarStyle(list->verticalScrollBar());
     list->selectRow(0);
 
-    ui.WidgetMessageDetail->setFixedWidth(kBubbleWidth);
+    ui->WidgetMessageDetail->setFixedWidth(kBubbleWidth);
 }
 
 void CThirdAppWinFrame::InitConnect()
 {
-    connect(ui.TableMessageList, &QTableWidget::cellClicked, this, &CThirdAppWinFrame::Slot_TableWidgetClick);
-    connect(ui.LineEditSearch, &QLineEdit::textChanged, this, &CThirdAppWinFrame::Slot_SerachInput);
-    connect(ui.TableMessageDetail, &VLStyleScrollArea::signalScrollPoint, this, &CThirdAppWinFrame::Slot_SliderChanged);
-    connect(ui.TableMessageList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    connect(ui->TableMessageList, &QTableWidget::cellClicked, this, &CThirdAppWinFrame::Slot_TableWidgetClick);
+    connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CThirdAppWinFrame::Slot_SerachInput);
+    connect(ui->TableMessageDetail, &VLStyleScrollArea::signalScrollPoint, this, &CThirdAppWinFrame::Slot_SliderChanged);
+    connect(ui->TableMessageList->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &CThirdAppWinFrame::Slot_SliderList);
     connect(this, &CThirdAppWinFrame::Signal_MessageCallBack, this, &CThirdAppWinFrame::Slot_MessageCallBack);
 }
@@ -197,31 +199,31 @@ void CThirdAppWinFrame::ClearMessageDetail()
     if (m_nLoadedMessages != 0)
         return;
     for (VLMessageControl* bubble : qAsConst(m_vecMessageItems)) {
-        ui.LayoutMessageDetail->removeWidget(bubble);
+        ui->LayoutMessageDetail->removeWidget(bubble);
         delete bubble;
     }
     for (VLRedPacket* bubble : qAsConst(m_vecRedPackets)) {
-        ui.LayoutMessageDetail->removeWidget(bubble);
+        ui->LayoutMessageDetail->removeWidget(bubble);
         delete bubble;
     }
     m_vecMessageItems.clear();
     m_vecRedPackets.clear();
     m_pMessageColumn->Reset();
-    ui.TableMessageDetail->verticalScrollBar()->setValue(0);
+    ui->TableMessageDetail->verticalScrollBar()->setValue(0);
 }
 
 void CThirdAppWinFrame::ShowConversation(IDataConversation* pConversation)
 {
     m_pCurrentConversation = pConversation;
     if (!pConversation) {
-        ui.LabelTo->hide();
-        ui.LabelName->hide();
+        ui->LabelTo->hide();
+        ui->LabelName->hide();
         ClearMessageDetail();
         return;
     }
-    ui.LabelTo->show();
-    ui.LabelName->show();
-    ui.LabelName->setText(OneLineText::Safe(pConversation->GetName()));
+    ui->LabelTo->show();
+    ui->LabelName->show();
+    ui->LabelName->setText(OneLineText::Safe(pConversation->GetName()));
 
     const qint64 count = qint64(pConversation->GetMessageCount());
     const qint64 remaining = count - m_nLoadedMessages;
@@ -250,7 +252,7 @@ void* CThirdAppWinFrame::GetWindowHandle()
 
 void CThirdAppWinFrame::SetListFocus()
 {
-    ui.TableMessageList->setFocus(Qt::MouseFocusReason);
+    ui->TableMessageList->setFocus(Qt::MouseFocusReason);
 }
 
 void CThirdAppWinFrame::SetSelectState(qint64 nState)
@@ -322,7 +324,7 @@ void CThirdAppWinFrame::FollowSearch()
     // The open conversation stays open while it matches; otherwise the
     // first match opens. Either way the list shows it, wherever it was
     // scrolled to; the rows already in view keep their widgets.
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     int nRow = -1;
     if (IsOpenRowShown())
         nRow = m_nCurrentRow;
@@ -349,7 +351,7 @@ bool CThirdAppWinFrame::ShowEveryRow()
     // every row; the header starts over with every row shown instead (taken
     // off the model and put back, as a reset keeps its sections), and only
     // the places the core left empty are hidden again.
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     QHeaderView* header = list->verticalHeader();
     header->setModel(nullptr);
     header->setModel(list->model());
@@ -367,7 +369,7 @@ bool CThirdAppWinFrame::ShowEveryRow()
 
 bool CThirdAppWinFrame::IsOpenRowShown() const
 {
-    const QTableWidget* list = ui.TableMessageList;
+    const QTableWidget* list = ui->TableMessageList;
     return m_pCurrentConversation && m_nCurrentRow >= 0 && m_nCurrentRow < list->rowCount()
         && !list->isRowHidden(m_nCurrentRow)
         && m_pApp->GetRecord(m_nCurrentRow) == static_cast<IDataRecord*>(m_pCurrentConversation);
@@ -375,7 +377,7 @@ bool CThirdAppWinFrame::IsOpenRowShown() const
 
 void CThirdAppWinFrame::ShowRow(int nRow)
 {
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     const QModelIndex index = list->model()->index(nRow, 0);
     // Rows just shown or hidden: the scroll range follows them first.
     list->doItemsLayout();
@@ -396,7 +398,7 @@ void CThirdAppWinFrame::showEvent(QShowEvent* event)
 
 void CThirdAppWinFrame::BuildRow(int nRow)
 {
-    QTableWidget* list = ui.TableMessageList;
+    QTableWidget* list = ui->TableMessageList;
     IDataConversation* conversation = ConversationAt(nRow);
     // A widget another row gave back is bound to this conversation.
     CMessageListItem* item = m_rows.Reused<CMessageListItem>();
@@ -496,7 +498,7 @@ void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 void CThirdAppWinFrame::Slot_TableWidgetClick(int nCheckRow, int nCheckColumn)
 {
     Q_UNUSED(nCheckColumn)
-    if (nCheckRow < 0 || nCheckRow >= ui.TableMessageList->rowCount())
+    if (nCheckRow < 0 || nCheckRow >= ui->TableMessageList->rowCount())
         return;
     // An empty place in the core's list is no conversation: nothing changes.
     IDataConversation* conversation = quint64(nCheckRow) < m_nRecordCount ? ConversationAt(nCheckRow) : nullptr;
@@ -551,7 +553,7 @@ void CThirdAppWinFrame::Slot_SliderList(int nRow)
 void CThirdAppWinFrame::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        Slot_TableWidgetClick(ui.TableMessageList->currentRow(), 0);
+        Slot_TableWidgetClick(ui->TableMessageList->currentRow(), 0);
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -585,7 +587,7 @@ void CThirdAppWinFrame::StopSearches()
 
 void CThirdAppWinFrame::InitMessageColumn()
 {
-    m_pMessageColumn = new CMessageColumn(ui.TableMessageDetail, ui.LayoutMessageDetail, this);
+    m_pMessageColumn = new CMessageColumn(ui->TableMessageDetail, ui->LayoutMessageDetail, this);
     connect(m_pMessageColumn, &CMessageColumn::Signal_BuildPage, this, [this](qint64 nStart, qint64 nEnd) {
         if (m_pCurrentConversation)
             BuildMessages(nStart, nEnd, m_pCurrentConversation);

@@ -11,7 +11,8 @@
 #include "RecordRowWindow.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
-#include "ui_CThirdAppWinFrame.h"
+
+namespace Ui { class CThirdAppWinFrame; }
 
 class CMessageColumn;
 class CMessageListItem;
@@ -104,7 +105,7 @@ private:
     void InitMessageColumn();
     void BuildMessages(qint64 nStart, qint64 nEnd, IDataConversation* pConversation);
 
-    Ui_CThirdAppWinFrame ui;
+    std::unique_ptr<Ui::CThirdAppWinFrame> ui;
     int m_nAccountNum = 0;
     QVector<VLRedPacket*> m_vecRedPackets;
     QVector<VLMessageControl*> m_vecMessageItems;

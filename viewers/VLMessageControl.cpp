@@ -1,4 +1,5 @@
 #include "VLMessageControl.h"
+#include "ui_VLMessageControl.h"
 
 #include <QFontMetrics>
 #include <QPixmap>
@@ -124,9 +125,10 @@ void ShowContentPicture(QLabel* content, const QPixmap& picture)
 
 VLMessageControl::VLMessageControl(SE_ApplicationType eType, IDataMessage* pMessage, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::VLWeChatContentShow)
     , m_pMessage(pMessage)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     ClearPlaceholders();
     // A note block reads nothing of its message, so it is styled even when
     // the note's message is missing.
@@ -146,8 +148,9 @@ VLMessageControl::VLMessageControl(SE_ApplicationType eType, IDataMessage* pMess
 
 VLMessageControl::VLMessageControl(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::VLWeChatContentShow)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     ClearPlaceholders();
 }
 
@@ -160,40 +163,40 @@ void VLMessageControl::ClearPlaceholders()
     // The form's designer texts are never shown. The date line waits for a
     // date; the delete marks and the tip icon are hidden by every initialiser
     // and shown by none, save the icon of a red-packet tip.
-    ui.label_date->clear();
-    ui.label_date->hide();
-    ui.label_leftDeleteMark->clear();
-    ui.label_rightDeleteMark->clear();
-    ui.label_getRedPacketIcon->clear();
+    ui->label_date->clear();
+    ui->label_date->hide();
+    ui->label_leftDeleteMark->clear();
+    ui->label_rightDeleteMark->clear();
+    ui->label_getRedPacketIcon->clear();
     HideDeleteMarks();
-    ui.label_getRedPacketIcon->hide();
+    ui->label_getRedPacketIcon->hide();
 }
 
 void VLMessageControl::StartStep(int nDateFont)
 {
-    ui.label_getRedPacketIcon->hide();
+    ui->label_getRedPacketIcon->hide();
     m_strImagePath = g_skin.GetImagePath();
-    ui.label_date->setFont(g_skin.GetFontStyle(static_cast<CSkin::FontStyle>(nDateFont)));
-    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->label_date->setFont(g_skin.GetFontStyle(static_cast<CSkin::FontStyle>(nDateFont)));
+    ui->label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
 }
 
 void VLMessageControl::SideStep(TailRule rule)
 {
     if (IsOwn()) {
-        ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
-        ui.label_date->setAlignment(Qt::AlignRight);
-        Collapse(ui.horizontalSpacer_right);
+        ui->label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+        ui->label_date->setAlignment(Qt::AlignRight);
+        Collapse(ui->horizontalSpacer_right);
         if (rule == WeChatTails) {
-            ui.label_rightSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/SelfSend.png"))));
-            ui.label_leftSend->hide();
+            ui->label_rightSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/SelfSend.png"))));
+            ui->label_leftSend->hide();
         }
     } else {
-        ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
-        ui.label_date->setAlignment(Qt::AlignLeft);
-        Collapse(ui.horizontalSpacer_left);
+        ui->label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
+        ui->label_date->setAlignment(Qt::AlignLeft);
+        Collapse(ui->horizontalSpacer_left);
         if (rule == WeChatTails) {
-            ui.label_leftSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/OtherSend.png"))));
-            ui.label_rightSend->hide();
+            ui->label_leftSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/OtherSend.png"))));
+            ui->label_rightSend->hide();
         }
     }
     if (rule == NoTails)
@@ -203,14 +206,14 @@ void VLMessageControl::SideStep(TailRule rule)
 
 void VLMessageControl::HideDeleteMarks()
 {
-    ui.label_leftDeleteMark->hide();
-    ui.label_rightDeleteMark->hide();
+    ui->label_leftDeleteMark->hide();
+    ui->label_rightDeleteMark->hide();
 }
 
 void VLMessageControl::HideTails()
 {
-    ui.label_leftSend->hide();
-    ui.label_rightSend->hide();
+    ui->label_leftSend->hide();
+    ui->label_rightSend->hide();
 }
 
 void VLMessageControl::InitWeChat()
@@ -221,7 +224,7 @@ void VLMessageControl::InitWeChat()
     case MESSAGE_TYPE_TEXT:
     case MESSAGE_TYPE_APP_LINK:
     case MESSAGE_TYPE_APP_TEXT:
-        ui.label_content->setStyleSheet(QLatin1String(own ? WeChatOwnStyle : WeChatReceivedStyle));
+        ui->label_content->setStyleSheet(QLatin1String(own ? WeChatOwnStyle : WeChatReceivedStyle));
         SetTextBubbleSize();
         break;
     case MESSAGE_TYPE_SYSTEM_TIP:
@@ -238,12 +241,12 @@ void VLMessageControl::InitWeChat()
         if (!m_pMessage->GetEmojiPath().isEmpty()) {
             LoadEmoji();
         } else {
-            ui.label_content->setStyleSheet(QLatin1String(own ? WeChatEmojiOwnStyle : WeChatReceivedStyle));
+            ui->label_content->setStyleSheet(QLatin1String(own ? WeChatEmojiOwnStyle : WeChatReceivedStyle));
             SetTextBubbleSize();
         }
         break;
     default:
-        ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
+        ui->label_content->setAttribute(Qt::WA_TranslucentBackground);
         HideTails();
         switch (m_pMessage->GetTypeCode()) {
         case MESSAGE_TYPE_IMAGE: LoadImage(); break;
@@ -276,7 +279,7 @@ void VLMessageControl::InitLine()
     case MESSAGE_TYPE_LOCATION: LoadLocation(); break;
     case MESSAGE_TYPE_IMAGE: LoadImage(); break;
     default:
-        ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? LineOwnStyle : OtherReceivedStyle));
+        ui->label_content->setStyleSheet(QLatin1String(IsOwn() ? LineOwnStyle : OtherReceivedStyle));
         SetTextBubbleSize();
         break;
     }
@@ -291,7 +294,7 @@ void VLMessageControl::InitKik()
     case MEDIA_KIND_IMAGE: LoadImage(); break;
     case MEDIA_KIND_VIDEO: LoadVideo(); break;
     default:
-        ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? KikOwnStyle : OtherReceivedStyle));
+        ui->label_content->setStyleSheet(QLatin1String(IsOwn() ? KikOwnStyle : OtherReceivedStyle));
         SetTextBubbleSize();
         break;
     }
@@ -335,26 +338,26 @@ void VLMessageControl::InitNote()
 {
     setMinimumWidth(400);
     setMaximumWidth(400);
-    ui.label_getRedPacketIcon->hide();
+    ui->label_getRedPacketIcon->hide();
     HideDeleteMarks();
     HideDate();
     HideTails();
     m_strImagePath = g_skin.GetImagePath();
-    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
+    ui->label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
 }
 
 void VLMessageControl::SetTextBubbleSize()
 {
-    ui.label_content->setMaximumWidth(300);
-    ui.label_content->setMinimumWidth(40);
-    ui.label_content->setScaledContents(true);
-    ui.label_content->adjustSize();
+    ui->label_content->setMaximumWidth(300);
+    ui->label_content->setMinimumWidth(40);
+    ui->label_content->setScaledContents(true);
+    ui->label_content->adjustSize();
 }
 
 void VLMessageControl::ShowSystemTip()
 {
-    ui.label_content->setStyleSheet(SystemTipStyle());
-    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui->label_content->setStyleSheet(SystemTipStyle());
+    ui->label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     HideDate();
     HideTipFrame();
 }
@@ -363,24 +366,24 @@ void VLMessageControl::HideTipFrame()
 {
     HideTails();
     HideDeleteMarks();
-    Collapse(ui.verticalSpacer_leftDeleteMark);
-    Collapse(ui.verticalSpacer_leftSend);
-    Collapse(ui.verticalSpacer_rightSend);
-    Collapse(ui.verticalSpacer_rightDeleteMark);
+    Collapse(ui->verticalSpacer_leftDeleteMark);
+    Collapse(ui->verticalSpacer_leftSend);
+    Collapse(ui->verticalSpacer_rightSend);
+    Collapse(ui->verticalSpacer_rightDeleteMark);
 }
 
 void VLMessageControl::ShowRedPacketTip()
 {
-    ui.label_getRedPacketIcon->setAttribute(Qt::WA_TranslucentBackground);
-    ui.label_getRedPacketIcon->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/GetRedPacketIcon.png"))));
-    ui.label_getRedPacketIcon->show();
-    ui.gridLayout->setContentsMargins(6, 0, 0, 0);
-    ui.widget->SetBackground(Picture(QStringLiteral("/AppImages/SystemTipBackground.png")));
-    ui.label_content->setStyleSheet(RedPacketTipStyle());
-    ui.label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
-    ui.label_content->setFixedHeight(RedPacketTipHeight);
-    ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
-    ui.label_date->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui->label_getRedPacketIcon->setAttribute(Qt::WA_TranslucentBackground);
+    ui->label_getRedPacketIcon->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/GetRedPacketIcon.png"))));
+    ui->label_getRedPacketIcon->show();
+    ui->gridLayout->setContentsMargins(6, 0, 0, 0);
+    ui->widget->SetBackground(Picture(QStringLiteral("/AppImages/SystemTipBackground.png")));
+    ui->label_content->setStyleSheet(RedPacketTipStyle());
+    ui->label_content->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
+    ui->label_content->setFixedHeight(RedPacketTipHeight);
+    ui->label_content->setAttribute(Qt::WA_TranslucentBackground);
+    ui->label_date->setFont(g_skin.GetFontStyle(CSkin::Font_Small11));
     HideDate();
     HideTipFrame();
 }
@@ -388,41 +391,41 @@ void VLMessageControl::ShowRedPacketTip()
 void VLMessageControl::ShowWhatsAppText()
 {
     if (IsOwn()) {
-        ui.label_leftSend->hide();
-        ui.label_rightSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/WhatAppSelfSend.png"))));
-        ui.label_content->setStyleSheet(QLatin1String(WhatsAppOwnStyle));
+        ui->label_leftSend->hide();
+        ui->label_rightSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/WhatAppSelfSend.png"))));
+        ui->label_content->setStyleSheet(QLatin1String(WhatsAppOwnStyle));
     } else {
-        ui.label_rightSend->hide();
-        ui.label_leftSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/OtherSend.png"))));
-        ui.label_content->setStyleSheet(QLatin1String(WhatsAppReceivedStyle));
+        ui->label_rightSend->hide();
+        ui->label_leftSend->setPixmap(QPixmap(Picture(QStringLiteral("/AppImages/OtherSend.png"))));
+        ui->label_content->setStyleSheet(QLatin1String(WhatsAppReceivedStyle));
     }
-    ui.label_content->setFixedWidth(TextBubbleWidth);
-    ui.label_content->setScaledContents(true);
-    ui.label_content->adjustSize();
+    ui->label_content->setFixedWidth(TextBubbleWidth);
+    ui->label_content->setScaledContents(true);
+    ui->label_content->adjustSize();
 }
 
 // ---- finishing operations -----------------------------------------------
 
 void VLMessageControl::SetDate(const QString& text)
 {
-    ui.label_date->setText(OneLineText::Safe(text));
+    ui->label_date->setText(OneLineText::Safe(text));
     // Tips and note blocks keep their date line hidden; an empty date
     // shows no line.
-    ui.label_date->setVisible(m_bDateLine && !text.isEmpty());
+    ui->label_date->setVisible(m_bDateLine && !text.isEmpty());
 }
 
 void VLMessageControl::HideDate()
 {
     m_bDateLine = false;
-    ui.label_date->hide();
+    ui->label_date->hide();
 }
 
 void VLMessageControl::SetText(const QString& text)
 {
-    ui.label_content->setWordWrap(true);
-    ui.label_content->setFixedWidth(TextBubbleWidth);
-    ui.label_content->setMargin(5);
-    ui.label_content->setText(LabelLines(text));
+    ui->label_content->setWordWrap(true);
+    ui->label_content->setFixedWidth(TextBubbleWidth);
+    ui->label_content->setMargin(5);
+    ui->label_content->setText(LabelLines(text));
 }
 
 void VLMessageControl::SetSide()
@@ -432,13 +435,13 @@ void VLMessageControl::SetSide()
 
 void VLMessageControl::SetVoice()
 {
-    ui.label_content->setText(RecordText::LeadingPart(Content(), BubbleTextLength, BubbleTextLines));
+    ui->label_content->setText(RecordText::LeadingPart(Content(), BubbleTextLength, BubbleTextLines));
     SetSide();
 }
 
 void VLMessageControl::SetAppText()
 {
-    ui.label_content->setFixedWidth(TextBubbleWidth);
+    ui->label_content->setFixedWidth(TextBubbleWidth);
     QStringList titles;
     if (m_pMessage) {
         const qint64 count = static_cast<qint64>(m_pMessage->GetAttachmentCount());
@@ -447,93 +450,93 @@ void VLMessageControl::SetAppText()
                 titles << OneLineText::Safe(attachment->GetTitle());
         }
     }
-    ui.label_content->setText(LabelLines(titles.join(QLatin1Char('\n'))));
-    ui.label_content->setWordWrap(true);
+    ui->label_content->setText(LabelLines(titles.join(QLatin1Char('\n'))));
+    ui->label_content->setWordWrap(true);
     SetSide();
 }
 
 void VLMessageControl::SetEmoji()
 {
     if (!m_pMessage || m_pMessage->GetEmojiPath().isEmpty())
-        ui.label_content->setText(tr("[Emoji]"));
+        ui->label_content->setText(tr("[Emoji]"));
 }
 
 void VLMessageControl::SetRedPacketTip()
 {
     const QString text = RecordText::RedPacketTipText(Content());
-    ui.label_content->setText(RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines));
+    ui->label_content->setText(RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines));
     // A tip too long for its one line between the two 40-pixel sides wraps
     // instead of running out of the bubble, so all of it shows.
-    if (ui.label_content->sizeHint().width() > RedPacketTipWidth) {
-        ui.label_content->setWordWrap(true);
-        ui.label_content->setFixedWidth(RedPacketTipWidth);
-        ui.label_content->setText(LabelLines(text));
-        ui.label_content->setMinimumHeight(RedPacketTipHeight);
-        ui.label_content->setMaximumHeight(QWIDGETSIZE_MAX);
-        QSizePolicy policy = ui.label_content->sizePolicy(); // keeps the height for width
+    if (ui->label_content->sizeHint().width() > RedPacketTipWidth) {
+        ui->label_content->setWordWrap(true);
+        ui->label_content->setFixedWidth(RedPacketTipWidth);
+        ui->label_content->setText(LabelLines(text));
+        ui->label_content->setMinimumHeight(RedPacketTipHeight);
+        ui->label_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        QSizePolicy policy = ui->label_content->sizePolicy(); // keeps the height for width
         policy.setVerticalPolicy(QSizePolicy::Preferred);
-        ui.label_content->setSizePolicy(policy);
+        ui->label_content->setSizePolicy(policy);
     }
-    Spread(ui.horizontalSpacer_left, 40);
-    Spread(ui.horizontalSpacer_right, 40);
+    Spread(ui->horizontalSpacer_left, 40);
+    Spread(ui->horizontalSpacer_right, 40);
 }
 
 void VLMessageControl::SetSystemTip()
 {
     const QString content = Content();
     const QString text = RecordText::LeadingPart(content, BubbleTextLength, BubbleTextLines);
-    ui.label_content->setText(text);
+    ui->label_content->setText(text);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(10);
     font.setWeight(QFont::Normal);
     if (QFontMetrics(font).horizontalAdvance(text) >= SystemTipWidth) {
-        ui.label_content->setFixedWidth(SystemTipWidth);
-        ui.label_content->setWordWrap(true);
-        ui.label_content->setText(LabelLines(content));
+        ui->label_content->setFixedWidth(SystemTipWidth);
+        ui->label_content->setWordWrap(true);
+        ui->label_content->setText(LabelLines(content));
     }
-    Spread(ui.horizontalSpacer_left, 30);
-    Spread(ui.horizontalSpacer_right, 30);
+    Spread(ui->horizontalSpacer_left, 30);
+    Spread(ui->horizontalSpacer_right, 30);
 }
 
 void VLMessageControl::SetWhatsAppText()
 {
-    ui.label_content->setWordWrap(true);
-    ui.label_content->setFixedWidth(TextBubbleWidth);
-    ui.label_content->setMargin(5);
+    ui->label_content->setWordWrap(true);
+    ui->label_content->setFixedWidth(TextBubbleWidth);
+    ui->label_content->setMargin(5);
     if (m_pMessage && m_pMessage->IsGroupMessage() && !IsOwn())
-        ui.label_content->setText(LabelLines(OneLineText::Safe(m_pMessage->GetSenderName()) + QStringLiteral(":\n") + Content()));
+        ui->label_content->setText(LabelLines(OneLineText::Safe(m_pMessage->GetSenderName()) + QStringLiteral(":\n") + Content()));
     else
-        ui.label_content->setText(LabelLines(Content()));
+        ui->label_content->setText(LabelLines(Content()));
     SetSide();
 }
 
 void VLMessageControl::SetMessageText()
 {
-    ui.label_content->setFixedWidth(TextBubbleWidth);
-    ui.label_content->setMargin(5);
-    ui.label_content->setScaledContents(true);
-    ui.label_content->adjustSize();
+    ui->label_content->setFixedWidth(TextBubbleWidth);
+    ui->label_content->setMargin(5);
+    ui->label_content->setScaledContents(true);
+    ui->label_content->adjustSize();
     m_nWrapWidth = MessageWrapWidth;
-    ui.label_content->setText(BrokenLines(Content()));
-    ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? MessageOwnStyle : MessageReceivedStyle));
+    ui->label_content->setText(BrokenLines(Content()));
+    ui->label_content->setStyleSheet(QLatin1String(IsOwn() ? MessageOwnStyle : MessageReceivedStyle));
     SetSide();
 }
 
 void VLMessageControl::SetViberStyle()
 {
-    ui.label_content->setStyleSheet(QLatin1String(IsOwn() ? ViberOwnStyle : OtherReceivedStyle));
+    ui->label_content->setStyleSheet(QLatin1String(IsOwn() ? ViberOwnStyle : OtherReceivedStyle));
     SetSide();
 }
 
 void VLMessageControl::SetNoteText(QString text)
 {
-    Collapse(ui.horizontalSpacer_left);
-    Collapse(ui.horizontalSpacer_right);
-    ui.label_content->setFixedWidth(NoteWrapWidth);
+    Collapse(ui->horizontalSpacer_left);
+    Collapse(ui->horizontalSpacer_right);
+    ui->label_content->setFixedWidth(NoteWrapWidth);
     m_nWrapWidth = NoteWrapWidth;
-    ui.label_content->setWordWrap(true);
-    ui.label_content->setText(BrokenLines(text));
-    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    ui->label_content->setWordWrap(true);
+    ui->label_content->setText(BrokenLines(text));
+    ui->label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
 }
 
 void VLMessageControl::SetWrapWidth(int nWidth)
@@ -557,7 +560,7 @@ int VLMessageControl::LabelTextWidth() const
 {
     // The label's fixed width less what its style pads, its margin and the
     // indent a label with a frame keeps on its side (as QLabel lays out).
-    QLabel* label = ui.label_content;
+    QLabel* label = ui->label_content;
     label->ensurePolished();
     const QMargins padding = label->contentsMargins();
     int width = label->maximumWidth() - padding.left() - padding.right() - 2 * label->margin();
@@ -574,7 +577,7 @@ QString VLMessageControl::BrokenLines(const QString& text) const
 QString VLMessageControl::LabelLines(const QString& text) const
 {
     const int width = LabelTextWidth();
-    const QFontMetrics metrics = ui.label_content->fontMetrics();
+    const QFontMetrics metrics = ui->label_content->fontMetrics();
     return BubbleText(text, [&](const QString& shown) { return RecordText::BreakableLongWords(shown, width, metrics); });
 }
 
@@ -596,7 +599,7 @@ void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize l
     const RecordPicture::Fit fit = [portrait, landscape](const QSize& stored) {
         return RecordPicture::Within(stored, stored.height() > stored.width() ? portrait : landscape);
     };
-    QLabel* content = ui.label_content;
+    QLabel* content = ui->label_content;
     const QString fallbackPath = Picture(fallback);
     const RecordPicture::Soon soon =
         RecordPicture::ReadSoon(source, fit, content, [content, fallbackPath, fallbackBox](const QImage& image) {
@@ -616,24 +619,24 @@ void VLMessageControl::ShowFitted(const QString& source, QSize portrait, QSize l
 void VLMessageControl::ShowFixed(const QString& ownName, const QString& receivedName)
 {
     const QPixmap picture(Picture(IsOwn() ? ownName : receivedName));
-    ui.label_content->setPixmap(picture);
-    ui.label_content->setMinimumSize(picture.size());
-    ui.label_content->setMaximumSize(picture.size());
+    ui->label_content->setPixmap(picture);
+    ui->label_content->setMinimumSize(picture.size());
+    ui->label_content->setMaximumSize(picture.size());
 }
 
 void VLMessageControl::ShowOnBackground(const QString& ownName, const QString& receivedName, int inset, QSize size)
 {
     const bool own = IsOwn();
-    ui.widget->SetBackground(Picture(own ? ownName : receivedName));
-    ui.widget->setFixedSize(size);
-    ui.label_content->setAttribute(Qt::WA_TranslucentBackground);
+    ui->widget->SetBackground(Picture(own ? ownName : receivedName));
+    ui->widget->setFixedSize(size);
+    ui->label_content->setAttribute(Qt::WA_TranslucentBackground);
     if (own) {
-        ui.label_content->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui.label_content->setStyleSheet(
+        ui->label_content->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui->label_content->setStyleSheet(
             QStringLiteral("QLabel{background-color:transparent;color: #666666;padding-right:%1px;}").arg(inset));
     } else {
-        ui.label_content->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        ui.label_content->setStyleSheet(
+        ui->label_content->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ui->label_content->setStyleSheet(
             QStringLiteral("QLabel{background-color:transparent; color:#666666;padding-left:%1px;}").arg(inset));
     }
 }
@@ -745,58 +748,58 @@ void VLMessageControl::MakeFiller(QLabel* label)
 void VLMessageControl::SetMessagePictureSides()
 {
     // Received pictures keep the own date style too, aligned left.
-    ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+    ui->label_date->setStyleSheet(QLatin1String(DateOwnStyle));
     if (IsOwn()) {
-        Expand(ui.horizontalSpacer_left);
-        ui.label_date->setAlignment(Qt::AlignRight);
-        MakeFiller(ui.label_leftSend);
-        ui.label_rightSend->hide();
+        Expand(ui->horizontalSpacer_left);
+        ui->label_date->setAlignment(Qt::AlignRight);
+        MakeFiller(ui->label_leftSend);
+        ui->label_rightSend->hide();
     } else {
-        Expand(ui.horizontalSpacer_right);
-        ui.label_date->setAlignment(Qt::AlignLeft);
-        MakeFiller(ui.label_rightSend);
-        ui.label_leftSend->hide();
+        Expand(ui->horizontalSpacer_right);
+        ui->label_date->setAlignment(Qt::AlignLeft);
+        MakeFiller(ui->label_rightSend);
+        ui->label_leftSend->hide();
     }
 }
 
 void VLMessageControl::SetMessageImage(QString path)
 {
-    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    ui->label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
     ShowFitted(path, PhotoPortrait, PhotoPortrait, QLatin1String(FailedPicture), PhotoFallbackBox);
     SetMessagePictureSides();
 }
 
 void VLMessageControl::SetNoteImage(QString path)
 {
-    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    ui->label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
     ShowFitted(path, PhotoPortrait, PhotoPortrait, QLatin1String(FailedPicture), PhotoPortrait);
 }
 
 void VLMessageControl::SetMessageVideo()
 {
-    ui.label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
+    ui->label_content->setStyleSheet(QLatin1String(NoteBlockStyle));
     const QString thumbnail = m_pMessage ? m_pMessage->GetThumbnailPath() : QString();
     const QPixmap video(Picture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
     // No thumbnail, or one that cannot be read: the fixed video picture. The
     // message may be gone by the time a thumbnail turns out unreadable.
     const bool own = IsOwn();
     const auto showVideo = [this, video, own] {
-        ui.label_content->setPixmap(video);
-        ui.label_content->setFixedWidth(video.width());
+        ui->label_content->setPixmap(video);
+        ui->label_content->setFixedWidth(video.width());
         if (own) {
-            Expand(ui.horizontalSpacer_left);
-            Collapse(ui.horizontalSpacer_right);
-            ui.label_date->setStyleSheet(QLatin1String(DateOwnStyle));
-            ui.label_date->setAlignment(Qt::AlignRight);
-            MakeFiller(ui.label_leftSend);
-            ui.label_rightSend->hide();
+            Expand(ui->horizontalSpacer_left);
+            Collapse(ui->horizontalSpacer_right);
+            ui->label_date->setStyleSheet(QLatin1String(DateOwnStyle));
+            ui->label_date->setAlignment(Qt::AlignRight);
+            MakeFiller(ui->label_leftSend);
+            ui->label_rightSend->hide();
         } else {
-            Expand(ui.horizontalSpacer_right);
-            Collapse(ui.horizontalSpacer_left);
-            ui.label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
-            ui.label_date->setAlignment(Qt::AlignLeft);
-            MakeFiller(ui.label_rightSend);
-            ui.label_leftSend->hide();
+            Expand(ui->horizontalSpacer_right);
+            Collapse(ui->horizontalSpacer_left);
+            ui->label_date->setStyleSheet(QLatin1String(DateReceivedStyle));
+            ui->label_date->setAlignment(Qt::AlignLeft);
+            MakeFiller(ui->label_rightSend);
+            ui->label_leftSend->hide();
         }
     };
     // A large thumbnail has the video picture in its place until it has been
@@ -806,13 +809,13 @@ void VLMessageControl::SetMessageVideo()
             if (image.isNull())
                 showVideo();
             else
-                ui.label_content->setPixmap(QPixmap::fromImage(image));
+                ui->label_content->setPixmap(QPixmap::fromImage(image));
         });
     if (soon.image.isNull() && !soon.bLater) {
         showVideo();
         return;
     }
-    ui.label_content->setPixmap(soon.bLater ? RecordPicture::Placeholder(video, soon.shown) : QPixmap::fromImage(soon.image));
+    ui->label_content->setPixmap(soon.bLater ? RecordPicture::Placeholder(video, soon.shown) : QPixmap::fromImage(soon.image));
     SetSide();
 }
 
@@ -830,7 +833,7 @@ QString VLMessageControl::Content() const
 
 QSpacerItem* VLMessageControl::OtherSideSpacer() const
 {
-    return IsOwn() ? ui.horizontalSpacer_left : ui.horizontalSpacer_right;
+    return IsOwn() ? ui->horizontalSpacer_left : ui->horizontalSpacer_right;
 }
 
 void VLMessageControl::Collapse(QSpacerItem* spacer)

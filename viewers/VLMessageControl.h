@@ -5,10 +5,14 @@
 #include <QWidget>
 
 #include "contract/SE_ApplicationType.h"
-#include "ui_VLMessageControl.h"
+
+#include <memory>
+
+namespace Ui { class VLWeChatContentShow; }
 
 class IDataMessage;
 class QFontMetrics;
+class QLabel;
 class QSpacerItem;
 
 // One message of the chat viewer's message column, or one block (text or
@@ -117,7 +121,7 @@ private:
     void Relayout();
     QSpacerItem* OtherSideSpacer() const;
 
-    Ui_VLWeChatContentShow ui;
+    std::unique_ptr<Ui::VLWeChatContentShow> ui;
     IDataMessage* m_pMessage = nullptr;
     QString m_strImagePath;
     int m_nWrapWidth = 0;

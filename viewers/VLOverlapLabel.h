@@ -4,7 +4,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "ui_VLOverlapLabel.h"
+#include <memory>
+
+namespace Ui { class VLOverlapLabel; }
 
 class QMovie;
 
@@ -15,6 +17,7 @@ class VLOverlapLabel : public QWidget
     Q_OBJECT
 public:
     explicit VLOverlapLabel(QWidget* parent = nullptr);
+    ~VLOverlapLabel() override;
 
     // Shows the picture unscaled and drops any running animation.
     void SetPixmap(QPixmap pixmap);
@@ -24,7 +27,7 @@ public:
 private:
     void DropMovie();
 
-    Ui_VLOverlapLabel ui;
+    std::unique_ptr<Ui::VLOverlapLabel> ui;
     QMovie* m_pMovie = nullptr;
 };
 

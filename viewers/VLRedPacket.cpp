@@ -57,10 +57,7 @@ VLRedPacket::VLRedPacket(QWidget* parent)
     ClearPlaceholders();
 }
 
-VLRedPacket::~VLRedPacket()
-{
-    delete ui;
-}
+VLRedPacket::~VLRedPacket() = default;
 
 void VLRedPacket::Init()
 {

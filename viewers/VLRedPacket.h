@@ -4,9 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-namespace Ui {
-class VLRedPacket;
-}
+#include <memory>
+
+namespace Ui { class VLRedPacket; }
 
 class IDataMessage;
 
@@ -41,7 +41,7 @@ private:
     void ClearPlaceholders();
     void ShowCard(bool own, const QString& pictureName, bool ownTransfer);
 
-    Ui::VLRedPacket* ui;
+    std::unique_ptr<Ui::VLRedPacket> ui;
     IDataMessage* m_pMessage = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "VLStyleCheckBox.h"
 #include "VLStyleCheckBoxSubImageWidget.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>

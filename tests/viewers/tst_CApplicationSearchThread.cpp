@@ -35,7 +35,7 @@ public:
 
 } // namespace
 
-class SearchThreadTest : public QObject
+class tst_CApplicationSearchThread : public QObject
 {
     Q_OBJECT
 
@@ -200,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SearchThreadTest)
+QTEST_MAIN(tst_CApplicationSearchThread)
 #include "tst_CApplicationSearchThread.moc"

@@ -10,7 +10,7 @@
 #include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
-class TestCalendarWindow : public QObject
+class tst_CCalendarWindow : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private slots:
     void aLongNoteScrollsToItsLastLine();
 };
 
-void TestCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
+void tst_CCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
 {
     FakeRecordSet<FakeEvent> events(11);
     for (int i = 0; i < 45; ++i)
@@ -63,7 +63,7 @@ void TestCalendarWindow::fillsTwentyRowsPerWalkAndClicksTheFirst()
         QCOMPARE(events.at(row).itemWidget, static_cast<void*>(list->cellWidget(row, 0)));
 }
 
-void TestCalendarWindow::reportsTheSelectionOfTheWholeSet_data()
+void tst_CCalendarWindow::reportsTheSelectionOfTheWholeSet_data()
 {
     QTest::addColumn<QString>("ticks");   // initial flags, one per record
     QTest::addColumn<int>("row");
@@ -76,7 +76,7 @@ void TestCalendarWindow::reportsTheSelectionOfTheWholeSet_data()
     QTest::newRow("single record") << "1" << 0 << quint64(MSG_SELECT_NONE);
 }
 
-void TestCalendarWindow::reportsTheSelectionOfTheWholeSet()
+void tst_CCalendarWindow::reportsTheSelectionOfTheWholeSet()
 {
     QFETCH(QString, ticks);
     QFETCH(int, row);
@@ -96,7 +96,7 @@ void TestCalendarWindow::reportsTheSelectionOfTheWholeSet()
     QCOMPARE(sink.Messages(), (QVector<SentMessage>{{report, 0, APP_TYPE_CALENDAR}}));
 }
 
-void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
+void tst_CCalendarWindow::selectCommandsTickEverythingWithoutReport()
 {
     FakeRecordSet<FakeEvent> events(11);
     for (int i = 0; i < 25; ++i)
@@ -133,7 +133,7 @@ void TestCalendarWindow::selectCommandsTickEverythingWithoutReport()
     QCOMPARE(sink.Messages().size(), 1);
 }
 
-void TestCalendarWindow::searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch()
+void tst_CCalendarWindow::searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch()
 {
     FakeRecordSet<FakeEvent> events(11);
     AddEvent(events, QStringLiteral("Dentist"), QStringLiteral("Main Street"));
@@ -164,7 +164,7 @@ void TestCalendarWindow::searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch()
     QCOMPARE(Shown(&window, "WidgetMessageDetail"), QStringLiteral("bring the MAIN course"));
 }
 
-void TestCalendarWindow::searchShowsExactlyItsMatchesPastTheWalkedRows()
+void tst_CCalendarWindow::searchShowsExactlyItsMatchesPastTheWalkedRows()
 {
     FakeRecordSet<FakeEvent> events(11);
     for (int i = 0; i < 50; ++i)
@@ -186,7 +186,7 @@ void TestCalendarWindow::searchShowsExactlyItsMatchesPastTheWalkedRows()
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Late one"));
 }
 
-void TestCalendarWindow::upAndDownReleasesShowTheCurrentRow()
+void tst_CCalendarWindow::upAndDownReleasesShowTheCurrentRow()
 {
     FakeRecordSet<FakeEvent> events(11);
     for (int i = 0; i < 3; ++i)
@@ -207,7 +207,7 @@ void TestCalendarWindow::upAndDownReleasesShowTheCurrentRow()
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Event 1"));
 }
 
-void TestCalendarWindow::recordTextsStayPlainAndLongTitlesAreElided()
+void tst_CCalendarWindow::recordTextsStayPlainAndLongTitlesAreElided()
 {
     const QString title = QStringLiteral("<b>Board</b> meeting about the quarterly figures and the plans for next year");
     FakeRecordSet<FakeEvent> events(11);
@@ -230,7 +230,7 @@ void TestCalendarWindow::recordTextsStayPlainAndLongTitlesAreElided()
     QVERIFY(rowText->toolTip().contains(title.toHtmlEscaped()));
 }
 
-void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
+void tst_CCalendarWindow::aLongNoteScrollsToItsLastLine()
 {
     QStringList lines;
     for (int i = 1; i <= 60; ++i)
@@ -276,5 +276,5 @@ void TestCalendarWindow::aLongNoteScrollsToItsLastLine()
     SaveGrab(&window, QStringLiteral("calendar-long-link"));
 }
 
-QTEST_MAIN(TestCalendarWindow)
+QTEST_MAIN(tst_CCalendarWindow)
 #include "tst_CCalendarWindow.moc"

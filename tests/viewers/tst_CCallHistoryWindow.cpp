@@ -123,7 +123,7 @@ const char* const ReminderSamples = "["
 
 } // namespace
 
-class tst_CallHistoryWindow : public QObject
+class tst_CCallHistoryWindow : public QObject
 {
     Q_OBJECT
 
@@ -151,7 +151,7 @@ private:
     }
 };
 
-void tst_CallHistoryWindow::rowsPerKind_data()
+void tst_CCallHistoryWindow::rowsPerKind_data()
 {
     QTest::addColumn<SE_ApplicationType>("type");
     QTest::addColumn<QString>("samples");
@@ -181,7 +181,7 @@ void tst_CallHistoryWindow::rowsPerKind_data()
                                << QStringList{"Call mum", "", "2024-05-03 18:00", ""} << true << false;
 }
 
-void tst_CallHistoryWindow::rowsPerKind()
+void tst_CCallHistoryWindow::rowsPerKind()
 {
     QFETCH(SE_ApplicationType, type);
     QFETCH(QString, samples);
@@ -228,7 +228,7 @@ void tst_CallHistoryWindow::rowsPerKind()
         QCOMPARE(RowPart(&window, 0, "LabelName")->toolTip(), QStringLiteral("Example page"));
 }
 
-void tst_CallHistoryWindow::elisionWidths_data()
+void tst_CCallHistoryWindow::elisionWidths_data()
 {
     QTest::addColumn<SE_ApplicationType>("type");
     QTest::addColumn<int>("width");
@@ -239,7 +239,7 @@ void tst_CallHistoryWindow::elisionWidths_data()
     QTest::newRow("safari history") << APP_TYPE_SAFARI_HISTORY << 200;
 }
 
-void tst_CallHistoryWindow::elisionWidths()
+void tst_CCallHistoryWindow::elisionWidths()
 {
     QFETCH(SE_ApplicationType, type);
     QFETCH(int, width);
@@ -263,7 +263,7 @@ void tst_CallHistoryWindow::elisionWidths()
     QCOMPARE(plain.findChild<QLabel*>(QStringLiteral("LabelName"))->text(), metrics.elidedText(name, Qt::ElideRight, 200));
 }
 
-void tst_CallHistoryWindow::fillsTwentyRowsAtATime()
+void tst_CCallHistoryWindow::fillsTwentyRowsAtATime()
 {
     auto app = App(APP_TYPE_CALL_HISTORY, 45);
     CCallHistoryWindow window(APP_TYPE_CALL_HISTORY, app.get(), nullptr);
@@ -293,7 +293,7 @@ void tst_CallHistoryWindow::fillsTwentyRowsAtATime()
     QVERIFY(list->findChildren<CMessageCallHistoryBox*>().size() <= 48);
 }
 
-void tst_CallHistoryWindow::viberRowCountIsTheCallCount()
+void tst_CCallHistoryWindow::viberRowCountIsTheCallCount()
 {
     auto app = App(APP_TYPE_VIBER, 10, "[]", 3);
     CCallHistoryWindow window(APP_TYPE_VIBER, app.get(), nullptr);
@@ -311,7 +311,7 @@ void tst_CallHistoryWindow::viberRowCountIsTheCallCount()
     QCOMPARE(List(&none)->rowCount(), 0);
 }
 
-void tst_CallHistoryWindow::search_data()
+void tst_CCallHistoryWindow::search_data()
 {
     QTest::addColumn<SE_ApplicationType>("type");
     QTest::addColumn<QString>("samples");
@@ -333,7 +333,7 @@ void tst_CallHistoryWindow::search_data()
     QTest::newRow("no match") << APP_TYPE_SAFARI_HISTORY << BookmarkSamples << "nowhere" << QList<int>{};
 }
 
-void tst_CallHistoryWindow::search()
+void tst_CCallHistoryWindow::search()
 {
     QFETCH(SE_ApplicationType, type);
     QFETCH(QString, samples);
@@ -355,7 +355,7 @@ void tst_CallHistoryWindow::search()
     QCOMPARE(VisibleRows(&window).size(), count);
 }
 
-void tst_CallHistoryWindow::namelessViberCallIsFoundAsUnknown()
+void tst_CCallHistoryWindow::namelessViberCallIsFoundAsUnknown()
 {
     auto app = App(APP_TYPE_VIBER, 1, "[]", 3);
     app->GetViberCalls()->at(1).m_strName.clear();
@@ -369,7 +369,7 @@ void tst_CallHistoryWindow::namelessViberCallIsFoundAsUnknown()
     QVERIFY(VisibleRows(&window).contains(2));
 }
 
-void tst_CallHistoryWindow::namesOfBlanksFallBack_data()
+void tst_CCallHistoryWindow::namesOfBlanksFallBack_data()
 {
     QTest::addColumn<SE_ApplicationType>("type");
     QTest::addColumn<QString>("name");      // of the call, or the page or reminder title
@@ -383,7 +383,7 @@ void tst_CallHistoryWindow::namesOfBlanksFallBack_data()
     QTest::newRow("reminder title of blanks") << APP_TYPE_REMINDER << "\n  \n" << "" << "";
 }
 
-void tst_CallHistoryWindow::namesOfBlanksFallBack()
+void tst_CCallHistoryWindow::namesOfBlanksFallBack()
 {
     QFETCH(SE_ApplicationType, type);
     QFETCH(QString, name);
@@ -405,7 +405,7 @@ void tst_CallHistoryWindow::namesOfBlanksFallBack()
         QCOMPARE(app->GetViberCalls()->at(0).m_strName, stored);
 }
 
-void tst_CallHistoryWindow::ticksReportWithTheTag()
+void tst_CCallHistoryWindow::ticksReportWithTheTag()
 {
     ReportWindow page;
 
@@ -441,7 +441,7 @@ void tst_CallHistoryWindow::ticksReportWithTheTag()
     QCOMPARE(page.reports.last(), Report(MSG_SELECT_PARTIAL, 0, 12));
 }
 
-void tst_CallHistoryWindow::selectCommandsNeedTheCommandParameter()
+void tst_CCallHistoryWindow::selectCommandsNeedTheCommandParameter()
 {
     ReportWindow page;
     auto app = App(APP_TYPE_CALL_HISTORY, 30);
@@ -491,7 +491,7 @@ void tst_CallHistoryWindow::selectCommandsNeedTheCommandParameter()
     QCOMPARE(ShownImage(RowPart(&calls, 1, "LabelClick")), TickPicture(false));
 }
 
-void tst_CallHistoryWindow::clicksAndKeysMoveTheHighlight()
+void tst_CCallHistoryWindow::clicksAndKeysMoveTheHighlight()
 {
     auto app = App(APP_TYPE_CALL_HISTORY, 25);
     CCallHistoryWindow window(APP_TYPE_CALL_HISTORY, app.get(), nullptr);
@@ -528,7 +528,7 @@ void tst_CallHistoryWindow::clicksAndKeysMoveTheHighlight()
     QVERIFY(app->GetRecord(24)->IsChecked());
 }
 
-void tst_CallHistoryWindow::grabs()
+void tst_CCallHistoryWindow::grabs()
 {
     struct Kind
     {
@@ -551,5 +551,5 @@ void tst_CallHistoryWindow::grabs()
     }
 }
 
-QTEST_MAIN(tst_CallHistoryWindow)
+QTEST_MAIN(tst_CCallHistoryWindow)
 #include "tst_CCallHistoryWindow.moc"

@@ -11,7 +11,7 @@
 #include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
-class TestContactWindow : public QObject
+class tst_CContactWindow : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private slots:
     void everyListedNumberCanBeScrolledTo();
 };
 
-void TestContactWindow::detailListsPhonesAndAddressesInEntryOrder()
+void tst_CContactWindow::detailListsPhonesAndAddressesInEntryOrder()
 {
     ContactBook book;
     book.Add(QStringLiteral("Ann"), QStringLiteral("Lee"),
@@ -82,7 +82,7 @@ void TestContactWindow::detailListsPhonesAndAddressesInEntryOrder()
     QCOMPARE(Shown(&window, "LabelEmail"), QStringLiteral("Email:  "));
 }
 
-void TestContactWindow::namesJoinPartsAndFallBackToUnknown()
+void tst_CContactWindow::namesJoinPartsAndFallBackToUnknown()
 {
     ContactBook book;
     book.Add(QStringLiteral("Ann"), QStringLiteral("Lee"));
@@ -122,7 +122,7 @@ void TestContactWindow::namesJoinPartsAndFallBackToUnknown()
     QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Ann Lee"));
 }
 
-void TestContactWindow::searchReadsEveryEntryAndSearchText_data()
+void tst_CContactWindow::searchReadsEveryEntryAndSearchText_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("shown");   // rows left visible, as a string of row numbers
@@ -136,7 +136,7 @@ void TestContactWindow::searchReadsEveryEntryAndSearchText_data()
     QTest::newRow("no match") << "nobody" << "";
 }
 
-void TestContactWindow::searchReadsEveryEntryAndSearchText()
+void tst_CContactWindow::searchReadsEveryEntryAndSearchText()
 {
     QFETCH(QString, filter);
     QFETCH(QString, shown);
@@ -166,7 +166,7 @@ void TestContactWindow::searchReadsEveryEntryAndSearchText()
         QCOMPARE(Shown(&window, "LabelName"), RowName(list, shown.left(1).toInt()));
 }
 
-void TestContactWindow::selectCommandsNeedTheCommandParameter()
+void tst_CContactWindow::selectCommandsNeedTheCommandParameter()
 {
     ContactBook book;
     for (int i = 0; i < 25; ++i)
@@ -194,7 +194,7 @@ void TestContactWindow::selectCommandsNeedTheCommandParameter()
     QCOMPARE(sink.Messages().size(), 1);
 }
 
-void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
+void tst_CContactWindow::restoreModeRowsHideTheTickButFollowCommands()
 {
     ContactBook book;
     book.Add(QStringLiteral("A"), QString());
@@ -213,7 +213,7 @@ void TestContactWindow::restoreModeRowsHideTheTickButFollowCommands()
     QVERIFY(sink.Messages().isEmpty());
 }
 
-void TestContactWindow::scrollingKeepsAPageAndReadsTheRecordsItReaches()
+void tst_CContactWindow::scrollingKeepsAPageAndReadsTheRecordsItReaches()
 {
     ContactBook book;
     for (int i = 0; i < 30; ++i)
@@ -235,7 +235,7 @@ void TestContactWindow::scrollingKeepsAPageAndReadsTheRecordsItReaches()
     QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Person 1"));
 }
 
-void TestContactWindow::longLinesBreakAtTheWrapWidth_data()
+void tst_CContactWindow::longLinesBreakAtTheWrapWidth_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << "ann@example.org\n";
@@ -246,7 +246,7 @@ void TestContactWindow::longLinesBreakAtTheWrapWidth_data()
     QTest::newRow("combining marks") << QString::fromUtf8("Re\u0301sume\u0301 Cafe\u0301 Nai\u0308ve ").repeated(4) + "\n";
 }
 
-void TestContactWindow::longLinesBreakAtTheWrapWidth()
+void tst_CContactWindow::longLinesBreakAtTheWrapWidth()
 {
     QFETCH(QString, text);
     ContactBook book;
@@ -269,7 +269,7 @@ void TestContactWindow::longLinesBreakAtTheWrapWidth()
     QCOMPARE(lines.size() > text.count(QLatin1Char('\n')) + 1, bLong);
 }
 
-void TestContactWindow::portraitFallsBackToTheDefaultAvatar()
+void tst_CContactWindow::portraitFallsBackToTheDefaultAvatar()
 {
     QTemporaryDir dir;
     const QString photo = dir.filePath(QStringLiteral("head.png"));
@@ -298,7 +298,7 @@ void TestContactWindow::portraitFallsBackToTheDefaultAvatar()
     QCOMPARE(rowAvatar->pixmap(Qt::ReturnByValue).size(), QSize(30, 30));
 }
 
-void TestContactWindow::everyListedNumberCanBeScrolledTo()
+void tst_CContactWindow::everyListedNumberCanBeScrolledTo()
 {
     QList<QPair<int, QString>> entries;
     for (int i = 1; i <= 13; ++i)
@@ -333,5 +333,5 @@ void TestContactWindow::everyListedNumberCanBeScrolledTo()
     QCOMPARE(window.findChild<QScrollArea*>(QStringLiteral("scrollArea_Phone"))->verticalScrollBar()->value(), 0);
 }
 
-QTEST_MAIN(TestContactWindow)
+QTEST_MAIN(tst_CContactWindow)
 #include "tst_CContactWindow.moc"

@@ -14,7 +14,7 @@
 
 using namespace chatfakes;
 
-class ConversationRowTest : public QObject
+class tst_CMessageListItem : public QObject
 {
     Q_OBJECT
 
@@ -358,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ConversationRowTest)
+QTEST_MAIN(tst_CMessageListItem)
 #include "tst_CMessageListItem.moc"

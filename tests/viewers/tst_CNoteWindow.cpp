@@ -10,7 +10,7 @@
 #include "contract/ModuleMessage.h"
 #include "SimpleRecordFakes.h"
 
-class TestNoteWindow : public QObject
+class tst_CNoteWindow : public QObject
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ private slots:
     void ticksReportAndCommandsIgnoreTheParameter();
 };
 
-void TestNoteWindow::initTestCase()
+void tst_CNoteWindow::initTestCase()
 {
     m_picture = m_dir.filePath(QStringLiteral("picture.png"));
     QPixmap picture(40, 30);
@@ -66,7 +66,7 @@ void TestNoteWindow::initTestCase()
     QVERIFY(picture.save(m_picture));
 }
 
-void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem_data()
+void tst_CNoteWindow::bodyPlacesPicturesWhereItMarksThem_data()
 {
     QTest::addColumn<QString>("body");          // "#" stands for the picture mark
     QTest::addColumn<QString>("pictures");      // per attachment: "1" downloaded, "0" not
@@ -86,7 +86,7 @@ void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem_data()
     QTest::newRow("markup around marks") << "<div>#</div>\n<div>#</div>" << "11" << QStringList{"P", "P"};
 }
 
-void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem()
+void tst_CNoteWindow::bodyPlacesPicturesWhereItMarksThem()
 {
     QFETCH(QString, body);
     QFETCH(QString, pictures);
@@ -112,7 +112,7 @@ void TestNoteWindow::bodyPlacesPicturesWhereItMarksThem()
     QCOMPARE(Blocks(&window), blocks);
 }
 
-void TestNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds_data()
+void tst_CNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds_data()
 {
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("created");
@@ -129,7 +129,7 @@ void TestNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds_data()
     QTest::newRow("markup starting with a blank line") << "<div><br></div><div>x</div>" << "" << "" << "";
 }
 
-void TestNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds()
+void tst_CNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds()
 {
     QFETCH(QString, body);
     QFETCH(QString, created);
@@ -150,7 +150,7 @@ void TestNoteWindow::rowShowsTitleFirstLineAndTimeWithoutSeconds()
     QVERIFY(!row->findChild<QLabel*>(QStringLiteral("LabelHeadPortrait"))->isVisible());
 }
 
-void TestNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
+void tst_CNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
 {
     const QString longTitle = QStringLiteral("A rather long note title that will not fit into the two hundred and sixty pixels");
     FakeRecordSet<FakeNote> notes(6);
@@ -187,7 +187,7 @@ void TestNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
     QCOMPARE(Blocks(&window), QStringList());
 }
 
-void TestNoteWindow::searchShowsItsMatchesAndScrollingClicksNothing()
+void tst_CNoteWindow::searchShowsItsMatchesAndScrollingClicksNothing()
 {
     FakeRecordSet<FakeNote> notes(6);
     for (int i = 0; i < 50; ++i)
@@ -213,7 +213,7 @@ void TestNoteWindow::searchShowsItsMatchesAndScrollingClicksNothing()
     QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Note 30"));
 }
 
-void TestNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
+void tst_CNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
 {
     FakeRecordSet<FakeNote> notes(6);
     AddNote(notes, QStringLiteral("One"), QString());
@@ -238,5 +238,5 @@ void TestNoteWindow::ticksReportAndCommandsIgnoreTheParameter()
     QCOMPARE(sink.Messages().size(), 4);
 }
 
-QTEST_MAIN(TestNoteWindow)
+QTEST_MAIN(tst_CNoteWindow)
 #include "tst_CNoteWindow.moc"

@@ -25,7 +25,7 @@ const int kAccount = 2;
 const qint64 kTag = 3;
 }
 
-class ChatViewerTest : public QObject
+class tst_CThirdAppWinFrame : public QObject
 {
     Q_OBJECT
 
@@ -607,5 +607,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChatViewerTest)
+QTEST_MAIN(tst_CThirdAppWinFrame)
 #include "tst_CThirdAppWinFrame.moc"

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -73,7 +74,7 @@ Message& Media(Conversation& c, int code, int kind, const QString& media, const 
 
 } // namespace
 
-class ChatBuildersTest : public QObject
+class tst_CThirdAppWinFrame_builders : public QObject
 {
     Q_OBJECT
 
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChatBuildersTest)
+QTEST_MAIN(tst_CThirdAppWinFrame_builders)
 #include "tst_CThirdAppWinFrame_builders.moc"

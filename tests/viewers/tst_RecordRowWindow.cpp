@@ -14,7 +14,7 @@
 // Long lists keep row widgets only near the view: rows far from it give
 // theirs back and get a new one when they come back, showing what their
 // record and the viewer hold.
-class TestViewerRows : public QObject
+class tst_RecordRowWindow : public QObject
 {
     Q_OBJECT
 
@@ -145,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerRows)
+QTEST_MAIN(tst_RecordRowWindow)
 #include "tst_RecordRowWindow.moc"

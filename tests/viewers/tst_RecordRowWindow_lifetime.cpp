@@ -22,7 +22,7 @@
 #include "contract/IDataCallRecord.h"
 #include "contract/ModuleMessage.h"
 
-class TestViewerLifetime : public QObject
+class tst_RecordRowWindow_lifetime : public QObject
 {
     Q_OBJECT
 
@@ -120,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerLifetime)
+QTEST_MAIN(tst_RecordRowWindow_lifetime)
 #include "tst_RecordRowWindow_lifetime.moc"

@@ -47,7 +47,7 @@ void LayOut(QWidget* bubble)
 
 } // namespace
 
-class tst_MessageBubble : public QObject
+class tst_VLMessageControl : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +83,7 @@ private:
     BubbleFixture m_files;
 };
 
-void tst_MessageBubble::fittedPictures_data()
+void tst_VLMessageControl::fittedPictures_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<int>("code");
@@ -124,7 +124,7 @@ void tst_MessageBubble::fittedPictures_data()
     QTest::newRow("kik video") << APP_TYPE_KIK << 0 << 1 << false << "400x300" << "" << QSize(150, 112) << "";
 }
 
-void tst_MessageBubble::fittedPictures()
+void tst_VLMessageControl::fittedPictures()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(int, code);
@@ -157,7 +157,7 @@ void tst_MessageBubble::fittedPictures()
     QVERIFY(!Shows(&bubble, "label_rightSend"));
 }
 
-void tst_MessageBubble::messageAndNotePictures()
+void tst_VLMessageControl::messageAndNotePictures()
 {
     SimulatedMessage::Fields fields;
     fields.bSelfSend = true;
@@ -188,7 +188,7 @@ void tst_MessageBubble::messageAndNotePictures()
     QCOMPARE(Content(&notePhoto)->pixmap(Qt::ReturnByValue).size(), QSize(15, 120));
 }
 
-void tst_MessageBubble::messageVideoWithoutThumbnail()
+void tst_VLMessageControl::messageVideoWithoutThumbnail()
 {
     const QImage video(SkinPicture(QStringLiteral("/scanresult/WeChatSendVideo.png")));
     for (const QString& thumbnail : {QString(), m_files.Missing()}) {
@@ -212,7 +212,7 @@ void tst_MessageBubble::messageVideoWithoutThumbnail()
     QCOMPARE(Content(&withThumbnail)->pixmap(Qt::ReturnByValue).size(), QSize(90, 67));
 }
 
-void tst_MessageBubble::fixedPictures_data()
+void tst_VLMessageControl::fixedPictures_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<int>("code");
@@ -240,7 +240,7 @@ void tst_MessageBubble::fixedPictures_data()
                                                << "/AppImages/WeChatSendLocation.png";
 }
 
-void tst_MessageBubble::fixedPictures()
+void tst_VLMessageControl::fixedPictures()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(int, code);
@@ -269,7 +269,7 @@ void tst_MessageBubble::fixedPictures()
     QCOMPARE(Content(&bubble)->maximumSize(), expected.size());
 }
 
-void tst_MessageBubble::picturesWithText_data()
+void tst_VLMessageControl::picturesWithText_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<int>("code");
@@ -288,7 +288,7 @@ void tst_MessageBubble::picturesWithText_data()
                                     << QSize(202, 38) << "padding-right:50px";
 }
 
-void tst_MessageBubble::picturesWithText()
+void tst_VLMessageControl::picturesWithText()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(int, code);
@@ -313,7 +313,7 @@ void tst_MessageBubble::picturesWithText()
     QCOMPARE(Content(&bubble)->alignment() & Qt::AlignHorizontal_Mask, own ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-void tst_MessageBubble::textBubbles_data()
+void tst_VLMessageControl::textBubbles_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<int>("code");
@@ -354,7 +354,7 @@ void tst_MessageBubble::textBubbles_data()
     QTest::newRow("viber own text") << APP_TYPE_VIBER << 0 << true << false << 0 << "viber" << hello << "#c9eaf6" << "both";
 }
 
-void tst_MessageBubble::textBubbles()
+void tst_VLMessageControl::textBubbles()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(int, code);
@@ -415,7 +415,7 @@ void tst_MessageBubble::textBubbles()
     QCOMPARE(Part(&bubble, "label_date")->text(), QStringLiteral("2024-05-01 10:00:00"));
 }
 
-void tst_MessageBubble::markupShowsLiterally()
+void tst_VLMessageControl::markupShowsLiterally()
 {
     const QString markup = QStringLiteral("<b>bold</b> &amp; <a href=\"http://example.com\">link</a><img src=\"x.png\">");
     SimulatedMessage::Fields fields;
@@ -444,7 +444,7 @@ void tst_MessageBubble::markupShowsLiterally()
     }
 }
 
-void tst_MessageBubble::sideOfTextBubble_data()
+void tst_VLMessageControl::sideOfTextBubble_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<bool>("own");
@@ -454,7 +454,7 @@ void tst_MessageBubble::sideOfTextBubble_data()
     QTest::newRow("message received") << APP_TYPE_MESSAGE << false;
 }
 
-void tst_MessageBubble::sideOfTextBubble()
+void tst_VLMessageControl::sideOfTextBubble()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(bool, own);
@@ -484,7 +484,7 @@ void tst_MessageBubble::sideOfTextBubble()
     QVERIFY(date->styleSheet().contains(own ? QLatin1String("padding-right: 6px") : QLatin1String("padding-left: 6px")));
 }
 
-void tst_MessageBubble::redPacketTipByCaseSensitiveMarker()
+void tst_VLMessageControl::redPacketTipByCaseSensitiveMarker()
 {
     SimulatedMessage::Fields fields;
     fields.nTypeCode = MESSAGE_TYPE_SYSTEM_TIP;
@@ -514,7 +514,7 @@ void tst_MessageBubble::redPacketTipByCaseSensitiveMarker()
     QCOMPARE(Content(&system)->textFormat(), Qt::PlainText);
 }
 
-void tst_MessageBubble::redPacketTipTextIsSimplified()
+void tst_VLMessageControl::redPacketTipTextIsSimplified()
 {
     SimulatedMessage::Fields fields;
     fields.nTypeCode = MESSAGE_TYPE_RED_PACKET_TIP;
@@ -555,7 +555,7 @@ void tst_MessageBubble::redPacketTipTextIsSimplified()
     QVERIFY(320 - box.right() > 40);
 }
 
-void tst_MessageBubble::noPlaceholderShows_data()
+void tst_VLMessageControl::noPlaceholderShows_data()
 {
     QTest::addColumn<int>("app");
     QTest::addColumn<bool>("withMessage");
@@ -569,7 +569,7 @@ void tst_MessageBubble::noPlaceholderShows_data()
     QTest::newRow("note") << int(APP_TYPE_NOTE) << true << QString();
 }
 
-void tst_MessageBubble::noPlaceholderShows()
+void tst_VLMessageControl::noPlaceholderShows()
 {
     QFETCH(int, app);
     QFETCH(bool, withMessage);
@@ -601,7 +601,7 @@ void tst_MessageBubble::noPlaceholderShows()
     }
 }
 
-void tst_MessageBubble::systemTipWrapsFrom260Pixels()
+void tst_VLMessageControl::systemTipWrapsFrom260Pixels()
 {
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(10);
@@ -630,7 +630,7 @@ void tst_MessageBubble::systemTipWrapsFrom260Pixels()
     QCOMPARE(Content(&wide)->maximumWidth(), 260);
 }
 
-void tst_MessageBubble::insertLineBreaks()
+void tst_VLMessageControl::insertLineBreaks()
 {
     QFont font(QStringLiteral("Segoe UI"));
     font.setPointSize(14);
@@ -671,7 +671,7 @@ void tst_MessageBubble::insertLineBreaks()
         QCOMPARE(line.size() % 2, 0);
 }
 
-void tst_MessageBubble::wordsStayWholeInTextBubbles_data()
+void tst_VLMessageControl::wordsStayWholeInTextBubbles_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<QString>("call");
@@ -689,7 +689,7 @@ void tst_MessageBubble::wordsStayWholeInTextBubbles_data()
     QTest::newRow("kik link") << APP_TYPE_KIK << "text" << link;
 }
 
-void tst_MessageBubble::wordsStayWholeInTextBubbles()
+void tst_VLMessageControl::wordsStayWholeInTextBubbles()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(QString, call);
@@ -747,7 +747,7 @@ void tst_MessageBubble::wordsStayWholeInTextBubbles()
     }
 }
 
-void tst_MessageBubble::longTextShowsItsFirstScreens_data()
+void tst_VLMessageControl::longTextShowsItsFirstScreens_data()
 {
     QTest::addColumn<SE_ApplicationType>("app");
     QTest::addColumn<QString>("call");
@@ -764,7 +764,7 @@ void tst_MessageBubble::longTextShowsItsFirstScreens_data()
     }
 }
 
-void tst_MessageBubble::longTextShowsItsFirstScreens()
+void tst_VLMessageControl::longTextShowsItsFirstScreens()
 {
     QFETCH(SE_ApplicationType, app);
     QFETCH(QString, call);
@@ -802,7 +802,7 @@ void tst_MessageBubble::longTextShowsItsFirstScreens()
     QCOMPARE(shown.mid(mark + 1), QStringLiteral("… %1 more characters not shown").arg(QLocale().toString(text.size() - 10000)));
 }
 
-void tst_MessageBubble::noteTextBlock()
+void tst_VLMessageControl::noteTextBlock()
 {
     VLMessageControl block(APP_TYPE_NOTE, m_files.Message({}), nullptr);
     QCOMPARE(block.minimumWidth(), 400);
@@ -819,7 +819,7 @@ void tst_MessageBubble::noteTextBlock()
         QVERIFY2(!Shows(&block, hidden), hidden);
 }
 
-void tst_MessageBubble::backgroundPaintsOnlyWithAPicture()
+void tst_VLMessageControl::backgroundPaintsOnlyWithAPicture()
 {
     VLRedPacketBackground background(nullptr);
     background.resize(100, 30);
@@ -834,7 +834,7 @@ void tst_MessageBubble::backgroundPaintsOnlyWithAPicture()
     QCOMPARE(OwnPainting(&background), blank);
 }
 
-void tst_MessageBubble::grabs()
+void tst_VLMessageControl::grabs()
 {
     // A column of bubbles as the chat viewer stacks them.
     QWidget column;
@@ -885,5 +885,5 @@ void tst_MessageBubble::grabs()
     QVERIFY(!column.grab().isNull());
 }
 
-QTEST_MAIN(tst_MessageBubble)
+QTEST_MAIN(tst_VLMessageControl)
 #include "tst_VLMessageControl.moc"

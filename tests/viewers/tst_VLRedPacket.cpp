@@ -29,7 +29,7 @@ QFont WishFont()
 
 } // namespace
 
-class tst_RedPacket : public QObject
+class tst_VLRedPacket : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private:
     BubbleFixture m_files;
 };
 
-void tst_RedPacket::layouts_data()
+void tst_VLRedPacket::layouts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("own");
@@ -90,7 +90,7 @@ void tst_RedPacket::layouts_data()
                                                 << "Received" << transfer;
 }
 
-void tst_RedPacket::layouts()
+void tst_VLRedPacket::layouts()
 {
     QFETCH(int, code);
     QFETCH(bool, own);
@@ -123,7 +123,7 @@ void tst_RedPacket::layouts()
         QVERIFY(Part(&card, text)->styleSheet().contains(QLatin1String("color: white")));
 }
 
-void tst_RedPacket::cardWithoutLayoutShowsNoPlaceholders_data()
+void tst_VLRedPacket::cardWithoutLayoutShowsNoPlaceholders_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("status");
@@ -134,7 +134,7 @@ void tst_RedPacket::cardWithoutLayoutShowsNoPlaceholders_data()
     QTest::newRow("another message") << 1 << 1 << 1 << "微信红包";
 }
 
-void tst_RedPacket::cardWithoutLayoutShowsNoPlaceholders()
+void tst_VLRedPacket::cardWithoutLayoutShowsNoPlaceholders()
 {
     QFETCH(int, code);
     QFETCH(int, status);
@@ -152,7 +152,7 @@ void tst_RedPacket::cardWithoutLayoutShowsNoPlaceholders()
     }
 }
 
-void tst_RedPacket::formAloneShowsNoPlaceholders()
+void tst_VLRedPacket::formAloneShowsNoPlaceholders()
 {
     VLRedPacket card(nullptr);
     for (QLabel* label : card.findChildren<QLabel*>()) {
@@ -161,7 +161,7 @@ void tst_RedPacket::formAloneShowsNoPlaceholders()
     }
 }
 
-void tst_RedPacket::wishIsElidedAt120Pixels()
+void tst_VLRedPacket::wishIsElidedAt120Pixels()
 {
     const QFontMetrics metrics(WishFont());
     QString fits;
@@ -184,7 +184,7 @@ void tst_RedPacket::wishIsElidedAt120Pixels()
     QCOMPARE(Part(&card, "label_wish")->textFormat(), Qt::PlainText);
 }
 
-void tst_RedPacket::grabs()
+void tst_VLRedPacket::grabs()
 {
     QWidget column;
     auto* layout = new QVBoxLayout(&column);
@@ -206,5 +206,5 @@ void tst_RedPacket::grabs()
     QVERIFY(!column.grab().isNull());
 }
 
-QTEST_MAIN(tst_RedPacket)
+QTEST_MAIN(tst_VLRedPacket)
 #include "tst_VLRedPacket.moc"
