@@ -27,7 +27,6 @@ constexpr int kListMinWidth = 180;
 
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
     : QWidget(parent)
-    , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
           CoreRecordTexts<IDataContact>(&m_pApp, &CContactWindow::SearchTexts),
