@@ -36,7 +36,7 @@ ScanResultView::ScanResultView(int scanType, int sourceKind, SScanRequest reques
     m_pNextButton = m_ui.widget_bottom_button->findChild<QPushButton*>(QStringLiteral("pushButton_next"));
 
     if (m_nScanType == RESTORE_ICLOUD_LOCAL)
-        m_nSourceKind = 2;
+        m_nSourceKind = SOURCE_ICLOUD;
 
     m_ui.label_Message_Call->setText(tr("Message"));
     InitUi();

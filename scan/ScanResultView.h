@@ -38,6 +38,16 @@ class ScanResultView : public QWidget, public VelmoraWindow
     Q_OBJECT
 
 public:
+    // Where the scanned data comes from.
+    enum SourceKind
+    {
+        SOURCE_DEVICE = 0,
+        SOURCE_ITUNES_BACKUP = 1,
+        SOURCE_ICLOUD = 2
+    };
+
+    // scanType is the restore under way (a RestoreType), sourceKind a
+    // SourceKind.
     ScanResultView(int scanType, int sourceKind, SScanRequest request, QWidget* parent = nullptr);
     ~ScanResultView() override;
 
@@ -224,7 +234,7 @@ private:
     // The bar's Restore button, read to spare restyling it unchanged.
     QPushButton* m_pNextButton = nullptr;
     SimulatedProgress m_progress;
-    int m_nSourceKind = 1;
+    int m_nSourceKind = SOURCE_ITUNES_BACKUP;
     int m_nGroupLines[4] = { 0, 0, 0, 0 };
     qint16 m_nCurrentWeChatAccount = 0;
     bool m_bWeChatAccountRowsBuilt = false;

@@ -196,7 +196,7 @@ QVector<int> ScanResultView::GetCheckedAppTypes()
 void ScanResultView::SetCategoryBoxesDisabled(bool bDisabled)
 {
     QVector<int> ids = { SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_CONTACT, SCAN_CATEGORY_WHATSAPP, SCAN_CATEGORY_WECHAT };
-    if (m_nSourceKind != 0)
+    if (m_nSourceKind != SOURCE_DEVICE)
         ids << SCAN_CATEGORY_PHOTO;
     ids << SCAN_CATEGORY_VIDEO << SCAN_CATEGORY_APP_PHOTO << SCAN_CATEGORY_APP_VIDEO << SCAN_CATEGORY_CALL_HISTORY
         << SCAN_CATEGORY_NOTE << SCAN_CATEGORY_BOOKMARK << SCAN_CATEGORY_CALENDAR << SCAN_CATEGORY_REMINDER
