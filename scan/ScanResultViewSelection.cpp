@@ -195,13 +195,8 @@ QVector<int> ScanResultView::GetCheckedAppTypes()
 
 void ScanResultView::SetCategoryBoxesDisabled(bool bDisabled)
 {
-    QVector<int> ids = { SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_CONTACT, SCAN_CATEGORY_WHATSAPP, SCAN_CATEGORY_WECHAT };
-    if (m_nSourceKind != SOURCE_DEVICE)
-        ids << SCAN_CATEGORY_PHOTO;
-    ids << SCAN_CATEGORY_VIDEO << SCAN_CATEGORY_APP_PHOTO << SCAN_CATEGORY_APP_VIDEO << SCAN_CATEGORY_CALL_HISTORY
-        << SCAN_CATEGORY_NOTE << SCAN_CATEGORY_BOOKMARK << SCAN_CATEGORY_CALENDAR << SCAN_CATEGORY_REMINDER
-        << SCAN_CATEGORY_SAFARI_HISTORY << SCAN_CATEGORY_VOICE_MEMO << SCAN_CATEGORY_SKYPE << SCAN_CATEGORY_KIK;
-    for (int nId : qAsConst(ids)) {
+    const QVector<int> ids = ScanCategoryTable::RowsLockedDuringScan(m_nSourceKind);
+    for (int nId : ids) {
         if (VLStyleCheckBoxJQ* pBox = CategoryBox(nId))
             pBox->setDisabled(bDisabled);
     }

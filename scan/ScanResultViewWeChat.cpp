@@ -15,7 +15,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
 {
     // Only the WeChat row itself turns into the first account's row; its
     // attachment row shares the word but not the key.
-    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != QLatin1String("WeChat") || !m_pScanResult)
+    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != QLatin1String(ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT)->szKey) || !m_pScanResult)
         return;
 
     m_weChatEntries.clear();
@@ -75,7 +75,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
         const QString strText = tr("WeChat") + tr("-%1 (%2)").arg(j + 1).arg(nCount);
         pRow->setText(COLUMN_NAME, strText);
         pRow->setToolTip(COLUMN_NAME, strText);
-        pRow->setText(COLUMN_KEY, QStringLiteral("WeChat-%1").arg(j + 1));
+        pRow->setText(COLUMN_KEY, ScanCategoryTable::AccountKey(j + 1));
         pRow->setFont(COLUMN_NAME, SkinFont(30));
         pRow->setIcon(1, QIcon(strSkin + QLatin1String("scanresult/WeChatChecked.png")));
         pTree->insertTopLevelItem(nIndex + j, pRow);
