@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "ByteSizeText.h"
 #include "CDeviceTypeTable.h"
 #include "CSkin.h"
 #include "contract/ICoreDataEntry.h"
@@ -467,34 +468,17 @@ void RestoreBackupListView::HoldUpdatesUntilIdle()
 
 double RestoreBackupListView::ScaleSize(double value, int& nUnitIndex)
 {
-    // Past GB there is no unit to name, so the number stays in GB.
-    const int kLastUnit = 3;
-    while (value > 1024.0 && nUnitIndex < kLastUnit) {
-        value /= 1024.0;
-        ++nUnitIndex;
-    }
-    return value;
+    return ByteSizeText::Scale(value, nUnitIndex);
 }
 
 QString RestoreBackupListView::GetSizeUnit(int nUnitIndex)
 {
-    switch (nUnitIndex) {
-    case 0: return tr("Byte");
-    case 1: return tr("KB");
-    case 2: return tr("MB");
-    default: return tr("GB");
-    }
+    return ByteSizeText::UnitName(nUnitIndex, staticMetaObject.className());
 }
 
 QString RestoreBackupListView::SizeText(quint64 nBytes)
 {
-    int nUnitIndex = 0;
-    double value = static_cast<double>(nBytes);
-    if (value > 1024.0) {
-        nUnitIndex = 1;
-        value = ScaleSize(value / 1024.0, nUnitIndex);
-    }
-    return QString::number(value, 'f', 2) + GetSizeUnit(nUnitIndex);
+    return ByteSizeText::Text(nBytes, staticMetaObject.className());
 }
 
 void RestoreBackupListView::ChooseBackup(int nRow)
