@@ -170,7 +170,7 @@ void RestoreBackupListView::InitLocalBackupPage()
     SetHeaderFont();
 
     m_iTunesBackupList.clear();
-    m_modelNames.clear();
+    m_modelNames.reset();
     m_nRowCount = 0;
 }
 
@@ -224,7 +224,7 @@ void RestoreBackupListView::ResetLocalBackupPage()
         m_pMovie->start();
     m_bLoaded = false;
     m_iTunesBackupList.clear();
-    m_modelNames.clear();
+    m_modelNames.reset();
     m_nRowCount = 0;
     RemoveAllRows();
     if (m_pComboBox) {
@@ -437,12 +437,9 @@ bool RestoreBackupListView::IsBackupEncrypted(int nId) const
 
 QString RestoreBackupListView::GetModelName(const QString& productType)
 {
-    auto known = m_modelNames.constFind(productType);
-    if (known != m_modelNames.constEnd())
-        return known.value();
-    const QString name = m_deviceTypes.Name(productType);
-    m_modelNames.insert(productType, name);
-    return name;
+    if (!m_modelNames)
+        m_modelNames = m_deviceTypes.Current();
+    return m_modelNames->Name(productType);
 }
 
 QIcon RestoreBackupListView::TypeIcon(const QString& path)
