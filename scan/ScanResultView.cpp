@@ -9,7 +9,6 @@
 #include "PrismWindow.h"
 #include "RestoreType.h"
 #include "ScanCategoryTable.h"
-#include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
 
 #include <QPushButton>
@@ -77,13 +76,13 @@ QFont ScanResultView::SkinFont(int nStyle)
 
 quint64 ScanResultView::ViberCallCount(IDataApplication* pApp)
 {
-    const std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls();
-    return pCalls ? pCalls->size() : 0;
+    return ScanRecordSelection::ViberCallCount(pApp);
 }
 
 void ScanResultView::InitUi()
 {
     m_pScanResult = nullptr;
+    m_selection.SetScanResult(nullptr);
     m_pScanAnimation = nullptr;
     for (VLStyleCheckBoxJQ*& pBox : m_pCategoryBoxes)
         pBox = nullptr;
@@ -204,21 +203,6 @@ void ScanResultView::slotScanFinished()
     }
 }
 
-IDataApplication* ScanResultView::FirstEntryWithRecords(int nType, bool bViberCalls)
-{
-    if (!m_pScanResult)
-        return nullptr;
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != nType)
-            continue;
-        const quint64 nCount = bViberCalls ? ViberCallCount(pApp) : pApp->GetRecordCount();
-        if (nCount != 0)
-            return pApp;
-    }
-    return nullptr;
-}
-
 IDataMedia* ScanResultView::FirstMediaWithFiles(int nKind)
 {
     if (!m_pScanResult)
@@ -233,7 +217,7 @@ IDataMedia* ScanResultView::FirstMediaWithFiles(int nKind)
 
 IDataApplication* ScanResultView::RowApplication(const ScanCategoryRow& row)
 {
-    return FirstEntryWithRecords(row.nType, row.eData == SCAN_DATA_VIBER_CALLS);
+    return m_selection.RowEntry(row);
 }
 
 IDataMedia* ScanResultView::RowMedia(const ScanCategoryRow& row)

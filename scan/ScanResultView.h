@@ -7,6 +7,7 @@
 
 #include "contract/SE_ApplicationType.h"
 #include "SScanRequest.h"
+#include "ScanRecordSelection.h"
 #include "SimulatedProgress.h"
 #include "ScanCategoryId.h"
 #include "VelmoraWindow.h"
@@ -186,10 +187,7 @@ private:
     // kind that has records (for the Viber call table, calls) or files.
     IDataApplication* RowApplication(const ScanCategoryRow& row);
     IDataMedia* RowMedia(const ScanCategoryRow& row);
-    // The first entry of the type with something to show: records, or for
-    // the Viber call table calls; the first media entry of the kind with
-    // files.
-    IDataApplication* FirstEntryWithRecords(int nType, bool bViberCalls);
+    // The first media entry of the kind with files.
     IDataMedia* FirstMediaWithFiles(int nKind);
     static quint64 ViberCallCount(IDataApplication* pApp);
     static QFont SkinFont(int nStyle);
@@ -239,6 +237,8 @@ private:
     qint16 m_nCurrentWeChatAccount = 0;
     bool m_bWeChatAccountRowsBuilt = false;
     IDataScanResult* m_pScanResult = nullptr;
+    // What the boxes tick in the scan result; set with m_pScanResult.
+    ScanRecordSelection m_selection;
     int m_nScanType = 0;
     bool m_bRestore = true;
     VLScanResultAnalyze* m_pScanAnimation = nullptr;

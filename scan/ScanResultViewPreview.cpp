@@ -165,7 +165,7 @@ void ScanResultView::ShowCallHistoryWindow(CCallHistoryWindow** ppWindow, SE_App
 {
     CCallHistoryWindow* pViewer = *ppWindow;
     if (!pViewer) {
-        IDataApplication* pApp = FirstEntryWithRecords(eType, eType == APP_TYPE_VIBER);
+        IDataApplication* pApp = m_selection.FirstEntryWithRecords(eType, eType == APP_TYPE_VIBER);
         if (!pApp)
             return;
         pViewer = new CCallHistoryWindow(eType, pApp, m_ui.WidgetPreview);
@@ -182,7 +182,7 @@ void ScanResultView::ShowThirdAppWindow(CThirdAppWinFrame** ppWindow, SE_Applica
 {
     CThirdAppWinFrame* pViewer = *ppWindow;
     if (!pViewer) {
-        IDataApplication* pApp = FirstEntryWithRecords(eType, false);
+        IDataApplication* pApp = m_selection.FirstEntryWithRecords(eType, false);
         if (!pApp)
             return;
         pViewer = new CThirdAppWinFrame(pApp, 0, m_bRestore, m_ui.WidgetPreview);

@@ -91,6 +91,7 @@ void ScanResultView::UpdateScanData(IDataScanResult* pResult, qulonglong nAppTyp
     if (!pResult)
         return;
     m_pScanResult = pResult;
+    m_selection.SetScanResult(pResult);
     UpdateAllRows();
     UpdateSelectAllState();
 }
@@ -101,6 +102,7 @@ void ScanResultView::ShowFinalScanResult(IDataScanResult* pResult)
     if (!pResult)
         return;
     m_pScanResult = pResult;
+    m_selection.SetScanResult(pResult);
     UpdateAllRows();
 }
 
@@ -119,13 +121,7 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
     case SCAN_DATA_RECORDS:
     case SCAN_DATA_VIBER_CALLS: {
         if (pKind->nType == APP_TYPE_WECHAT) {
-            int nWeChatEntries = 0;
-            for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-                IDataApplication* pApp = m_pScanResult->GetApplication(i);
-                if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
-                    ++nWeChatEntries;
-            }
-            if (nWeChatEntries > 1) {
+            if (m_selection.EntriesOfType(APP_TYPE_WECHAT).size() > 1) {
                 if (!m_bWeChatAccountRowsBuilt)
                     BuildWeChatAccountRows(pBox, pRow);
                 return;

@@ -18,12 +18,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
     if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != QLatin1String(ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT)->szKey) || !m_pScanResult)
         return;
 
-    m_weChatEntries.clear();
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
-            m_weChatEntries.append(pApp);
-    }
+    m_weChatEntries = m_selection.EntriesOfType(APP_TYPE_WECHAT);
     const int nEntries = m_weChatEntries.size();
     QTreeWidget* pTree = m_ui.treeWidget_third_app;
     const int nIndex = pTree->indexOfTopLevelItem(pWeChatRow);

@@ -44,7 +44,7 @@ QString State(FakeScanResult& result)
 // Attachment and Skype rows, all with data, the Note Attachment row empty.
 struct Fixture
 {
-    Fixture() : page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 11, 4, 28, 3, 22, 9, 18 }))
+    Fixture() : page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6, 11, 4, 28, 3, 22, 9, 18 }))
     {
         result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 2);
         result.AddApplication(APP_TYPE_CONTACT, "Contact", 3);
