@@ -5,13 +5,14 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 #include "contract/SE_ApplicationType.h"
 #include "SScanRequest.h"
 #include "ScanRecordSelection.h"
 #include "SimulatedProgress.h"
 #include "ScanCategoryId.h"
 #include "VelmoraWindow.h"
-#include "ui_ScanResultView.h"
 
 class CCalendarWindow;
 class CCallHistoryWindow;
@@ -23,6 +24,7 @@ class IDataMedia;
 class IDataScanResult;
 class IMediaFolderWindow;
 class IPrismWindow;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
@@ -30,6 +32,8 @@ class QTreeWidgetItem;
 class VLScanResultAnalyze;
 class VLStyleCheckBoxJQ;
 struct ScanCategoryRow;
+
+namespace Ui { class ScanResultView; }
 
 // The wizard page shown while a backup is scanned and afterwards: the
 // category trees with their counts, the simulated progress, the preview
@@ -228,7 +232,7 @@ private:
     // The category table names the window members of each category.
     friend class ScanCategoryTable;
 
-    Ui_ScanResultView m_ui;
+    std::unique_ptr<Ui::ScanResultView> ui;
     // The bar's Restore button, read to spare restyling it unchanged.
     QPushButton* m_pNextButton = nullptr;
     SimulatedProgress m_progress;

@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "BackAndNextWidget.h"
 #include "CCalendarWindow.h"
@@ -95,11 +96,11 @@ void ScanResultView::UpdateSelectAllState()
         count(pBox);
 
     const auto eState = static_cast<Qt::CheckState>(tally.State());
-    m_ui.checkBox->setCheckState(eState);
+    ui->checkBox->setCheckState(eState);
     // Every tick passes here: restyle Restore only when it changes.
     const bool bNextDisabled = eState == Qt::Unchecked;
     if (!m_pNextButton || m_pNextButton->isEnabled() == bNextDisabled)
-        m_ui.widget_bottom_button->SetNextDisabled(bNextDisabled);
+        ui->widget_bottom_button->SetNextDisabled(bNextDisabled);
 }
 
 QVector<int> ScanResultView::GetCheckedAppTypes()
@@ -401,7 +402,7 @@ void ScanResultView::slot_CheckBoxClick(bool isSelect)
 {
     if (!m_bScanEnded)
         return;
-    m_ui.checkBox->setCheckState(isSelect ? Qt::Checked : Qt::Unchecked);
+    ui->checkBox->setCheckState(isSelect ? Qt::Checked : Qt::Unchecked);
 
     SlotCheckBoxChangeContact(isSelect);
     SlotCheckBoxChangeWhatsApp(isSelect);
@@ -480,5 +481,5 @@ void ScanResultView::slot_AllCheck(int nStates)
     if (m_pNoteWindow)
         m_pNoteWindow->Slot_AllSelect(true);
     const bool bHasData = m_pScanResult && m_pScanResult->GetApplicationCount() > 0;
-    m_ui.widget_bottom_button->SetNextDisabled(!bHasData);
+    ui->widget_bottom_button->SetNextDisabled(!bHasData);
 }

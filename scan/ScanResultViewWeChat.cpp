@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "CSkin.h"
 #include "CThirdAppWinFrame.h"
@@ -20,7 +21,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
 
     m_weChatEntries = m_selection.EntriesOfType(APP_TYPE_WECHAT);
     const int nEntries = m_weChatEntries.size();
-    QTreeWidget* pTree = m_ui.treeWidget_third_app;
+    QTreeWidget* pTree = ui->treeWidget_third_app;
     const int nIndex = pTree->indexOfTopLevelItem(pWeChatRow);
     pTree->setFixedHeight((m_nGroupLines[SCAN_GROUP_IM] + nEntries) * kRowHeight - kRowHeight);
 
