@@ -10,9 +10,8 @@
 #include "contract/IDataScanResult.h"
 #include "contract/SViberCallRecord.h"
 
-#include <Qt>
 
-int ScanRecordSelection::Tally::State() const
+Qt::CheckState ScanRecordSelection::Tally::State() const
 {
     if (m_nStateSum == 0)
         return Qt::Unchecked;

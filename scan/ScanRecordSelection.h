@@ -1,6 +1,7 @@
 #ifndef SCANRECORDSELECTION_H
 #define SCANRECORDSELECTION_H
 
+#include <Qt>
 #include <QVector>
 #include <QtGlobal>
 
@@ -34,8 +35,7 @@ public:
                 ++m_nEnabled;
             m_nStateSum += nState;
         }
-        // A Qt::CheckState.
-        int State() const;
+        Qt::CheckState State() const;
 
     private:
         qint64 m_nEnabled = 0;

@@ -95,7 +95,7 @@ void ScanResultView::UpdateSelectAllState()
     for (VLStyleCheckBoxJQ* pBox : qAsConst(m_accountBoxes))
         count(pBox);
 
-    const auto eState = static_cast<Qt::CheckState>(tally.State());
+    const Qt::CheckState eState = tally.State();
     ui->checkBox->setCheckState(eState);
     // Every tick passes here: restyle Restore only when it changes.
     const bool bNextDisabled = eState == Qt::Unchecked;

@@ -205,7 +205,7 @@ void tst_ScanRecordSelection::selectAllState()
     ScanRecordSelection::Tally tally;
     for (int i = 0; i < states.size(); ++i)
         tally.Add(states[i], enabled[i]);
-    QTEST(tally.State(), "state");
+    QTEST(int(tally.State()), "state");
 }
 
 QTEST_MAIN(tst_ScanRecordSelection)
