@@ -16,7 +16,8 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
 {
     // Only the WeChat row itself turns into the first account's row; its
     // attachment row shares the word but not the key.
-    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != QLatin1String(ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT)->szKey) || !m_pScanResult)
+    const QLatin1String weChatKey(ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT)->szKey);
+    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != weChatKey || !m_pScanResult)
         return;
 
     m_weChatEntries = m_selection.EntriesOfType(APP_TYPE_WECHAT);
