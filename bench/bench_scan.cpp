@@ -218,7 +218,7 @@ void BM_CategoryTickAgainstLoop(benchmark::State& state)
     if (!bViewerOpen)
         request.categories.append({ QString(), SCAN_CATEGORY_CONTACT });
     request.categories.append({ QString(), SCAN_CATEGORY_MESSAGE });
-    ScanResultView page(RESTORE_MESSAGES, 1, request);
+    ScanResultView page(RESTORE_MESSAGES, ScanResultView::SOURCE_ITUNES_BACKUP, request);
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), 0);
     page.SetScanEnded(true);
     page.SetButtonsEnabled(true);

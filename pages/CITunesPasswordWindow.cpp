@@ -3,12 +3,12 @@
 
 #include "CSkin.h"
 #include "DrawDialogShadow.h"
+#include "ProductTitle.h"
 
 #include <QIcon>
 #include <QKeyEvent>
 
 namespace {
-const char kProductTitle[] = "Velmora Tessel Pro";
 const char kBorderless[] = "border-left: 0px;border-right: 0px;border-top: 0px;border-bottom: 0px;";
 }
 
@@ -59,7 +59,8 @@ void CITunesPasswordWindow::Init()
     ui->LineEditPassword->setStyleSheet(QLatin1String(kBorderless) + QStringLiteral("color: rgb(85, 85, 85);"));
     ui->ButtonShow->setStyleSheet(QLatin1String(kBorderless));
 
-    ui->WidgetTitle->SetTitle(QLatin1String(kProductTitle));
+    setWindowTitle(QLatin1String(PRODUCT_TITLE));
+    ui->WidgetTitle->SetTitle(QLatin1String(PRODUCT_TITLE));
     ui->WidgetTitle->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
     ui->WidgetTitle->SetMoveTarget(this, 5, 5, true);
 

@@ -64,7 +64,7 @@ FileTypeSelectView::FileTypeSelectView(RestoreType type, int iCloudId, QWidget* 
     InitUi();
     InitConnect();
     m_restoreType = type;
-    m_mode = 0;
+    m_mode = MODE_PLAIN;
     m_iCloudId = 0;
     m_isICloud = false;
     ui->label_Tip->setText(tr("Choose the data type you want to restore:"));
@@ -72,7 +72,7 @@ FileTypeSelectView::FileTypeSelectView(RestoreType type, int iCloudId, QWidget* 
 }
 
 FileTypeSelectView::FileTypeSelectView(QWidget* parent)
-    : FileTypeSelectView(0, parent)
+    : FileTypeSelectView(MODE_PLAIN, parent)
 {
 }
 
@@ -324,14 +324,14 @@ void FileTypeSelectView::slot_SendBackHome()
 {
     hide();
     switch (m_mode) {
-    case 1:
+    case MODE_EXPORT_HOME:
         emit signal_ToBackUpExportHome();
         break;
-    case 22:
+    case MODE_EXPORT_HOME_ICLOUD_LIST:
         emit signal_ToExportBackUpHome();
         emit signal_ToiCouldBackUplist();
         break;
-    case 23:
+    case MODE_ICLOUD_LIST:
         emit signal_ToiCouldBackUplist();
         break;
     default:

@@ -21,10 +21,20 @@ class FileTypeSelectView : public QWidget
     Q_OBJECT
 
 public:
+    // The page's role, by where Back leads in the product's export modules.
+    enum Mode
+    {
+        MODE_PLAIN = 0,                    // the module's pages and the plain export role
+        MODE_EXPORT_HOME = 1,              // back to the backup export home
+        MODE_EXPORT_HOME_ICLOUD_LIST = 22, // back to the export home, then the iCloud backup list
+        MODE_ICLOUD_LIST = 23              // back to the iCloud backup list
+    };
+
     // The module's restore pages. iCloudId is not used: the id arrives with SetRestoreFileTypes.
     FileTypeSelectView(RestoreType type, int iCloudId, QWidget* parent);
     // The export roles.
     explicit FileTypeSelectView(QWidget* parent = nullptr);
+    // An export role: mode is one of Mode.
     FileTypeSelectView(int mode, QWidget* parent);
     ~FileTypeSelectView() override;
 
@@ -76,7 +86,7 @@ private:
     std::unique_ptr<Ui::FileTypeSelectView> ui;
     QVBoxLayout* m_outerLayout = nullptr;
     QVBoxLayout* m_groupLayout = nullptr;
-    int m_mode = 0;
+    int m_mode = MODE_PLAIN;
     RestoreType m_restoreType = RESTORE_FULL_BACKUP;
     int m_iCloudId = 0;
     bool m_isICloud = false;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "ByteSizeText.h"
 #include "CDeviceTypeTable.h"
 #include "CSkin.h"
 #include "contract/ICoreDataEntry.h"
@@ -173,7 +174,7 @@ void RestoreBackupListView::InitLocalBackupPage()
     SetHeaderFont();
 
     m_iTunesBackupList.clear();
-    m_modelNames.clear();
+    m_modelNames.reset();
     m_nRowCount = 0;
 }
 
@@ -227,7 +228,7 @@ void RestoreBackupListView::ResetLocalBackupPage()
         m_pMovie->start();
     m_bLoaded = false;
     m_iTunesBackupList.clear();
-    m_modelNames.clear();
+    m_modelNames.reset();
     m_nRowCount = 0;
     RemoveAllRows();
     if (m_pComboBox) {
@@ -440,12 +441,9 @@ bool RestoreBackupListView::IsBackupEncrypted(int nId) const
 
 QString RestoreBackupListView::GetModelName(const QString& productType)
 {
-    auto known = m_modelNames.constFind(productType);
-    if (known != m_modelNames.constEnd())
-        return known.value();
-    const QString name = m_deviceTypes.Name(productType);
-    m_modelNames.insert(productType, name);
-    return name;
+    if (!m_modelNames)
+        m_modelNames = m_deviceTypes.Current();
+    return m_modelNames->Name(productType);
 }
 
 QIcon RestoreBackupListView::TypeIcon(const QString& path)
@@ -471,34 +469,17 @@ void RestoreBackupListView::HoldUpdatesUntilIdle()
 
 double RestoreBackupListView::ScaleSize(double value, int& nUnitIndex)
 {
-    // Past GB there is no unit to name, so the number stays in GB.
-    const int kLastUnit = 3;
-    while (value > 1024.0 && nUnitIndex < kLastUnit) {
-        value /= 1024.0;
-        ++nUnitIndex;
-    }
-    return value;
+    return ByteSizeText::Scale(value, nUnitIndex);
 }
 
 QString RestoreBackupListView::GetSizeUnit(int nUnitIndex)
 {
-    switch (nUnitIndex) {
-    case 0: return tr("Byte");
-    case 1: return tr("KB");
-    case 2: return tr("MB");
-    default: return tr("GB");
-    }
+    return ByteSizeText::UnitName(nUnitIndex, staticMetaObject.className());
 }
 
 QString RestoreBackupListView::SizeText(quint64 nBytes)
 {
-    int nUnitIndex = 0;
-    double value = static_cast<double>(nBytes);
-    if (value > 1024.0) {
-        nUnitIndex = 1;
-        value = ScaleSize(value / 1024.0, nUnitIndex);
-    }
-    return QString::number(value, 'f', 2) + GetSizeUnit(nUnitIndex);
+    return ByteSizeText::Text(nBytes, staticMetaObject.className());
 }
 
 void RestoreBackupListView::ChooseBackup(int nRow)

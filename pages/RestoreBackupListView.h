@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
+
 #include "CDeviceTypeTable.h"
 
 #include "RestoreType.h"
@@ -90,9 +92,9 @@ private:
     bool m_bLoaded = false;
     QString m_strImagePath;
     CDeviceTypeTable m_deviceTypes;
-    // Model names of the list being filled: the table is looked at once per
-    // product type and list, not once per row.
-    QHash<QString, QString> m_modelNames;
+    // The device table as the list being filled found it: looked at once
+    // per list, not once per row.
+    std::optional<CDeviceTypeTable::Snapshot> m_modelNames;
     // The few type icons, each decoded once.
     QHash<QString, QIcon> m_typeIcons;
 };

@@ -60,6 +60,14 @@ enum ScanViewerTell
     SCAN_TELL_MESSAGE_FIRST    // the same, sent before the box is set
 };
 
+// Whether a row's box is disabled while a scan runs.
+enum ScanLock
+{
+    SCAN_LOCK_NONE,
+    SCAN_LOCK_DURING_SCAN,
+    SCAN_LOCK_UNLESS_DEVICE // only when the data does not come from a device
+};
+
 // The page member that holds a category's window. Exactly one pointer is
 // set, the one of the row's preview kind.
 struct ScanViewerMember
@@ -113,6 +121,7 @@ struct ScanCategoryRow
     ScanPreviewKind ePreview;
     ScanViewerTell eTell;
     ScanViewerMember viewer;
+    ScanLock eLock;
 };
 
 // The one table of scan categories: which rows a scan request builds, what
@@ -148,6 +157,14 @@ public:
     // Message, WhatsApp and WeChat bring their attachment rows only for a
     // full-backup restore.
     static QVector<int> RowsOfRequest(int nRequestId, int nRestoreType);
+
+    // The rows whose boxes are disabled while a scan runs, for a scan page
+    // of the source kind (ScanResultView::SourceKind).
+    static QVector<int> RowsLockedDuringScan(int nSourceKind);
+
+    // The hidden key of the row of WeChat account n (1 for the WeChat row's
+    // own entry), "WeChat-<n>".
+    static QString AccountKey(int nAccount);
 
     // Every row kind the whole request builds, each once, in the order of
     // first mention.

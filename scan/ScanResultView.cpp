@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "BackAndNextWidget.h"
 #include "CSkin.h"
@@ -9,7 +10,6 @@
 #include "PrismWindow.h"
 #include "RestoreType.h"
 #include "ScanCategoryTable.h"
-#include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
 
 #include <QPushButton>
@@ -26,35 +26,36 @@ const char* const kGroupLabelSheet = "color: #666666; background-color: #ffffff;
 
 ScanResultView::ScanResultView(int scanType, int sourceKind, SScanRequest request, QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ScanResultView)
     , m_progress(this, QStringLiteral("progressTimer"))
     , m_nSourceKind(sourceKind)
     , m_nScanType(scanType)
     , m_scanRequest(std::move(request))
 {
-    m_ui.setupUi(this);
-    m_ui.checkBox->setText(QString());
-    m_pNextButton = m_ui.widget_bottom_button->findChild<QPushButton*>(QStringLiteral("pushButton_next"));
+    ui->setupUi(this);
+    ui->checkBox->setText(QString());
+    m_pNextButton = ui->widget_bottom_button->findChild<QPushButton*>(QStringLiteral("pushButton_next"));
 
     if (m_nScanType == RESTORE_ICLOUD_LOCAL)
-        m_nSourceKind = 2;
+        m_nSourceKind = SOURCE_ICLOUD;
 
-    m_ui.label_Message_Call->setText(tr("Message"));
+    ui->label_Message_Call->setText(tr("Message"));
     InitUi();
-    m_ui.widget_bottom_button->SetNextText(tr("Restore"));
-    m_ui.label_progressText->setText(QString());
-    m_ui.label_timeText->setText(tr("Scanning the data in the backup. It may take a moment. Please wait..."));
+    ui->widget_bottom_button->SetNextText(tr("Restore"));
+    ui->label_progressText->setText(QString());
+    ui->label_timeText->setText(tr("Scanning the data in the backup. It may take a moment. Please wait..."));
 
     // Until the scan ends nothing on the page can be left or restored.
-    m_ui.widget_bottom_button->hide();
-    m_ui.widget_bottom_button->SetLineVisible(true);
-    m_ui.pushButton_stop->hide();
-    m_ui.checkBox->setEnabled(false);
-    m_ui.progressBar->setFixedWidth(606);
+    ui->widget_bottom_button->hide();
+    ui->widget_bottom_button->SetLineVisible(true);
+    ui->pushButton_stop->hide();
+    ui->checkBox->setEnabled(false);
+    ui->progressBar->setFixedWidth(606);
 
-    connect(m_ui.widget_bottom_button, &BackAndNextWidget::signalBack, this, &ScanResultView::slotBackRestore);
-    connect(m_ui.widget_bottom_button, &BackAndNextWidget::signalNext, this, &ScanResultView::slotNextRestore);
-    connect(m_ui.checkBox, &QCheckBox::stateChanged, this, &ScanResultView::slot_AllCheck);
-    connect(m_ui.checkBox, &QCheckBox::clicked, this, &ScanResultView::slot_CheckBoxClick);
+    connect(ui->widget_bottom_button, &BackAndNextWidget::signalBack, this, &ScanResultView::slotBackRestore);
+    connect(ui->widget_bottom_button, &BackAndNextWidget::signalNext, this, &ScanResultView::slotNextRestore);
+    connect(ui->checkBox, &QCheckBox::stateChanged, this, &ScanResultView::slot_AllCheck);
+    connect(ui->checkBox, &QCheckBox::clicked, this, &ScanResultView::slot_CheckBoxClick);
     connect(this, &ScanResultView::Signal_MessageCallBack, this, &ScanResultView::Slot_MessageCallBack);
 }
 
@@ -77,38 +78,38 @@ QFont ScanResultView::SkinFont(int nStyle)
 
 quint64 ScanResultView::ViberCallCount(IDataApplication* pApp)
 {
-    const std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls();
-    return pCalls ? pCalls->size() : 0;
+    return ScanRecordSelection::ViberCallCount(pApp);
 }
 
 void ScanResultView::InitUi()
 {
     m_pScanResult = nullptr;
+    m_selection.SetScanResult(nullptr);
     m_pScanAnimation = nullptr;
     for (VLStyleCheckBoxJQ*& pBox : m_pCategoryBoxes)
         pBox = nullptr;
     m_accountBoxes.clear();
 
     const QString strSkin = g_skin.GetImagePath();
-    m_ui.pushButton_stop->SetImages(strSkin + QLatin1String("Application/Stop_Normal.png"), strSkin + QLatin1String("Application/Stop_Hover.png"),
+    ui->pushButton_stop->SetImages(strSkin + QLatin1String("Application/Stop_Normal.png"), strSkin + QLatin1String("Application/Stop_Hover.png"),
                                     strSkin + QLatin1String("Application/Stop_Normal.png"), strSkin + QLatin1String("Application/Stop_Normal.png"));
 
     const QFont groupFont = SkinFont(34);
     for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup)
         GroupLabel(nGroup)->setFont(groupFont);
-    m_ui.label_selectAll->setFont(groupFont);
-    m_ui.label_ProgressValue->setFont(SkinFont(30));
+    ui->label_selectAll->setFont(groupFont);
+    ui->label_ProgressValue->setFont(SkinFont(30));
 
     BuildCategoryTree();
 
-    SetSlimScrollBarStyle(m_ui.scrollArea->verticalScrollBar());
-    SetProgressBarStyle(m_ui.progressBar);
-    m_ui.progressBar->setFixedHeight(8);
-    m_ui.checkBox->setCheckState(Qt::Checked);
+    SetSlimScrollBarStyle(ui->scrollArea->verticalScrollBar());
+    SetProgressBarStyle(ui->progressBar);
+    ui->progressBar->setFixedHeight(8);
+    ui->checkBox->setCheckState(Qt::Checked);
     for (int nGroup = 0; nGroup < SCAN_GROUP_COUNT; ++nGroup)
         GroupLabel(nGroup)->setStyleSheet(QLatin1String(kGroupLabelSheet));
-    m_ui.widget_bottom_button->HideBack();
-    m_ui.widget_bottom_button->HideNext();
+    ui->widget_bottom_button->HideBack();
+    ui->widget_bottom_button->HideNext();
 
     CreateScanAnimation();
 }
@@ -116,20 +117,20 @@ void ScanResultView::InitUi()
 QTreeWidget* ScanResultView::GroupTree(int nGroup) const
 {
     switch (nGroup) {
-    case SCAN_GROUP_MESSAGE: return m_ui.treeWidget_Mess_Call;
-    case SCAN_GROUP_IM: return m_ui.treeWidget_third_app;
-    case SCAN_GROUP_PHOTO: return m_ui.treeWidget_Photo_Video;
-    default: return m_ui.treeWidget_Memos_Others;
+    case SCAN_GROUP_MESSAGE: return ui->treeWidget_Mess_Call;
+    case SCAN_GROUP_IM: return ui->treeWidget_third_app;
+    case SCAN_GROUP_PHOTO: return ui->treeWidget_Photo_Video;
+    default: return ui->treeWidget_Memos_Others;
     }
 }
 
 QLabel* ScanResultView::GroupLabel(int nGroup) const
 {
     switch (nGroup) {
-    case SCAN_GROUP_MESSAGE: return m_ui.label_Message_Call;
-    case SCAN_GROUP_IM: return m_ui.label_Third_app;
-    case SCAN_GROUP_PHOTO: return m_ui.label_Photos_Videos;
-    default: return m_ui.label__Memos_Others;
+    case SCAN_GROUP_MESSAGE: return ui->label_Message_Call;
+    case SCAN_GROUP_IM: return ui->label_Third_app;
+    case SCAN_GROUP_PHOTO: return ui->label_Photos_Videos;
+    default: return ui->label__Memos_Others;
     }
 }
 
@@ -183,40 +184,25 @@ void ScanResultView::slotNextRestore()
 void ScanResultView::SetScanEnded(bool bEnded)
 {
     m_bScanEnded = bEnded;
-    m_ui.widget_bottom_button->SetNextDisabled(true);
-    m_ui.widget_bottom_button->SetBackDisabled(false);
+    ui->widget_bottom_button->SetNextDisabled(true);
+    ui->widget_bottom_button->SetBackDisabled(false);
 }
 
 void ScanResultView::SetButtonsEnabled(bool bEnabled)
 {
-    m_ui.widget_bottom_button->SetBackDisabled(!bEnabled);
-    m_ui.widget_bottom_button->SetNextDisabled(!bEnabled);
+    ui->widget_bottom_button->SetBackDisabled(!bEnabled);
+    ui->widget_bottom_button->SetNextDisabled(!bEnabled);
 }
 
 void ScanResultView::slotScanFinished()
 {
-    m_ui.widget_bottom_button->show();
+    ui->widget_bottom_button->show();
     // A scan that ended without a result never reaches OnScanFinished; the
     // user still needs Back to leave the page.
     if (!m_bProgressEnded) {
-        m_ui.widget_bottom_button->ShowBack();
-        m_ui.widget_bottom_button->SetBackDisabled(false);
+        ui->widget_bottom_button->ShowBack();
+        ui->widget_bottom_button->SetBackDisabled(false);
     }
-}
-
-IDataApplication* ScanResultView::FirstEntryWithRecords(int nType, bool bViberCalls)
-{
-    if (!m_pScanResult)
-        return nullptr;
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != nType)
-            continue;
-        const quint64 nCount = bViberCalls ? ViberCallCount(pApp) : pApp->GetRecordCount();
-        if (nCount != 0)
-            return pApp;
-    }
-    return nullptr;
 }
 
 IDataMedia* ScanResultView::FirstMediaWithFiles(int nKind)
@@ -233,7 +219,7 @@ IDataMedia* ScanResultView::FirstMediaWithFiles(int nKind)
 
 IDataApplication* ScanResultView::RowApplication(const ScanCategoryRow& row)
 {
-    return FirstEntryWithRecords(row.nType, row.eData == SCAN_DATA_VIBER_CALLS);
+    return m_selection.RowEntry(row);
 }
 
 IDataMedia* ScanResultView::RowMedia(const ScanCategoryRow& row)

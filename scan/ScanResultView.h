@@ -5,12 +5,14 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 #include "contract/SE_ApplicationType.h"
 #include "SScanRequest.h"
+#include "ScanRecordSelection.h"
 #include "SimulatedProgress.h"
 #include "ScanCategoryId.h"
 #include "contract/VelmoraWindow.h"
-#include "ui_ScanResultView.h"
 
 class CCalendarWindow;
 class CCallHistoryWindow;
@@ -22,6 +24,7 @@ class IDataMedia;
 class IDataScanResult;
 class IMediaFolderWindow;
 class IPrismWindow;
+class QLabel;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
@@ -29,6 +32,8 @@ class QTreeWidgetItem;
 class VLScanResultAnalyze;
 class VLStyleCheckBoxJQ;
 struct ScanCategoryRow;
+
+namespace Ui { class ScanResultView; }
 
 // The wizard page shown while a backup is scanned and afterwards: the
 // category trees with their counts, the simulated progress, the preview
@@ -38,6 +43,16 @@ class ScanResultView : public QWidget, public VelmoraWindow
     Q_OBJECT
 
 public:
+    // Where the scanned data comes from.
+    enum SourceKind
+    {
+        SOURCE_DEVICE = 0,
+        SOURCE_ITUNES_BACKUP = 1,
+        SOURCE_ICLOUD = 2
+    };
+
+    // scanType is the restore under way (a RestoreType), sourceKind a
+    // SourceKind.
     ScanResultView(int scanType, int sourceKind, SScanRequest request, QWidget* parent = nullptr);
     ~ScanResultView() override;
 
@@ -176,10 +191,7 @@ private:
     // kind that has records (for the Viber call table, calls) or files.
     IDataApplication* RowApplication(const ScanCategoryRow& row);
     IDataMedia* RowMedia(const ScanCategoryRow& row);
-    // The first entry of the type with something to show: records, or for
-    // the Viber call table calls; the first media entry of the kind with
-    // files.
-    IDataApplication* FirstEntryWithRecords(int nType, bool bViberCalls);
+    // The first media entry of the kind with files.
     IDataMedia* FirstMediaWithFiles(int nKind);
     static quint64 ViberCallCount(IDataApplication* pApp);
     static QFont SkinFont(int nStyle);
@@ -220,15 +232,17 @@ private:
     // The category table names the window members of each category.
     friend class ScanCategoryTable;
 
-    Ui_ScanResultView m_ui;
+    std::unique_ptr<Ui::ScanResultView> ui;
     // The bar's Restore button, read to spare restyling it unchanged.
     QPushButton* m_pNextButton = nullptr;
     SimulatedProgress m_progress;
-    int m_nSourceKind = 1;
+    int m_nSourceKind = SOURCE_ITUNES_BACKUP;
     int m_nGroupLines[4] = { 0, 0, 0, 0 };
     qint16 m_nCurrentWeChatAccount = 0;
     bool m_bWeChatAccountRowsBuilt = false;
     IDataScanResult* m_pScanResult = nullptr;
+    // What the boxes tick in the scan result; set with m_pScanResult.
+    ScanRecordSelection m_selection;
     int m_nScanType = 0;
     bool m_bRestore = true;
     VLScanResultAnalyze* m_pScanAnimation = nullptr;

@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "CCalendarWindow.h"
 #include "CCallHistoryWindow.h"
@@ -100,7 +101,7 @@ void ScanResultView::ShowPreview(int nCategoryId)
             IDataApplication* pApp = RowApplication(row);
             if (!pApp)
                 return;
-            pViewer = new CCalendarWindow(pApp, m_ui.WidgetPreview);
+            pViewer = new CCalendarWindow(pApp, ui->WidgetPreview);
             placeViewer(pViewer);
         }
         showViewer(pViewer);
@@ -112,7 +113,7 @@ void ScanResultView::ShowPreview(int nCategoryId)
             IDataApplication* pApp = RowApplication(row);
             if (!pApp)
                 return;
-            pViewer = new CContactWindow(pApp, m_bRestore, m_ui.WidgetPreview);
+            pViewer = new CContactWindow(pApp, m_bRestore, ui->WidgetPreview);
             placeViewer(pViewer);
         }
         showViewer(pViewer);
@@ -124,7 +125,7 @@ void ScanResultView::ShowPreview(int nCategoryId)
             IDataApplication* pApp = RowApplication(row);
             if (!pApp)
                 return;
-            pViewer = new CNoteWindow(pApp, m_ui.WidgetPreview);
+            pViewer = new CNoteWindow(pApp, ui->WidgetPreview);
             placeViewer(pViewer);
         }
         showViewer(pViewer);
@@ -140,7 +141,7 @@ void ScanResultView::ShowPreview(int nCategoryId)
             // The account number is the entry number, the same number the
             // page's commands carry and the viewer's reports bring back.
             auto* pViewer = new CThirdAppWinFrame(m_weChatEntries[nSlot + 1], nSlot + 1, m_bRestore,
-                                                  m_ui.WidgetPreview);
+                                                  ui->WidgetPreview);
             m_accountViewers[nSlot] = pViewer;
             placeViewer(pViewer);
             connect(pViewer, &CThirdAppWinFrame::Signal_AllSelect, this, &ScanResultView::slot_ChooseLeftCheckBox);
@@ -156,8 +157,8 @@ void ScanResultView::ShowPreview(int nCategoryId)
 
 void ScanResultView::PlaceViewer(QWidget* pViewer, VelmoraWindow* pWindow)
 {
-    pViewer->setGeometry(m_ui.WidgetPreview->rect());
-    m_ui.PreviewLayout->addWidget(pViewer);
+    pViewer->setGeometry(ui->WidgetPreview->rect());
+    ui->PreviewLayout->addWidget(pViewer);
     pWindow->SetParentHandle(GetHandle());
 }
 
@@ -165,14 +166,14 @@ void ScanResultView::ShowCallHistoryWindow(CCallHistoryWindow** ppWindow, SE_App
 {
     CCallHistoryWindow* pViewer = *ppWindow;
     if (!pViewer) {
-        IDataApplication* pApp = FirstEntryWithRecords(eType, eType == APP_TYPE_VIBER);
+        IDataApplication* pApp = m_selection.FirstEntryWithRecords(eType, eType == APP_TYPE_VIBER);
         if (!pApp)
             return;
-        pViewer = new CCallHistoryWindow(eType, pApp, m_ui.WidgetPreview);
-        m_ui.PreviewLayout->addWidget(pViewer);
+        pViewer = new CCallHistoryWindow(eType, pApp, ui->WidgetPreview);
+        ui->PreviewLayout->addWidget(pViewer);
         pViewer->SetParentHandle(GetHandle());
     }
-    pViewer->setGeometry(m_ui.WidgetPreview->rect());
+    pViewer->setGeometry(ui->WidgetPreview->rect());
     pViewer->SetListFocus();
     KVTSendMessage(pViewer->GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
     *ppWindow = pViewer;
@@ -182,14 +183,14 @@ void ScanResultView::ShowThirdAppWindow(CThirdAppWinFrame** ppWindow, SE_Applica
 {
     CThirdAppWinFrame* pViewer = *ppWindow;
     if (!pViewer) {
-        IDataApplication* pApp = FirstEntryWithRecords(eType, false);
+        IDataApplication* pApp = m_selection.FirstEntryWithRecords(eType, false);
         if (!pApp)
             return;
-        pViewer = new CThirdAppWinFrame(pApp, 0, m_bRestore, m_ui.WidgetPreview);
-        m_ui.PreviewLayout->addWidget(pViewer);
+        pViewer = new CThirdAppWinFrame(pApp, 0, m_bRestore, ui->WidgetPreview);
+        ui->PreviewLayout->addWidget(pViewer);
         pViewer->SetParentHandle(GetHandle());
     }
-    pViewer->setGeometry(m_ui.WidgetPreview->rect());
+    pViewer->setGeometry(ui->WidgetPreview->rect());
     pViewer->SetListFocus();
     KVTSendMessage(pViewer->GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
     *ppWindow = pViewer;
@@ -199,16 +200,16 @@ void ScanResultView::ShowPrismWindow(IPrismWindow** ppWindow, int nKind)
 {
     IPrismWindow* pWindow = *ppWindow;
     if (!pWindow) {
-        pWindow = LoadPrismWindow(m_ui.WidgetPreview, g_skin.GetImagePath());
+        pWindow = LoadPrismWindow(ui->WidgetPreview, g_skin.GetImagePath());
         if (!pWindow)
             return;
-        pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
-        m_ui.PreviewLayout->addWidget(pWindow->GetWidget());
+        pWindow->GetWidget()->setGeometry(ui->WidgetPreview->rect());
+        ui->PreviewLayout->addWidget(pWindow->GetWidget());
         pWindow->SetParentHandle(GetHandle());
         // The entry whose files the row counts.
         pWindow->SetData(FirstMediaWithFiles(nKind));
     }
-    pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
+    pWindow->GetWidget()->setGeometry(ui->WidgetPreview->rect());
     KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);
     pWindow->SetViewFocus();
     *ppWindow = pWindow;
@@ -218,13 +219,13 @@ void ScanResultView::ShowMediaFolderWindow(IMediaFolderWindow** ppWindow, int nK
 {
     IMediaFolderWindow* pWindow = *ppWindow;
     if (!pWindow) {
-        pWindow = LoadMediaFolderWindow(m_ui.WidgetPreview, g_skin.GetImagePath());
+        pWindow = LoadMediaFolderWindow(ui->WidgetPreview, g_skin.GetImagePath());
         if (!pWindow)
             return;
-        pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
-        m_ui.PreviewLayout->addWidget(pWindow->GetWidget());
+        pWindow->GetWidget()->setGeometry(ui->WidgetPreview->rect());
+        ui->PreviewLayout->addWidget(pWindow->GetWidget());
         pWindow->SetParentHandle(GetHandle());
-        pWindow->SetHost(m_ui.WidgetPreview, m_ui.PreviewLayout);
+        pWindow->SetHost(ui->WidgetPreview, ui->PreviewLayout);
         if (m_pScanResult) {
             for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
                 IDataMedia* pMedia = m_pScanResult->GetMedia(i);
@@ -233,7 +234,7 @@ void ScanResultView::ShowMediaFolderWindow(IMediaFolderWindow** ppWindow, int nK
             }
         }
     }
-    pWindow->GetWidget()->setGeometry(m_ui.WidgetPreview->rect());
+    pWindow->GetWidget()->setGeometry(ui->WidgetPreview->rect());
     KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);
     KVTSendMessage(pWindow->GetHandle(), MSG_FOLDER_ITEMS_LOADED, 0, 0);
     pWindow->SetViewFocus();

@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "BackAndNextWidget.h"
 #include "CSkin.h"
@@ -32,8 +33,8 @@ void ScanResultView::StartProgress(int nScanTime)
 void ScanResultView::UpdateProgressBar()
 {
     const int nValue = m_progress.Tick();
-    m_ui.progressBar->setValue(nValue);
-    m_ui.label_ProgressValue->setText(QString::number(nValue) + QLatin1Char('%'));
+    ui->progressBar->setValue(nValue);
+    ui->label_ProgressValue->setText(QString::number(nValue) + QLatin1Char('%'));
 }
 
 void ScanResultView::CreateScanAnimation()
@@ -41,8 +42,8 @@ void ScanResultView::CreateScanAnimation()
     if (m_pScanAnimation)
         return;
     m_pScanAnimation = new VLScanResultAnalyze();
-    m_pScanAnimation->setGeometry(m_ui.WidgetPreview->rect());
-    m_ui.PreviewLayout->addWidget(m_pScanAnimation);
+    m_pScanAnimation->setGeometry(ui->WidgetPreview->rect());
+    ui->PreviewLayout->addWidget(m_pScanAnimation);
     m_pScanAnimation->SetGif(g_skin.GetImagePath() + QLatin1String("/GIF/Scan.gif"));
 }
 
@@ -91,16 +92,18 @@ void ScanResultView::UpdateScanData(IDataScanResult* pResult, qulonglong nAppTyp
     if (!pResult)
         return;
     m_pScanResult = pResult;
+    m_selection.SetScanResult(pResult);
     UpdateAllRows();
     UpdateSelectAllState();
 }
 
 void ScanResultView::ShowFinalScanResult(IDataScanResult* pResult)
 {
-    m_ui.widget_top_progress->hide();
+    ui->widget_top_progress->hide();
     if (!pResult)
         return;
     m_pScanResult = pResult;
+    m_selection.SetScanResult(pResult);
     UpdateAllRows();
 }
 
@@ -119,13 +122,7 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
     case SCAN_DATA_RECORDS:
     case SCAN_DATA_VIBER_CALLS: {
         if (pKind->nType == APP_TYPE_WECHAT) {
-            int nWeChatEntries = 0;
-            for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-                IDataApplication* pApp = m_pScanResult->GetApplication(i);
-                if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
-                    ++nWeChatEntries;
-            }
-            if (nWeChatEntries > 1) {
+            if (m_selection.EntriesOfType(APP_TYPE_WECHAT).size() > 1) {
                 if (!m_bWeChatAccountRowsBuilt)
                     BuildWeChatAccountRows(pBox, pRow);
                 return;
@@ -207,24 +204,24 @@ void ScanResultView::OnScanFinished()
     if (!m_pScanAnimation)
         return;
 
-    m_ui.widget_top_progress->hide();
+    ui->widget_top_progress->hide();
     m_pScanAnimation->StopMovie();
     m_pScanAnimation->hide();
-    m_ui.label_timeText->hide();
-    m_ui.progressBar->hide();
-    m_ui.label_progressText->hide();
-    m_ui.pushButton_stop->hide();
-    m_ui.label_ProgressValue->hide();
+    ui->label_timeText->hide();
+    ui->progressBar->hide();
+    ui->label_progressText->hide();
+    ui->pushButton_stop->hide();
+    ui->label_ProgressValue->hide();
 
     m_progress.Stop();
     m_bProgressEnded = true;
 
-    m_ui.checkBox->setEnabled(true);
-    m_ui.widget_bottom_button->SetBackDisabled(false);
+    ui->checkBox->setEnabled(true);
+    ui->widget_bottom_button->SetBackDisabled(false);
     if (m_nEnabledRows > 0)
-        m_ui.widget_bottom_button->SetNextDisabled(false);
+        ui->widget_bottom_button->SetNextDisabled(false);
     SelectFirstItem();
-    m_ui.widget_bottom_button->ShowBackAndNext();
+    ui->widget_bottom_button->ShowBackAndNext();
     EnableFoundBoxes(true);
     UpdateSelectAllState();
 }
@@ -238,7 +235,7 @@ void ScanResultView::SelectFirstItem()
             return;
         }
     }
-    m_ui.widget_bottom_button->SetNextDisabled(true);
+    ui->widget_bottom_button->SetNextDisabled(true);
 }
 
 void ScanResultView::EnableFoundBoxes(bool bEnable)

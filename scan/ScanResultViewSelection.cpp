@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "BackAndNextWidget.h"
 #include "CCalendarWindow.h"
@@ -6,17 +7,10 @@
 #include "CContactWindow.h"
 #include "CNoteWindow.h"
 #include "CThirdAppWinFrame.h"
-#include "contract/IDataApplication.h"
-#include "contract/IDataAttachment.h"
-#include "contract/IDataMedia.h"
-#include "contract/IDataMediaFile.h"
-#include "contract/IDataMessage.h"
-#include "contract/IDataRecord.h"
 #include "contract/IDataScanResult.h"
 #include "contract/ModuleMessage.h"
 #include "PrismWindow.h"
 #include "ScanCategoryTable.h"
-#include "contract/SViberCallRecord.h"
 #include "VLStyleCheckBoxJQ.h"
 
 #include <algorithm>
@@ -53,71 +47,17 @@ void ScanResultView::SetCategoryBoxChecked(VLStyleCheckBoxJQ* pBox, bool check)
 
 void ScanResultView::SelectApplication(IDataApplication* pApp, bool check)
 {
-    if (!pApp)
-        return;
-    // One pass: each record's messages and their attachments, then the
-    // record, the same ticks a chat viewer's select-all sets.
-    const quint64 nRecords = pApp->GetRecordCount();
-    for (quint64 i = 0; i < nRecords; ++i) {
-        IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(i));
-        if (!pRecord)
-            continue;
-        const quint64 nMessages = pRecord->GetMessageCount();
-        for (quint64 j = 0; j < nMessages; ++j) {
-            IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(j));
-            if (!pMessage)
-                continue;
-            pMessage->SetChecked(check);
-            const quint64 nAttachments = pMessage->GetAttachmentCount();
-            for (quint64 a = 0; a < nAttachments; ++a) {
-                if (IDataAttachment* pAttachment = pMessage->GetAttachment(static_cast<qint64>(a)))
-                    pAttachment->SetChecked(check);
-            }
-        }
-        pRecord->SetChecked(check);
-    }
+    ScanRecordSelection::SelectRecords(pApp, check);
 }
 
 void ScanResultView::SelectMedia(int nMediaType, bool check)
 {
-    if (!m_pScanResult)
-        return;
-    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-        if (!pMedia || pMedia->GetType() != nMediaType)
-            continue;
-        for (quint64 j = 0; j < pMedia->GetFileCount(); ++j) {
-            if (IDataMediaFile* pFile = pMedia->GetFile(j))
-                pFile->SetChecked(check);
-        }
-    }
+    m_selection.SelectMedia(nMediaType, check);
 }
 
 void ScanResultView::SelectAllApplications(bool check)
 {
-    if (!m_pScanResult)
-        return;
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (!pApp)
-            continue;
-        for (quint64 r = 0; r < pApp->GetRecordCount(); ++r) {
-            IDataRecord* pRecord = pApp->GetRecord(static_cast<qint64>(r));
-            if (!pRecord)
-                continue;
-            pRecord->SetChecked(check);
-            for (quint64 m = 0; m < pRecord->GetMessageCount(); ++m) {
-                IDataMessage* pMessage = pRecord->GetMessage(static_cast<qint64>(m));
-                if (!pMessage)
-                    continue;
-                pMessage->SetChecked(check);
-                for (quint64 a = 0; a < pMessage->GetAttachmentCount(); ++a) {
-                    if (IDataAttachment* pAttachment = pMessage->GetAttachment(static_cast<qint64>(a)))
-                        pAttachment->SetChecked(check);
-                }
-            }
-        }
-    }
+    m_selection.SelectAllApplications(check);
 }
 
 void ScanResultView::SendViewerSelect(VelmoraWindow* pViewer, bool check)
@@ -145,30 +85,22 @@ void ScanResultView::SendFolderWindowSelect(IMediaFolderWindow* pWindow, bool ch
 
 void ScanResultView::UpdateSelectAllState()
 {
-    qint64 nEnabled = 0;
-    qint64 nSum = 0;
+    ScanRecordSelection::Tally tally;
     auto count = [&](VLStyleCheckBoxJQ* pBox) {
-        if (!pBox)
-            return;
-        if (pBox->isEnabledTo(this))
-            ++nEnabled;
-        nSum += pBox->GetCheckState();
+        if (pBox)
+            tally.Add(pBox->GetCheckState(), pBox->isEnabledTo(this));
     };
     for (VLStyleCheckBoxJQ* pBox : m_pCategoryBoxes)
         count(pBox);
     for (VLStyleCheckBoxJQ* pBox : qAsConst(m_accountBoxes))
         count(pBox);
 
-    Qt::CheckState eState = Qt::PartiallyChecked;
-    if (nSum == 0)
-        eState = Qt::Unchecked;
-    else if (nSum == 2 * nEnabled)
-        eState = Qt::Checked;
-    m_ui.checkBox->setCheckState(eState);
+    const Qt::CheckState eState = tally.State();
+    ui->checkBox->setCheckState(eState);
     // Every tick passes here: restyle Restore only when it changes.
     const bool bNextDisabled = eState == Qt::Unchecked;
     if (!m_pNextButton || m_pNextButton->isEnabled() == bNextDisabled)
-        m_ui.widget_bottom_button->SetNextDisabled(bNextDisabled);
+        ui->widget_bottom_button->SetNextDisabled(bNextDisabled);
 }
 
 QVector<int> ScanResultView::GetCheckedAppTypes()
@@ -195,13 +127,8 @@ QVector<int> ScanResultView::GetCheckedAppTypes()
 
 void ScanResultView::SetCategoryBoxesDisabled(bool bDisabled)
 {
-    QVector<int> ids = { SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_CONTACT, SCAN_CATEGORY_WHATSAPP, SCAN_CATEGORY_WECHAT };
-    if (m_nSourceKind != 0)
-        ids << SCAN_CATEGORY_PHOTO;
-    ids << SCAN_CATEGORY_VIDEO << SCAN_CATEGORY_APP_PHOTO << SCAN_CATEGORY_APP_VIDEO << SCAN_CATEGORY_CALL_HISTORY
-        << SCAN_CATEGORY_NOTE << SCAN_CATEGORY_BOOKMARK << SCAN_CATEGORY_CALENDAR << SCAN_CATEGORY_REMINDER
-        << SCAN_CATEGORY_SAFARI_HISTORY << SCAN_CATEGORY_VOICE_MEMO << SCAN_CATEGORY_SKYPE << SCAN_CATEGORY_KIK;
-    for (int nId : qAsConst(ids)) {
+    const QVector<int> ids = ScanCategoryTable::RowsLockedDuringScan(m_nSourceKind);
+    for (int nId : ids) {
         if (VLStyleCheckBoxJQ* pBox = CategoryBox(nId))
             pBox->setDisabled(bDisabled);
     }
@@ -251,29 +178,7 @@ void ScanResultView::ApplyAccountSelectState(VLStyleCheckBoxJQ* pBox, quint64 nM
 
 void ScanResultView::SelectCategoryData(const ScanCategoryRow& row, bool check)
 {
-    switch (row.eData) {
-    case SCAN_DATA_RECORDS:
-        SelectApplication(RowApplication(row), check);
-        break;
-    case SCAN_DATA_VIBER_CALLS:
-        // Every Viber entry's calls, not only the first entry's.
-        for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-            IDataApplication* pApp = m_pScanResult->GetApplication(i);
-            if (!pApp || pApp->GetType() != row.nType)
-                continue;
-            if (std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls()) {
-                for (SViberCallRecord& call : *pCalls)
-                    call.m_bChecked = check;
-            }
-        }
-        break;
-    case SCAN_DATA_MEDIA:
-        SelectMedia(row.nType, check);
-        break;
-    case SCAN_DATA_NONE:
-    case SCAN_DATA_ACCOUNT:
-        break;
-    }
+    m_selection.SelectCategory(row, check);
 }
 
 void ScanResultView::TellViewer(const ScanCategoryRow& row, bool check)
@@ -324,7 +229,7 @@ void ScanResultView::FollowAttachments(const ScanCategoryRow& app)
     if (!pBox)
         return;
     const bool bChosen = app.nType == APP_TYPE_WECHAT ? IsWeChatChosen() : pBox->GetCheckState() != Qt::Unchecked;
-    SelectMedia(app.nAttachmentKind, bChosen);
+    m_selection.FollowAttachments(app, bChosen);
 }
 
 void ScanResultView::FollowAllAttachments()
@@ -497,7 +402,7 @@ void ScanResultView::slot_CheckBoxClick(bool isSelect)
 {
     if (!m_bScanEnded)
         return;
-    m_ui.checkBox->setCheckState(isSelect ? Qt::Checked : Qt::Unchecked);
+    ui->checkBox->setCheckState(isSelect ? Qt::Checked : Qt::Unchecked);
 
     SlotCheckBoxChangeContact(isSelect);
     SlotCheckBoxChangeWhatsApp(isSelect);
@@ -576,5 +481,5 @@ void ScanResultView::slot_AllCheck(int nStates)
     if (m_pNoteWindow)
         m_pNoteWindow->Slot_AllSelect(true);
     const bool bHasData = m_pScanResult && m_pScanResult->GetApplicationCount() > 0;
-    m_ui.widget_bottom_button->SetNextDisabled(!bHasData);
+    ui->widget_bottom_button->SetNextDisabled(!bHasData);
 }

@@ -5,6 +5,7 @@
 #include "VLStyleCheckBoxJQ.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 
 namespace {

@@ -1,4 +1,5 @@
 #include "ScanResultView.h"
+#include "ui_ScanResultView.h"
 
 #include "CSkin.h"
 #include "CThirdAppWinFrame.h"
@@ -15,17 +16,13 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
 {
     // Only the WeChat row itself turns into the first account's row; its
     // attachment row shares the word but not the key.
-    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != QLatin1String("WeChat") || !m_pScanResult)
+    const QLatin1String weChatKey(ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT)->szKey);
+    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != weChatKey || !m_pScanResult)
         return;
 
-    m_weChatEntries.clear();
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (pApp && pApp->GetType() == APP_TYPE_WECHAT)
-            m_weChatEntries.append(pApp);
-    }
+    m_weChatEntries = m_selection.EntriesOfType(APP_TYPE_WECHAT);
     const int nEntries = m_weChatEntries.size();
-    QTreeWidget* pTree = m_ui.treeWidget_third_app;
+    QTreeWidget* pTree = ui->treeWidget_third_app;
     const int nIndex = pTree->indexOfTopLevelItem(pWeChatRow);
     pTree->setFixedHeight((m_nGroupLines[SCAN_GROUP_IM] + nEntries) * kRowHeight - kRowHeight);
 
@@ -75,7 +72,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
         const QString strText = tr("WeChat") + tr("-%1 (%2)").arg(j + 1).arg(nCount);
         pRow->setText(COLUMN_NAME, strText);
         pRow->setToolTip(COLUMN_NAME, strText);
-        pRow->setText(COLUMN_KEY, QStringLiteral("WeChat-%1").arg(j + 1));
+        pRow->setText(COLUMN_KEY, ScanCategoryTable::AccountKey(j + 1));
         pRow->setFont(COLUMN_NAME, SkinFont(30));
         pRow->setIcon(1, QIcon(strSkin + QLatin1String("scanresult/WeChatChecked.png")));
         pTree->insertTopLevelItem(nIndex + j, pRow);

@@ -1,11 +1,13 @@
 #include "VLScanResultAnalyze.h"
+#include "ui_VLScanResultAnalyze.h"
 
 #include <QMovie>
 
 VLScanResultAnalyze::VLScanResultAnalyze(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::VLScanResultAnalyze)
 {
-    m_ui.setupUi(this);
+    ui->setupUi(this);
 }
 
 VLScanResultAnalyze::~VLScanResultAnalyze()
@@ -15,8 +17,8 @@ VLScanResultAnalyze::~VLScanResultAnalyze()
 
 void VLScanResultAnalyze::SetGif(const QString& path)
 {
-    m_pMovie = new QMovie(path, QByteArray(), m_ui.labelImageMax);
-    m_ui.labelImageMax->setMovie(m_pMovie);
+    m_pMovie = new QMovie(path, QByteArray(), ui->labelImageMax);
+    ui->labelImageMax->setMovie(m_pMovie);
     m_pMovie->start();
 }
 

@@ -3,9 +3,11 @@
 
 #include <QWidget>
 
-#include "ui_VLScanResultAnalyze.h"
+#include <memory>
 
 class QMovie;
+
+namespace Ui { class VLScanResultAnalyze; }
 
 // The animated picture shown in the preview area while a scan runs.
 class VLScanResultAnalyze : public QWidget
@@ -27,7 +29,7 @@ public:
 
 private:
     QMovie* m_pMovie = nullptr;
-    Ui_VLScanResultAnalyze m_ui;
+    std::unique_ptr<Ui::VLScanResultAnalyze> ui;
 };
 
 #endif // VLSCANRESULTANALYZE_H

@@ -44,10 +44,10 @@ QString CDeviceTypeTable::LookUp(const QString& folder, const QString& productTy
 
 QString CDeviceTypeTable::LookUpXml(const QByteArray& xml, const QString& productType)
 {
-    // An empty product type is a substring of every entry; it names no model.
+    // An empty product type names no model: no need to parse.
     if (productType.isEmpty())
         return DefaultName();
-    return Match(Parse(xml), productType);
+    return Snapshot(Parse(xml)).Name(productType);
 }
 
 QVector<CDeviceTypeTable::Group> CDeviceTypeTable::Parse(const QByteArray& xml)
@@ -99,12 +99,9 @@ void CDeviceTypeTable::Refresh()
     if (m_bRead && file == m_file && bExists == m_bExists && nSize == m_nSize && modified == m_modified)
         return;
 
-    m_groups.clear();
-    m_names.clear();
     QByteArray data;
     const CXmlFileReader::ReadResult read = CXmlFileReader::ReadFile(file, QIODevice::Text, &data);
-    if (read == CXmlFileReader::ReadOk)
-        m_groups = Parse(data);
+    m_table = Snapshot(read == CXmlFileReader::ReadOk ? Parse(data) : QVector<Group>());
     // A table that is there but could not be opened is tried again next time.
     m_bRead = read == CXmlFileReader::ReadOk || !bExists || read == CXmlFileReader::TooLarge;
     m_file = file;
@@ -116,6 +113,18 @@ void CDeviceTypeTable::Refresh()
 QString CDeviceTypeTable::Name(const QString& productType)
 {
     Refresh();
+    return m_table.Name(productType);
+}
+
+CDeviceTypeTable::Snapshot CDeviceTypeTable::Current()
+{
+    Refresh();
+    return m_table;
+}
+
+QString CDeviceTypeTable::Snapshot::Name(const QString& productType)
+{
+    // An empty product type is a substring of every entry; it names no model.
     if (productType.isEmpty())
         return DefaultName();
     auto known = m_names.constFind(productType);

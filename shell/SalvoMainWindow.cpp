@@ -20,6 +20,7 @@
 #include "IModuleManager.h"
 #include "ModalSeam.h"
 #include "contract/ModuleMessage.h"
+#include "ProductTitle.h"
 #include "SMessageData.h"
 #include "SalvoLogging.h"
 #include "VLMessageBox.h"
@@ -293,7 +294,7 @@ int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLM
 
 QString SalvoMainWindow::BoxTitle()
 {
-    return QStringLiteral("Velmora Tessel Pro");
+    return QLatin1String(PRODUCT_TITLE);
 }
 
 VLMessageBox* SalvoMainWindow::NewWindowBox(const QString& text, int buttons)

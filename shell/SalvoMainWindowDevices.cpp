@@ -16,6 +16,7 @@
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 #include "OneLineText.h"
+#include "ByteSizeText.h"
 
 namespace {
 
@@ -221,42 +222,17 @@ void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availa
 
 int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
 {
-    if (value > 1024)
-        return ScaleToUnit(value / base, base, out) + 1;
-    out = value;
-    return 0;
+    return ByteSizeText::Reduce(value, base, out);
 }
 
 QString SalvoMainWindow::GetUnitName(int n)
 {
-    switch (n) {
-    case 0:
-        return tr("Byte");
-    case 1:
-        return tr("KB");
-    case 2:
-        return tr("MB");
-    default:
-        return tr("GB");
-    }
+    return ByteSizeText::UnitName(n, staticMetaObject.className());
 }
 
 QString SalvoMainWindow::SizeText(quint64 bytes)
 {
-    const int kGigaUnit = 3;
-    double value = static_cast<double>(bytes);
-    int unit = 0;
-    if (value > 1024) {
-        double scaled = 0;
-        unit = ScaleToUnit(value / 1024, 1024, scaled) + 1;
-        // GB is the largest unit: a larger count shows as that many GB.
-        if (unit > kGigaUnit)
-            unit = kGigaUnit;
-        value = static_cast<double>(bytes);
-        for (int i = 0; i < unit; ++i)
-            value /= 1024;
-    }
-    return QString::number(value, 'f', 2) + GetUnitName(unit);
+    return ByteSizeText::Text(bytes, staticMetaObject.className());
 }
 
 void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)

@@ -91,7 +91,7 @@ int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
 void SalvoMainWindow::slotScanResultShow(RestoreType eType)
 {
     if (m_pScanResultView == nullptr) {
-        m_pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
+        m_pScanResultView = new ScanResultView(eType, ScanResultView::SOURCE_ITUNES_BACKUP, m_scanRequest, this);
         PlacePage(m_pScanResultView);
         connect(m_pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
         connect(m_pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+#include "ByteSizeText.h"
 #include "SkinFolder.h"
 
 CSkin g_skin;
@@ -120,24 +121,12 @@ void CSkin::SetCurrentLanguage(const QString& language) { m_currentLanguage = la
 
 int CSkin::GetDoubleMultiple(const double& value, const double& base, double& reduced)
 {
-    double rest = value;
-    int count = 0;
-    while (rest > 1024.0) {
-        rest /= base;
-        ++count;
-    }
-    reduced = rest;
-    return count;
+    return ByteSizeText::Reduce(value, base, reduced);
 }
 
 QString CSkin::GetTextPostfix(const int& units)
 {
-    switch (units) {
-    case 0: return QStringLiteral("Byte");
-    case 1: return QStringLiteral("KB");
-    case 2: return QStringLiteral("MB");
-    default: return QStringLiteral("GB");
-    }
+    return ByteSizeText::UnitName(units);
 }
 
 QString CSkin::GetTitleExText() { return m_titleExText; }

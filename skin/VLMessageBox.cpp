@@ -2,6 +2,7 @@
 #include "ui_VLMessageBox.h"
 
 #include "ModalSeam.h"
+#include "ProductTitle.h"
 
 VLMessageBox::VLMessageBox(const QString& text, const QString& title, int buttons, QWidget* parent)
     : VLStyleDialog(parent)
@@ -21,7 +22,7 @@ VLMessageBox::VLMessageBox(const QString& text, const QString& title, int button
     }
 
     if (m_title.isEmpty())
-        m_title = QStringLiteral("Velmora Tessel Pro");
+        m_title = QLatin1String(PRODUCT_TITLE);
     ui->widget->SetTitle(m_title);
     ui->widget->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
 

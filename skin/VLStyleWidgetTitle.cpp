@@ -6,6 +6,7 @@
 #include <QSpacerItem>
 
 #include "CSkin.h"
+#include "ProductTitle.h"
 #include "SkinFolder.h"
 #include "VLStyleButton.h"
 
@@ -24,7 +25,7 @@ VLStyleWidgetTitle::VLStyleWidgetTitle(QWidget* parent)
 
     // Titles may carry names from outside the module: never rich text.
     m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setText(QStringLiteral("Velmora Tessel Pro"));
+    m_titleLabel->setText(QLatin1String(PRODUCT_TITLE));
     m_titleLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_logoLabel->setAttribute(Qt::WA_TranslucentBackground);
 

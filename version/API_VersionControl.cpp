@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include "CIniProfile.h"
+#include "ProductTitle.h"
 #include "SalvoLogging.h"
 #include "VersionRecordCodec.h"
 #include "VersionText.h"
@@ -60,7 +61,7 @@ const char* const PRODUCT_NAMES[PRODUCT_COUNT] = {
     "Velmora Osprey",
     "Velmora Kestrel",
     "Velmora Chorda",
-    "Velmora Tessel Pro",
+    PRODUCT_TITLE,
 };
 
 // A state as the platform's decimal conversion reads it: blanks, a sign and

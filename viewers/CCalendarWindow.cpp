@@ -19,7 +19,6 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::CCalendarWindow)
     , m_pApp(pApp)
-    , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
           CoreRecordTexts<IDataCalendarEvent>(&m_pApp, &CCalendarWindow::SearchTexts),

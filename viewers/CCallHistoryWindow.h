@@ -10,6 +10,7 @@
 
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
+#include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
 
@@ -104,7 +105,7 @@ private:
     IDataApplication* m_pApp = nullptr;
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
-    qint64 m_nSelectState = 2900;
+    qint64 m_nSelectState = MSG_SELECT_ALL;
     RecordRowWindow m_rows;
     bool m_bRowsSet = false;
     RecordFilterIndex m_filter;

@@ -29,7 +29,6 @@ constexpr int kListMinWidth = 180;
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::CContactWindow)
-    , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
           CoreRecordTexts<IDataContact>(&m_pApp, &CContactWindow::SearchTexts),

@@ -10,6 +10,7 @@
 
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
+#include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
 
@@ -94,7 +95,7 @@ private:
     bool m_bHideCheck = false;
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
-    qint64 m_nSelectState;
+    qint64 m_nSelectState = MSG_SELECT_ALL;
     RecordRowWindow m_rows;
     RecordFilterIndex m_filter;
 };

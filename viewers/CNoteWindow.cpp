@@ -44,7 +44,6 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     , ui(new Ui::CNoteWindow)
     , m_strPictureMark(QString::fromUtf8("\xEF\xBF\xBC"))
     , m_pApp(pApp)
-    , m_nSelectState(MSG_SELECT_ALL)
     , m_rows(nullptr)
     , m_filter(
           CoreRecordTexts<IDataNote>(&m_pApp, &CNoteWindow::SearchTexts),

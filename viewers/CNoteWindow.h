@@ -12,6 +12,7 @@
 
 #include "RecordFilterIndex.h"
 #include "RecordRowWindow.h"
+#include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
 
@@ -83,7 +84,7 @@ private:
     IDataApplication* m_pApp = nullptr;
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
-    qint64 m_nSelectState;
+    qint64 m_nSelectState = MSG_SELECT_ALL;
     bool m_bClickFirst = true;
     RecordRowWindow m_rows;
     // Bodies stored as markup are converted once for it, not per keystroke.

@@ -97,7 +97,6 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     m_nAccountNum = nAccountNum;
     m_hParent = nullptr;
     m_nTag = 0;
-    m_nSelectState = MSG_SELECT_ALL;
     setMinimumWidth(kWindowWidth);
     setMaximumWidth(kWindowWidth);
     m_nRecordCount = m_pApp ? m_pApp->GetRecordCount() : 0;

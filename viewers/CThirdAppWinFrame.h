@@ -9,6 +9,7 @@
 
 #include "CApplicationSearchThread.h"
 #include "RecordRowWindow.h"
+#include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
 
@@ -122,7 +123,7 @@ private:
     qint64 m_nLoadedMessages = 0;
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
-    qint64 m_nSelectState = 0;
+    qint64 m_nSelectState = MSG_SELECT_ALL;
     std::unique_ptr<SearchMatchFlag[]> m_pMatchFlags;
     quint64 m_nRecordCount = 0;
     QList<CApplicationSearchThread*> m_listSearchThreads;

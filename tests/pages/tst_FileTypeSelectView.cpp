@@ -318,7 +318,7 @@ private slots:
         QFETCH(int, flags);
         QFETCH(int, groups);
         QFETCH(QVector<int>, ids);
-        FileTypeSelectView view(22, nullptr);
+        FileTypeSelectView view(FileTypeSelectView::MODE_EXPORT_HOME_ICLOUD_LIST, nullptr);
         view.SetExportFileTypes(flags);
         QCOMPARE(view.Groups().size(), groups);
         QVector<FileTypeItem> out;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include "FileTypeId.h"
 #include "contract/SE_ApplicationType.h"
 #include "ScanCategoryId.h"
@@ -15,6 +17,9 @@ private slots:
     void everyCategoryHasItsFacts_data();
     void everyCategoryHasItsFacts();
     void lookupsAnswerFromTheTable();
+    void boxesLockedDuringScan_data();
+    void boxesLockedDuringScan();
+    void accountKeys();
 };
 
 namespace {
@@ -168,6 +173,36 @@ void tst_ScanCategoryTable::lookupsAnswerFromTheTable()
         QVERIFY(!ScanCategoryTable::FindByTag(tag));
     for (int kind : { 0, 9, 16, 21, 31 })
         QVERIFY(!ScanCategoryTable::FindAttachmentRow(kind));
+}
+
+void tst_ScanCategoryTable::boxesLockedDuringScan_data()
+{
+    QTest::addColumn<int>("sourceKind");
+    QTest::addColumn<QList<int>>("locked");
+    // Attachments, Line, Viber and its calls, the account rows and the
+    // reserved ids stay as they are; Photo only for data not from a device.
+    const QList<int> always = { 1, 4, 5, 6, 7, 8, 11, 12, 15, 16, 17, 18, 20, 22, 23, 24 };
+    QList<int> withPhoto = always;
+    withPhoto.append(3);
+    std::sort(withPhoto.begin(), withPhoto.end());
+    QTest::newRow("device") << int(ScanResultView::SOURCE_DEVICE) << always;
+    QTest::newRow("iTunes backup") << int(ScanResultView::SOURCE_ITUNES_BACKUP) << withPhoto;
+    QTest::newRow("iCloud") << int(ScanResultView::SOURCE_ICLOUD) << withPhoto;
+}
+
+void tst_ScanCategoryTable::boxesLockedDuringScan()
+{
+    QFETCH(int, sourceKind);
+    QFETCH(QList<int>, locked);
+    QVector<int> rows = ScanCategoryTable::RowsLockedDuringScan(sourceKind);
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(QList<int>(rows.begin(), rows.end()), locked);
+}
+
+void tst_ScanCategoryTable::accountKeys()
+{
+    QCOMPARE(ScanCategoryTable::AccountKey(1), QStringLiteral("WeChat-1"));
+    QCOMPARE(ScanCategoryTable::AccountKey(12), QStringLiteral("WeChat-12"));
 }
 
 QTEST_MAIN(tst_ScanCategoryTable)

@@ -60,14 +60,14 @@ private slots:
 
 void tst_ScanResultView::startsScanning()
 {
-    ScanResultView page(RESTORE_ICLOUD_LOCAL, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_ICLOUD_LOCAL, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(page.minimumSize(), QSize(950, 632));
     QCOMPARE(page.maximumSize(), QSize(950, 632));
     QCOMPARE(page.GetScanType(), int(RESTORE_ICLOUD_LOCAL));
     QCOMPARE(page.GetSourceKind(), 2);
-    QCOMPARE(ScanResultView(RESTORE_WECHAT, 1, Request({})).GetSourceKind(), 1);
+    QCOMPARE(ScanResultView(RESTORE_WECHAT, ScanResultView::SOURCE_ITUNES_BACKUP, Request({})).GetSourceKind(), 1);
 
     QVERIFY(!page.findChild<QWidget*>("widget_bottom_button")->isVisible());
     QVERIFY(!page.findChild<QWidget*>("pushButton_stop")->isVisible());
@@ -98,7 +98,7 @@ void tst_ScanResultView::messageEntry()
     QFETCH(quint64, message);
     QFETCH(bool, updates);
     FakeScanResult result;
-    ScanResultView page(RESTORE_MESSAGES, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_MESSAGES, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     result.AddApplication(APP_TYPE_MESSAGE, 3);
 
     QCOMPARE(KVTSendMessage(page.GetHandle(), message, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE), 1);
@@ -119,7 +119,7 @@ void tst_ScanResultView::messageEntry()
 void tst_ScanResultView::messageFromAnotherThreadIsHandledOnTheGuiThread()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_MESSAGES, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_MESSAGES, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     result.AddApplication(APP_TYPE_MESSAGE, 8);
     std::thread worker([&] {
         KVTSendMessage(page.GetHandle(), MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
@@ -133,7 +133,7 @@ void tst_ScanResultView::messageFromAnotherThreadIsHandledOnTheGuiThread()
 void tst_ScanResultView::backAndRestoreCarryTheScanType()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_WHATSAPP, 1, Request({ 8 }));
+    ScanResultView page(RESTORE_WHATSAPP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 8 }));
     result.AddApplication(APP_TYPE_WHATSAPP, 2);
     page.show();
     page.SetScanEnded(true);
@@ -156,7 +156,7 @@ void tst_ScanResultView::backAndRestoreCarryTheScanType()
 
 void tst_ScanResultView::scanEndWithoutResultStillOffersBack()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     page.show();
     page.StartProgress(30);
     page.slotScanFinished();
@@ -173,7 +173,7 @@ void tst_ScanResultView::scanEndWithoutResultStillOffersBack()
 
 void tst_ScanResultView::endFlagAndButtons()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     page.SetButtonsEnabled(false);
     QVERIFY(!BarButton(page, "pushButton_back")->isEnabled());
     QVERIFY(!BarButton(page, "pushButton_next")->isEnabled());
@@ -210,7 +210,7 @@ void tst_ScanResultView::selectAllFollowsTheBoxes()
     QFETCH(QList<bool>, enabled);
     QFETCH(int, selectAll);
     QFETCH(bool, restore);
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 8 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6, 8 }));
     const int ids[] = { SCAN_CATEGORY_MESSAGE, SCAN_CATEGORY_CONTACT, SCAN_CATEGORY_WHATSAPP };
     for (int i = 0; i < 3; ++i) {
         page.CategoryBox(ids[i])->SetCheckState(states[i]);
@@ -223,7 +223,7 @@ void tst_ScanResultView::selectAllFollowsTheBoxes()
 
 void tst_ScanResultView::checkedAppTypes()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20, 6, 1, 31, 3 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 8, 20, 6, 1, 31, 3 }));
     for (int id : { 1, 6, 8, 20, 31, 3 })
         page.CategoryBox(id)->SetCheckState(Qt::Checked);
     QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 4, 9, 2, 3 }));
@@ -232,7 +232,7 @@ void tst_ScanResultView::checkedAppTypes()
     page.CategoryBox(SCAN_CATEGORY_WECHAT)->SetCheckState(Qt::PartiallyChecked);
     QCOMPARE(page.GetCheckedAppTypes(), (QVector<int>{ 9, 2, 3 }));
 
-    ScanResultView contactsOnly(RESTORE_PARTIAL_BACKUP, 1, Request({ 6 }));
+    ScanResultView contactsOnly(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 6 }));
     QVERIFY(contactsOnly.GetCheckedAppTypes().isEmpty());
     contactsOnly.CategoryBox(SCAN_CATEGORY_CONTACT)->SetCheckState(Qt::Checked);
     QCOMPARE(contactsOnly.GetCheckedAppTypes(), QVector<int>{ 9 });

@@ -73,7 +73,7 @@ private slots:
 void tst_ScanResultView_counts::countsFillInDuringTheScan()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3, 22, 28, 11, 17 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6, 3, 22, 28, 11, 17 }));
 
     result.AddApplication(APP_TYPE_MESSAGE, 5);
     page.MessageCallBack(MSG_SCAN_RESULT_UPDATE, reinterpret_cast<quintptr>(&result), APP_TYPE_MESSAGE);
@@ -127,7 +127,7 @@ void tst_ScanResultView_counts::sameEndWhateverTheOrder()
 {
     QFETCH(QStringList, updates);
     FakeScanResult result;
-    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1, 3, 11, 12 }));
+    ScanResultView page(RESTORE_FULL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 3, 11, 12 }));
     QSet<QString> added;
     auto add = [&](const QString& what) {
         if (added.contains(what))
@@ -175,7 +175,7 @@ void tst_ScanResultView_counts::endSelectsTheFirstFoundRow()
     QFETCH(QList<int>, appTypes);
     QFETCH(int, selected);
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 8, 5 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6, 8, 5 }));
     page.StartProgress(0);
     result.AddApplication(APP_TYPE_MESSAGE, 0);
     for (int type : appTypes)
@@ -201,7 +201,7 @@ void tst_ScanResultView_counts::endSelectsTheFirstFoundRow()
 void tst_ScanResultView_counts::boxesAreUsableOnlyAfterTheEnd()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6 }));
     FakeApplication& messages = result.AddApplication(APP_TYPE_MESSAGE, 2);
     result.AddApplication(APP_TYPE_CONTACT, 4);
     page.UpdateScanData(&result, 0);
@@ -230,7 +230,7 @@ void tst_ScanResultView_counts::boxesAreUsableOnlyAfterTheEnd()
 void tst_ScanResultView_counts::lookupsFindTheFirstEntry()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 3 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 20, 3 }));
     QVERIFY(!page.FindApplication(APP_TYPE_WECHAT));
     QVERIFY(!page.FindMedia(APP_TYPE_PHOTO));
 

@@ -65,7 +65,7 @@ private slots:
 void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 3, 22, 11 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 6, 3, 22, 11 }));
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 2);
     result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
     result.AddMedia(APP_TYPE_PHOTO, 3);
@@ -95,7 +95,7 @@ void tst_ScanResultView_previews::oneWindowPerCategoryShownOneAtATime()
 void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 18, 5, 6 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 3, 18, 5, 6 }));
     result.AddApplication(APP_TYPE_SKYPE, "Skype", 2);
     result.AddApplication(APP_TYPE_CALENDAR, "Calendar", 0);
     result.AddMedia(APP_TYPE_PHOTO, 2);
@@ -128,7 +128,7 @@ void tst_ScanResultView_previews::rowsWithoutAPreviewShowNothing()
 void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_FULL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     result.AddMedia(APP_TYPE_MESSAGE, 2);
     result.AddMedia(APP_TYPE_PHOTO, 4);
     result.AddMedia(APP_TYPE_MESSAGE, 3);
@@ -149,7 +149,7 @@ void tst_ScanResultView_previews::folderWindowListsTheEntriesOfItsCreation()
 void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 22 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 3, 22 }));
     SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 3);
     SimulatedMedia& appPhotos = result.AddMedia(APP_TYPE_APP_PHOTO, 2);
     page.show();
@@ -183,7 +183,7 @@ void tst_ScanResultView_previews::boxesAndWindowsStayInStep()
 void tst_ScanResultView_previews::viewersReportWithTheirCategoryTag()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 11 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 11 }));
     FakeApplication& notes = result.AddApplication(APP_TYPE_NOTE, "Note", 2, 1);
     page.show();
     EndScan(page, &result);
@@ -205,7 +205,7 @@ void tst_ScanResultView_previews::viewersReportWithTheirCategoryTag()
 void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 8, 20 }));
     result.AddApplication(APP_TYPE_WHATSAPP, "Empty", 0);
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 4, 1);
     for (int records : { 2, 3, 5 })
@@ -239,7 +239,7 @@ void tst_ScanResultView_previews::chatViewersTakeTheirOwnEntry()
 void tst_ScanResultView_previews::previewsOpenTheEntryTheirRowCounts()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 3, 6, 11, 5 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 3, 6, 11, 5 }));
     // Every kind has an empty entry ahead of the one with data.
     result.AddMedia(APP_TYPE_PHOTO, 0);
     SimulatedMedia& photos = result.AddMedia(APP_TYPE_PHOTO, 5);

@@ -66,7 +66,7 @@ void tst_ScanResultView_progress::baseInterval()
 {
     QFETCH(int, scanTime);
     QFETCH(int, interval);
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     page.StartProgress(scanTime);
     QTimer* timer = ProgressTimer(page);
     QVERIFY(timer);
@@ -79,7 +79,7 @@ void tst_ScanResultView_progress::baseInterval()
 // progress's own test); the display never reaches 100.
 void tst_ScanResultView_progress::slowsDownAndHoldsAt99()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     page.StartProgress(0);
     QTimer* timer = ProgressTimer(page);
     auto* label = page.findChild<QLabel*>("label_ProgressValue");
@@ -100,7 +100,7 @@ void tst_ScanResultView_progress::slowsDownAndHoldsAt99()
 
 void tst_ScanResultView_progress::longestIntervalDoesNotOverflow()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     page.StartProgress(INT_MAX / 20);
     const int base = ProgressTimer(page)->interval();
     QVERIFY(base > INT_MAX / 32);
@@ -111,7 +111,7 @@ void tst_ScanResultView_progress::longestIntervalDoesNotOverflow()
 
 void tst_ScanResultView_progress::startsOnlyOnce()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     page.StartProgress(0);
     QTimer* first = ProgressTimer(page);
     Tick(page);
@@ -122,12 +122,12 @@ void tst_ScanResultView_progress::startsOnlyOnce()
     QCOMPARE(first->interval(), 100);
     QCOMPARE(page.findChild<QLabel*>("label_ProgressValue")->text(), QString("1%"));
 
-    ScanResultView ended(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView ended(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     ended.SetScanEnded(true);
     ended.StartProgress(0);
     QVERIFY(!ProgressTimer(ended));
 
-    ScanResultView finished(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView finished(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     finished.OnScanFinished();
     finished.StartProgress(0);
     QVERIFY(!ProgressTimer(finished));
@@ -135,12 +135,12 @@ void tst_ScanResultView_progress::startsOnlyOnce()
 
 void tst_ScanResultView_progress::finishWithoutOrAfterTimer()
 {
-    ScanResultView never(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView never(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     never.OnScanFinished();
     never.OnScanFinished();
     QVERIFY(!ProgressTimer(never));
 
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     page.StartProgress(0);
     QPointer<QTimer> timer = ProgressTimer(page);
     page.OnScanFinished();
@@ -154,7 +154,7 @@ void tst_ScanResultView_progress::finishWithoutOrAfterTimer()
 
 void tst_ScanResultView_progress::animationPanel()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, MessageRequest());
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, MessageRequest());
     VLScanResultAnalyze* panel = page.ScanAnimation();
     QVERIFY(panel);
     QCOMPARE(panel->parentWidget(), page.findChild<QWidget*>("WidgetPreview"));

@@ -44,7 +44,7 @@ QString State(FakeScanResult& result)
 // Attachment and Skype rows, all with data, the Note Attachment row empty.
 struct Fixture
 {
-    Fixture() : page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 11, 4, 28, 3, 22, 9, 18 }))
+    Fixture() : page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6, 11, 4, 28, 3, 22, 9, 18 }))
     {
         result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 2);
         result.AddApplication(APP_TYPE_CONTACT, "Contact", 3);
@@ -153,7 +153,7 @@ void tst_ScanResultView_selection::messagesAreTickedBeforeTheirConversation()
 
     // Without a viewer the page's own pass ticks the messages first.
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6, 1 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 6, 1 }));
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 1);
     result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 2);
     Update(page, &result);
@@ -167,7 +167,7 @@ void tst_ScanResultView_selection::messagesAreTickedBeforeTheirConversation()
 void tst_ScanResultView_selection::selectAllClickSetsEveryCategory()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 1, 6, 3 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1, 6, 3 }));
     result.AddApplication(APP_TYPE_MESSAGE, "Message", 2, 1);
     result.AddApplication(APP_TYPE_CONTACT, "Contact", 2);
     result.AddMedia(APP_TYPE_PHOTO, 2);

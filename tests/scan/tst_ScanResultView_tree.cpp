@@ -84,7 +84,7 @@ void tst_ScanResultView_tree::rowsOfRequest()
     QFETCH(int, restoreType);
     QFETCH(QString, rows);
 
-    ScanResultView page(restoreType, 1, Request(ids));
+    ScanResultView page(restoreType, ScanResultView::SOURCE_ITUNES_BACKUP, Request(ids));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(RowsByGroup(page), rows);
@@ -116,7 +116,7 @@ void tst_ScanResultView_tree::rowsOfRequest()
 
 void tst_ScanResultView_tree::freshRowLooksBuiltAndDisabled()
 {
-    ScanResultView page(RESTORE_FULL_BACKUP, 1, Request({ 1 }));
+    ScanResultView page(RESTORE_FULL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 1 }));
     auto* tree = GroupTree(page, SCAN_GROUP_MESSAGE);
     QCOMPARE(tree->topLevelItemCount(), 2);
 
@@ -136,7 +136,7 @@ void tst_ScanResultView_tree::freshRowLooksBuiltAndDisabled()
 
 void tst_ScanResultView_tree::setBoxStateIgnoresUnknownStates()
 {
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 6 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 6 }));
     VLStyleCheckBoxJQ* box = page.CategoryBox(SCAN_CATEGORY_CONTACT);
     ScanResultView::SetBoxState(1, box);
     QCOMPARE(box->GetCheckState(), 1);
@@ -150,9 +150,9 @@ void tst_ScanResultView_tree::setBoxStateIgnoresUnknownStates()
 // unchecked and disabled and found again by its id, first one first.
 void tst_ScanResultView_tree::standAloneBoxesAndFirstCategory()
 {
-    ScanResultView empty(RESTORE_PARTIAL_BACKUP, 1, Request({}));
+    ScanResultView empty(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({}));
     QCOMPARE(empty.GetFirstCategoryId(), 14);
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 28, 1 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 28, 1 }));
     QCOMPARE(page.GetFirstCategoryId(), 28);
 
     QVERIFY(!page.FindCategoryBox(SCAN_CATEGORY_CONTACT));

@@ -53,7 +53,7 @@ private slots:
 void tst_ScanResultView_weChatAccounts::furtherAccountsGetRowsOnce()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 8, 20 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 8, 20 }));
     auto* tree = GroupTree(page, SCAN_GROUP_IM);
     QCOMPARE(tree->height(), 64);
     result.AddApplication(APP_TYPE_WHATSAPP, "WhatsApp", 3);
@@ -92,7 +92,7 @@ void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable()
 {
     QFETCH(bool, updatedDuringScan);
     FakeScanResult result;
-    ScanResultView page(RESTORE_WECHAT, 1, Request({ 20 }));
+    ScanResultView page(RESTORE_WECHAT, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 20 }));
     result.AddApplication(APP_TYPE_WECHAT, "W1", 4);
     result.AddApplication(APP_TYPE_WECHAT, "W2", 6);
     if (updatedDuringScan)
@@ -120,7 +120,7 @@ void tst_ScanResultView_weChatAccounts::twoAccountsEndUsable()
 void tst_ScanResultView_weChatAccounts::restorePageTicksEveryWeChatBoxTogether()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20, 8 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 20, 8 }));
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 1);
     FakeApplication& empty = result.AddApplication(APP_TYPE_WECHAT, "W2", 0);
     FakeApplication& third = result.AddApplication(APP_TYPE_WECHAT, "W3", 3, 1);
@@ -152,7 +152,7 @@ void tst_ScanResultView_weChatAccounts::restorePageTicksEveryWeChatBoxTogether()
 void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 20 }));
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2, 2);
     FakeApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3, 1);
     Update(page, &result);
@@ -194,7 +194,7 @@ void tst_ScanResultView_weChatAccounts::accountRecordsFollowTheirBoxes()
 void tst_ScanResultView_weChatAccounts::selectAllTicksTheFurtherAccountsRecords()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 20 }));
     FakeApplication& first = result.AddApplication(APP_TYPE_WECHAT, "W1", 2);
     FakeApplication& second = result.AddApplication(APP_TYPE_WECHAT, "W2", 3);
     Update(page, &result);
@@ -214,7 +214,7 @@ void tst_ScanResultView_weChatAccounts::selectAllTicksTheFurtherAccountsRecords(
 void tst_ScanResultView_weChatAccounts::reportsReachTheReportingAccountsBox()
 {
     FakeScanResult result;
-    ScanResultView page(RESTORE_PARTIAL_BACKUP, 1, Request({ 20 }));
+    ScanResultView page(RESTORE_PARTIAL_BACKUP, ScanResultView::SOURCE_ITUNES_BACKUP, Request({ 20 }));
     for (const char* name : { "W1", "W2", "W3" })
         result.AddApplication(APP_TYPE_WECHAT, name, 2);
     Update(page, &result);

@@ -29,6 +29,7 @@ private slots:
     void chooseFile_data();
     void chooseFile();
     void tableInstanceReadsAnEditedFileAtOnce();
+    void snapshotKeepsTheTableItWasTakenFrom();
     void shippedTableNamesEveryTypeItHolds();
     void getDeviceTypeNameReadsTheTableBesideTheExecutable();
 };
@@ -156,6 +157,29 @@ void tst_CDeviceTypeTable::tableInstanceReadsAnEditedFileAtOnce()
     QVERIFY(QFile::remove(preferred));
     QCOMPARE(table.Name("X1"), QString("fallback"));
     QCOMPARE(table.Name(""), QString("iPhone"));
+}
+
+// A snapshot answers from the table it was taken from, also for types it
+// had not been asked yet; the table itself follows the edit.
+void tst_CDeviceTypeTable::snapshotKeepsTheTableItWasTakenFrom()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("deviceType_config.xml");
+    QVERIFY(TestFiles::Write(file, Table("<devices>" + Entry("old", "X1 X2") + "</devices>")));
+    CDeviceTypeTable table(folder.path());
+    CDeviceTypeTable::Snapshot snapshot = table.Current();
+    QCOMPARE(snapshot.Name("X1"), QString("old"));
+
+    QVERIFY(TestFiles::Write(file, Table("<devices>" + Entry("a new name", "X1 X2 X3") + "</devices>")));
+    QCOMPARE(snapshot.Name("X1"), QString("old"));
+    QCOMPARE(snapshot.Name("X2"), QString("old"));
+    QCOMPARE(snapshot.Name("X3"), QString("iPhone"));
+    QCOMPARE(snapshot.Name(""), QString("iPhone"));
+    QCOMPARE(table.Name("X3"), QString("a new name"));
+    QCOMPARE(table.Current().Name("X1"), QString("a new name"));
+
+    // An empty snapshot knows no model.
+    QCOMPARE(CDeviceTypeTable::Snapshot().Name("X1"), QString("iPhone"));
 }
 
 // Lookups are substring searches, so an entry could shadow a later one whose

@@ -1,6 +1,7 @@
 // The iCloud road of the window as a user walks it: sign-in and its results,
 // the account's backup list, the download with its stop question, and the
 // scan of the downloaded backup.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
