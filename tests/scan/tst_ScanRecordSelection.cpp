@@ -7,35 +7,9 @@
 
 namespace {
 
-// Every entry as "name:ticked/total", records and messages together, a
-// Viber entry's calls after a "+", then the media entries.
 QString State(FakeScanResult& result)
 {
-    QStringList parts;
-    for (const auto& app : result.apps) {
-        int ticked = 0;
-        int total = 0;
-        for (const auto& record : app->records) {
-            ticked += record->checked;
-            ++total;
-            for (const auto& message : record->messages) {
-                ticked += message->checked;
-                ++total;
-            }
-        }
-        QString part = QStringLiteral("%1/%2").arg(ticked).arg(total);
-        if (!app->calls.empty()) {
-            int calls = 0;
-            for (const SViberCallRecord& call : app->calls)
-                calls += call.m_bChecked;
-            part += QStringLiteral("+%1/%2").arg(calls).arg(app->calls.size());
-        }
-        parts << part;
-    }
-    parts << QStringLiteral("|");
-    for (const auto& media : result.media)
-        parts << Ticks(*media);
-    return parts.join(QLatin1Char(' '));
+    return result.TickState(false);
 }
 
 // Two Message entries, an empty WhatsApp entry before one with records,

@@ -187,6 +187,40 @@ public:
             onClear();
     }
 
+    // Every entry as "ticked/total", records and their messages together, a
+    // Viber entry's calls after a "+", then "|" and the media entries; with
+    // types, each entry's type before a ":".
+    QString TickState(bool bTypes) const
+    {
+        QStringList parts;
+        for (const auto& app : apps) {
+            int ticked = 0;
+            int total = 0;
+            for (const auto& record : app->records) {
+                ticked += record->checked;
+                ++total;
+                for (const auto& message : record->messages) {
+                    ticked += message->checked;
+                    ++total;
+                }
+            }
+            QString part = QStringLiteral("%1/%2").arg(ticked).arg(total);
+            if (bTypes)
+                part.prepend(QStringLiteral("%1:").arg(app->GetType()));
+            if (!app->calls.empty()) {
+                int calls = 0;
+                for (const SViberCallRecord& call : app->calls)
+                    calls += call.m_bChecked;
+                part += QStringLiteral("+%1/%2").arg(calls).arg(app->calls.size());
+            }
+            parts << part;
+        }
+        parts << QStringLiteral("|");
+        for (const auto& entry : media)
+            parts << (bTypes ? QStringLiteral("%1:%2").arg(entry->GetType()).arg(Ticks(*entry)) : Ticks(*entry));
+        return parts.join(QLatin1Char(' '));
+    }
+
     TickLog log;
     std::vector<std::unique_ptr<FakeApplication>> apps;
     std::vector<std::unique_ptr<SimulatedMedia>> media;
