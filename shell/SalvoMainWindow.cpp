@@ -1,6 +1,7 @@
 // The window as a frame: construction, the host's messages, the page
 // switch and the modal boxes every flow asks through.
 #include "SalvoMainWindow.h"
+#include "ui_SalvoMainWindow.h"
 
 #include <QBoxLayout>
 #include <QMessageBox>
@@ -37,12 +38,12 @@ const QString kBackupModuleName = QStringLiteral("BackupExport");
 } // namespace
 
 SalvoMainWindow::SalvoMainWindow(QWidget* parent)
-    : QWidget(parent, Qt::WindowFlags())
+    : QWidget(parent, Qt::WindowFlags()), ui(std::make_unique<Ui::SalvoMainWindow>())
 {
     qRegisterMetaType<RestoreType>("RestoreType");
     qRegisterMetaType<int64U>("int64U");
 
-    ui.setupUi(this);
+    ui->setupUi(this);
 
     connect(this, &SalvoMainWindow::signalMainWindow, this, &SalvoMainWindow::slotMainWindowSend);
     connect(this, &SalvoMainWindow::signalBackupExportModule, this, &SalvoMainWindow::slotBackupExportModuleSend);
@@ -88,29 +89,6 @@ void SalvoMainWindow::SetFixedWindowSize()
 
 void SalvoMainWindow::InitMembers()
 {
-    m_pCurrentPage = nullptr;
-    m_nEntryReadCount = 0;
-    m_pBackupListView = nullptr;
-    m_pFullBackupGuideView = nullptr;
-    m_pRestoreGuideView = nullptr;
-    m_pRestoreProcessView = nullptr;
-    m_pRestoreSucceedView = nullptr;
-    m_pRestoreFailedView = nullptr;
-    m_pConnectDevicePop = nullptr;
-    m_pFileTypeSelectView = nullptr;
-    m_pICloudFileTypeSelectView = nullptr;
-    m_pScanResultView = nullptr;
-    m_pLoginICloudView = nullptr;
-    m_pICloudBackupListView = nullptr;
-    m_pICloudDownloadView = nullptr;
-    m_pCurrentDevice = nullptr;
-    m_pSelectedBackup = nullptr;
-    m_pICloudBackup = nullptr;
-    m_pScanResult = nullptr;
-    m_bBackupNewer = false;
-    m_nICloudId = 0;
-    m_nBackupSize = 0;
-
     m_pCallBackLink = CCallBackLink::Create(this);
     CCallBackLink& link = *m_pCallBackLink;
     m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, EntryKind::LocalBackup));
@@ -166,7 +144,7 @@ int SalvoMainWindow::ProcessMessage(SMessageData* pData, SalvoMainWindow* window
     }
     switch (number) {
     case MSG_SHOW_WINDOW:
-        qCDebug(lcSalvoShell) << "SalvoMainWindow: show window";
+        qCDebug(lcSalvoShell) << "Module window shown";
         window->slotRestoreBackupListShow(false);
         emit window->signalMainWindow(MSG_MODULE_BUSY);
         window->RequestBackupList();
@@ -253,7 +231,7 @@ QWidget* SalvoMainWindow::GetCurrentPage() const
 void SalvoMainWindow::PlacePage(QWidget* page)
 {
     page->setGeometry(rect());
-    ui.vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
+    ui->vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
 }
 
 void SalvoMainWindow::ShowPage(QWidget* page)
@@ -262,28 +240,55 @@ void SalvoMainWindow::ShowPage(QWidget* page)
     page->show();
 }
 
+void SalvoMainWindow::ForgetPage(QWidget* page)
+{
+    if (m_pCurrentPage == page)
+        m_pCurrentPage = nullptr;
+}
+
+QWidget* SalvoMainWindow::FrameWidget()
+{
+    return this;
+}
+
+bool SalvoMainWindow::IsFrameHidden() const
+{
+    return isHidden();
+}
+
+ICoreDataManager* SalvoMainWindow::Core() const
+{
+    return m_moduleData.m_pCoreData;
+}
+
+void SalvoMainWindow::TellHost(int messageType)
+{
+    emit signalMainWindow(messageType);
+}
+
+void SalvoMainWindow::TellBackupModule(int messageType)
+{
+    emit signalBackupExportModule(messageType);
+}
+
+QString SalvoMainWindow::WindowBoxTitle() const
+{
+    return BoxTitle();
+}
+
 bool SalvoMainWindow::IsShown(const QWidget* page)
 {
     return page != nullptr && !page->isHidden();
 }
 
-SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()
+SalvoFrame::StepOrigin SalvoMainWindow::BeginStep()
 {
     StepOrigin origin;
     origin.window = this;
     origin.page = m_pCurrentPage;
     origin.hadPage = m_pCurrentPage != nullptr;
+    origin.frame = this;
     return origin;
-}
-
-bool SalvoMainWindow::IsStepCurrent(const StepOrigin& origin)
-{
-    // The window first: if it went, none of its members may be read.
-    if (origin.window == nullptr || origin.window->isHidden())
-        return false;
-    if (origin.hadPage && origin.page == nullptr)
-        return false;
-    return origin.window->m_pCurrentPage == origin.page.data();
 }
 
 int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox)

@@ -12,8 +12,9 @@
 #include "RestoreType.h"
 #include "SModuleData.h"
 #include "SScanRequest.h"
+#include "RestoreUnderWay.h"
+#include "SalvoFrame.h"
 #include "VelmoraWindow.h"
-#include "ui_SalvoMainWindow.h"
 
 class CCallBackLink;
 class CCallBackBackupData;
@@ -41,6 +42,10 @@ class LoginICould;
 class iCloudDownloadView;
 class VLMessageBox;
 
+namespace Ui {
+class SalvoMainWindow;
+}
+
 namespace CONSOLE {
 class CJurisdictionConsole;
 class CProcessConsole;
@@ -56,7 +61,7 @@ class CProcessConsole;
 // SalvoMainWindowRestoreMode.cpp (restore-mode page and the checks),
 // SalvoMainWindowScan.cpp, SalvoMainWindowRestoreRun.cpp and
 // SalvoMainWindowICloud.cpp. Each core event handler lives with its flow.
-class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow
+class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow, public SalvoFrame
 {
     Q_OBJECT
 
@@ -74,8 +79,11 @@ public:
     int InitModule(SModuleData* pData);
     static int ProcessMessage(SMessageData* pData, SalvoMainWindow* window);
 
-    void SwitchPage(QWidget* page);
-    QWidget* GetCurrentPage() const;
+    void SwitchPage(QWidget* page) override;
+    QWidget* GetCurrentPage() const override;
+
+    // What the flows share of the restore under way.
+    RestoreUnderWay& UnderWay() { return m_underWay; }
 
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
@@ -83,7 +91,7 @@ public:
     // The category the core extracts for a data type, 0 when it extracts none.
     static int ExtractionCategoryOf(int fileTypeId);
 
-    CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
+    CCallBackLink* CallBackLink() const override { return m_pCallBackLink; }
     // Set first thing in the destructor: from then on no message or core
     // event is handled, also when the host's unregistration calls back.
     bool IsClosing() const { return m_bClosing.load(); }
@@ -217,27 +225,26 @@ private:
     void ShowModuleInfo();
     // The page exists and is not hidden.
     static bool IsShown(const QWidget* page);
-    // A restore of the kinds ticked on the scan page (not of a whole app or backup).
-    static bool IsChosenTypesRestore(RestoreType eType);
 
-    // The page a step began on. After a modal run the step goes on only if
-    // the window still exists and is shown and that page is still current.
-    struct StepOrigin
-    {
-        QPointer<SalvoMainWindow> window;
-        QPointer<QWidget> page;
-        bool hadPage = false;
-    };
-    StepOrigin BeginStep();
-    static bool IsStepCurrent(const StepOrigin& origin);
-    // A modal box of the window (title "Velmora Tessel Pro"); answers its
-    // result, 0 when the window went away meanwhile. With openBox set, the
-    // box is held there while it runs.
-    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // SalvoFrame
+    QWidget* FrameWidget() override;
+    bool IsFrameHidden() const override;
+    ICoreDataManager* Core() const override;
+    void PlacePage(QWidget* page) override;
+    void ShowPage(QWidget* page) override;
+    void ForgetPage(QWidget* page) override;
+    void TellHost(int messageType) override;
+    void TellBackupModule(int messageType) override;
+    void SendPreviewMessage(quint64 nMessage) override;
+    StepOrigin BeginStep() override;
+    // A modal box of the window (title "Velmora Tessel Pro").
+    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr) override;
+    VLMessageBox* NewWindowBox(const QString& text, int buttons) override;
+    int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) override;
+    QString WindowBoxTitle() const override;
+    SalvoMainWindow* EventWindow() override { return this; }
     // The fixed title of the window's boxes and dialogs.
     static QString BoxTitle();
-    VLMessageBox* NewWindowBox(const QString& text, int buttons);
-    int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr);
     // The device's iTunes backup encryption: passes when off, or once the
     // right password has been handed to the core.
     bool CheckBackupEncryption(const StepOrigin& origin);
@@ -251,9 +258,6 @@ private:
     QVector<ICoreDataEntry*> DeviceEntries() const;
     void StartAppScan(RestoreType eType);
     // Scan flow.
-    void PlacePage(QWidget* page);
-    void ShowPage(QWidget* page);
-    void SendPreviewMessage(quint64 nMessage);
     void BuildScanRequest();
     void StartScan();
     // The scan end: the host is told, and a result finishes the page.
@@ -277,7 +281,8 @@ private:
     void StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack);
     void ForwardRestoreEvent(int type, int nProgress);
 
-    Ui_SalvoMainWindow ui;
+    std::unique_ptr<Ui::SalvoMainWindow> ui;
+    RestoreUnderWay m_underWay;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
@@ -295,9 +300,6 @@ private:
     CCallBackRestoreBackup* m_pRestoreCallBack = nullptr;
     CCallBackRestoreBackup* m_pICloudRestoreCallBack = nullptr;
 
-    ICoreDataEntry* m_pCurrentDevice = nullptr;
-    ICoreDataEntry* m_pSelectedBackup = nullptr;
-    ICoreDataEntry* m_pICloudBackup = nullptr;
     std::vector<ICoreDataEntry*> m_localBackups;
     std::vector<ICoreDataEntry*> m_iCloudBackups;
 
@@ -311,7 +313,6 @@ private:
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
     SScanRequest m_scanRequest;
-    ScanResultView* m_pScanResultView = nullptr;
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
     iCloudDownloadView* m_pICloudDownloadView = nullptr;
@@ -322,8 +323,6 @@ private:
     // The downloader started for it; null when the core had none.
     ICoreDataExtractor* m_pICloudDownloader = nullptr;
     IDataScanResult* m_pScanResult = nullptr;
-    bool m_bBackupNewer = false;
-    int64U m_nBackupSize = 0;
 
     // Device boxes open now; an event of the same kind does not stack another.
     QPointer<VLMessageBox> m_pTrustBox;
@@ -335,7 +334,6 @@ private:
     // Only the estimator of the latest scan reports.
     QPointer<CBackupThread> m_pScanTimeThread;
     bool m_bScanRunning = false;
-    bool m_bRestoreRunning = false;
     // The page was closed during a scan: its result goes once the scan ends.
     bool m_bReleaseAtScanEnd = false;
     // Scan results whose page is gone, released once nothing uses them.

@@ -4,6 +4,7 @@
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
 #include "ConnectDevicePop.h"
+#include "DeviceLookup.h"
 #include "ExportRestoreCommonView.h"
 #include "Full_ParticalRestoreView.h"
 #include "contract/ICallBackConnectIPhone.h"
@@ -17,15 +18,6 @@
 #include "VLMessageBox.h"
 #include "OneLineText.h"
 
-namespace {
-
-// A device the module can restore to.
-bool IsUsableDevice(ICoreDataEntry* entry)
-{
-    return entry != nullptr && entry->GetKind() == EntryKind::Device && entry->GetState() == EntryState::Usable;
-}
-
-} // namespace
 
 void SalvoMainWindow::ListenDevice()
 {
@@ -73,12 +65,12 @@ void SalvoMainWindow::CallBackDeviceState(int eState)
 
 void SalvoMainWindow::slotConnectiPhone()
 {
-    m_pCurrentDevice = nullptr;
+    m_underWay.pCurrentDevice = nullptr;
     int usable = 0;
     for (ICoreDataEntry* entry : DeviceEntries()) {
         // The first device entry is current, usable or not.
-        if (m_pCurrentDevice == nullptr)
-            m_pCurrentDevice = entry;
+        if (m_underWay.pCurrentDevice == nullptr)
+            m_underWay.pCurrentDevice = entry;
         if (entry->GetState() != EntryState::Usable)
             continue;
         if (m_pConnectDevicePop != nullptr)
@@ -99,7 +91,7 @@ void SalvoMainWindow::slotConnectiPhone()
 
 void SalvoMainWindow::slotGetiPhoneInformation()
 {
-    if (m_pCurrentDevice == nullptr)
+    if (m_underWay.pCurrentDevice == nullptr)
         return;
     slotRefreshDeviceInformation(true);
     if (m_pConnectDevicePop != nullptr)
@@ -119,7 +111,7 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 {
     if (isHidden())
         return;
-    if (!isConnect && IsShown(m_pRestoreProcessView) && m_pScanResultView != nullptr) {
+    if (!isConnect && IsShown(m_pRestoreProcessView) && m_underWay.pScanResultView != nullptr) {
         AbortRestoreOnDisconnect();
         return;
     }
@@ -151,51 +143,27 @@ void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole>
 
 QVector<ICoreDataEntry*> SalvoMainWindow::DeviceEntries() const
 {
-    QVector<ICoreDataEntry*> devices;
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
-    if (core == nullptr)
-        return devices;
-    for (quint64 i = 0; i < core->GetEntryCount(); ++i) {
-        ICoreDataEntry* entry = core->GetEntry(i);
-        if (entry != nullptr && entry->GetKind() == EntryKind::Device)
-            devices.append(entry);
-    }
-    return devices;
+    return DeviceLookup(Core(), m_underWay.pCurrentDevice).DeviceEntries();
 }
 
 bool SalvoMainWindow::IsDeviceConnected()
 {
-    if (m_pCurrentDevice == nullptr)
-        return false;
-    for (ICoreDataEntry* entry : DeviceEntries()) {
-        // An unusable device before the current one makes the answer false.
-        if (entry->GetState() != EntryState::Usable)
-            return false;
-        if (entry == m_pCurrentDevice)
-            return true;
-    }
-    return false;
+    return DeviceLookup(Core(), m_underWay.pCurrentDevice).IsDeviceConnected();
 }
 
 int SalvoMainWindow::GetConnectedDeviceCount()
 {
-    if (m_pCurrentDevice == nullptr)
-        return 0;
-    const QVector<ICoreDataEntry*> devices = DeviceEntries();
-    return int(std::count_if(devices.cbegin(), devices.cend(), IsUsableDevice));
+    return DeviceLookup(Core(), m_underWay.pCurrentDevice).GetConnectedDeviceCount();
 }
 
 bool SalvoMainWindow::IsDeviceBackupEncrypted()
 {
-    ICoreDataEntry* device = UsableCurrentDevice();
-    return device != nullptr && device->IsEncrypted();
+    return DeviceLookup(Core(), m_underWay.pCurrentDevice).IsDeviceBackupEncrypted();
 }
 
 ICoreDataEntry* SalvoMainWindow::UsableCurrentDevice()
 {
-    if (m_pCurrentDevice == nullptr || !DeviceEntries().contains(m_pCurrentDevice))
-        return nullptr;
-    return IsUsableDevice(m_pCurrentDevice) ? m_pCurrentDevice : nullptr;
+    return DeviceLookup(Core(), m_underWay.pCurrentDevice).UsableCurrentDevice();
 }
 
 void SalvoMainWindow::ShowConnectDevicePop()
@@ -213,50 +181,22 @@ void SalvoMainWindow::ShowConnectDevicePop()
 
 void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
 {
-    if (m_pCurrentDevice == nullptr)
-        return;
-    connectText = OneLineText::Safe(m_pCurrentDevice->GetName()) + tr(" has been connected.");
-    availableText = SizeText(m_pCurrentDevice->GetFreeCapacity());
+    DeviceLookup(Core(), m_underWay.pCurrentDevice).GetDeviceInformation(connectText, availableText);
 }
 
 int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
 {
-    if (value > 1024)
-        return ScaleToUnit(value / base, base, out) + 1;
-    out = value;
-    return 0;
+    return DeviceLookup::ScaleToUnit(value, base, out);
 }
 
 QString SalvoMainWindow::GetUnitName(int n)
 {
-    switch (n) {
-    case 0:
-        return tr("Byte");
-    case 1:
-        return tr("KB");
-    case 2:
-        return tr("MB");
-    default:
-        return tr("GB");
-    }
+    return DeviceLookup::GetUnitName(n);
 }
 
 QString SalvoMainWindow::SizeText(quint64 bytes)
 {
-    const int kGigaUnit = 3;
-    double value = static_cast<double>(bytes);
-    int unit = 0;
-    if (value > 1024) {
-        double scaled = 0;
-        unit = ScaleToUnit(value / 1024, 1024, scaled) + 1;
-        // GB is the largest unit: a larger count shows as that many GB.
-        if (unit > kGigaUnit)
-            unit = kGigaUnit;
-        value = static_cast<double>(bytes);
-        for (int i = 0; i < unit; ++i)
-            value /= 1024;
-    }
-    return QString::number(value, 'f', 2) + GetUnitName(unit);
+    return DeviceLookup::SizeText(bytes);
 }
 
 void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
@@ -268,8 +208,8 @@ void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
         QString connectText;
         QString availableText;
         GetDeviceInformation(connectText, availableText);
-        m_pRestoreGuideView->ShowDeviceConnected(m_pCurrentDevice->GetProductType(), m_pCurrentDevice->GetName(),
-                                                 availableText, m_pCurrentDevice->GetSerialNumber());
+        m_pRestoreGuideView->ShowDeviceConnected(m_underWay.pCurrentDevice->GetProductType(), m_underWay.pCurrentDevice->GetName(),
+                                                 availableText, m_underWay.pCurrentDevice->GetSerialNumber());
     } else {
         m_pRestoreGuideView->ShowNoDevice();
     }
@@ -293,8 +233,8 @@ void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, Re
 
 void SalvoMainWindow::AbortRestoreOnDisconnect()
 {
-    if (m_pScanResultView != nullptr)
-        slotRestoreFailedShow(static_cast<RestoreType>(m_pScanResultView->GetScanType()), -10);
+    if (m_underWay.pScanResultView != nullptr)
+        slotRestoreFailedShow(static_cast<RestoreType>(m_underWay.pScanResultView->GetScanType()), -10);
     if (m_pJurisdictionConsole == nullptr)
         m_pJurisdictionConsole = std::make_unique<CONSOLE::CJurisdictionConsole>();
     if (m_pProcessConsole == nullptr)

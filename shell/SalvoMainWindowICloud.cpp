@@ -3,7 +3,7 @@
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectiCloud.h"
 #include "CCallBackScanData.h"
-#include "ChosenFileTypes.h"
+#include "RestoreUnderWay.h"
 #include "FileTypeSelectView.h"
 #include "contract/ICallBackBackup.h"
 #include "contract/ICallBackConnectICloud.h"
@@ -104,7 +104,7 @@ void SalvoMainWindow::slotCheckICloudLogin()
     // The credentials live only for this call; the password goes to the core and nowhere else.
     SICloudAccount account;
     m_pLoginICloudView->GetAccount(&account);
-    m_pICloudBackup = nullptr;
+    m_underWay.pICloudBackup = nullptr;
     m_iCloudBackups.clear();
     core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
     account.ClearPassword();
@@ -215,19 +215,19 @@ void SalvoMainWindow::slotCheckDownloadType(int nId)
 {
     if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
         return;
-    g_chosenFileTypes.clear();
+    m_underWay.chosenFileTypes.clear();
     if (m_pICloudFileTypeSelectView != nullptr)
-        m_pICloudFileTypeSelectView->GetSelected(g_chosenFileTypes);
+        m_pICloudFileTypeSelectView->GetSelected(m_underWay.chosenFileTypes);
     ICoreDataEntry* backup = m_iCloudBackups[static_cast<size_t>(nId)];
     if (backup == nullptr)
         return;
-    m_pICloudBackup = backup;
+    m_underWay.pICloudBackup = backup;
     auto* downloader = static_cast<ICoreDataExtractor*>(backup->GetExtractor());
     if (downloader == nullptr)
         return;
     // The rows of the scan page that follows the download.
     BuildScanRequest();
-    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+    for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
         const int category = ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             downloader->AddAppType(category);
@@ -273,9 +273,9 @@ void SalvoMainWindow::slotICloudDownloadFinished()
 void SalvoMainWindow::StartICloudScan()
 {
     ICoreDataScanner* scanner = nullptr;
-    if (m_pICloudBackup != nullptr && m_pICloudBackup->GetExtractor() != nullptr)
-        scanner = m_pICloudBackup->GetScanner();
-    m_pScannedBackup = m_pICloudBackup;
+    if (m_underWay.pICloudBackup != nullptr && m_underWay.pICloudBackup->GetExtractor() != nullptr)
+        scanner = m_underWay.pICloudBackup->GetScanner();
+    m_pScannedBackup = m_underWay.pICloudBackup;
     if (scanner == nullptr) {
         // The download left the host busy.
         EndScanWithoutResult(true);
@@ -284,8 +284,8 @@ void SalvoMainWindow::StartICloudScan()
     m_bScanRunning = true;
     emit signalMainWindow(MSG_MODULE_BUSY);
     // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
-    if (m_pScanResultView != nullptr)
-        m_pScanResultView->StartProgress(480);
+    if (m_underWay.pScanResultView != nullptr)
+        m_underWay.pScanResultView->StartProgress(480);
     scanner->Start(m_pICloudScanCallBack);
 }
 

@@ -15,7 +15,7 @@
 void SalvoMainWindow::RequestBackupList()
 {
     m_nEntryReadCount = 0;
-    m_pSelectedBackup = nullptr;
+    m_underWay.pSelectedBackup = nullptr;
     m_localBackups.clear();
     if (m_moduleData.m_pCoreData != nullptr)
         m_moduleData.m_pCoreData->EnumRestoreBackups(m_pBackupListCallBack);
@@ -94,10 +94,10 @@ void SalvoMainWindow::slotBackupListNext(int nId)
     // An id from before the latest enumeration can no longer name an entry.
     if (nId < 0 || static_cast<size_t>(nId) >= m_localBackups.size() || m_localBackups[nId] == nullptr)
         return;
-    m_pSelectedBackup = m_localBackups[nId];
-    const int type = m_pSelectedBackup->GetBackupType();
-    const bool encrypted = m_pSelectedBackup->IsEncrypted();
-    m_nBackupSize = m_pSelectedBackup->GetSize();
+    m_underWay.pSelectedBackup = m_localBackups[nId];
+    const int type = m_underWay.pSelectedBackup->GetBackupType();
+    const bool encrypted = m_underWay.pSelectedBackup->IsEncrypted();
+    m_underWay.nBackupSize = m_underWay.pSelectedBackup->GetSize();
     if (encrypted) {
         slotBackupEncrytedTip();
         return;

@@ -5,7 +5,8 @@
 #include <QPointer>
 
 #include "CITunesPasswordWindow.h"
-#include "ChosenFileTypes.h"
+#include "DeviceLookup.h"
+#include "RestoreUnderWay.h"
 #include "FileTypeId.h"
 #include "Full_ParticalRestoreView.h"
 #include "contract/ICoreDataEntry.h"
@@ -17,15 +18,6 @@
 #include "VLMessageBox.h"
 
 namespace {
-
-// The numbers of a dotted version; a part that is empty or no number reads 0.
-QVector<int> VersionNumbers(const QString& version)
-{
-    QVector<int> numbers;
-    for (const QString& part : version.split(QLatin1Char('.'), Qt::KeepEmptyParts))
-        numbers.append(part.toInt(nullptr, 10));
-    return numbers;
-}
 
 // Wipes a password held only by this string, then drops it.
 void WipePassword(QString& password)
@@ -64,15 +56,15 @@ void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
     if (!CheckDeviceAndEncryption(origin))
         return;
 
-    m_bBackupNewer = false;
+    m_underWay.bBackupNewer = false;
     if ((eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES
          || eType == RESTORE_ICLOUD_LOCAL)
-        && m_pSelectedBackup != nullptr && m_pCurrentDevice != nullptr)
-        m_bBackupNewer = IsBackupNewerThanDevice(m_pSelectedBackup->GetVersion(), m_pCurrentDevice->GetVersion());
+        && m_underWay.pSelectedBackup != nullptr && m_underWay.pCurrentDevice != nullptr)
+        m_underWay.bBackupNewer = IsBackupNewerThanDevice(m_underWay.pSelectedBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
 
     switch (eType) {
     case RESTORE_FULL_BACKUP:
-        if (m_bBackupNewer) {
+        if (m_underWay.bBackupNewer) {
             RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
                          VLMessageBox::Button_Ok);
             return;
@@ -82,7 +74,7 @@ void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
         slotRestoreProcessShow(RESTORE_FULL_BACKUP);
         break;
     case RESTORE_MESSAGES:
-        if (m_bBackupNewer) {
+        if (m_underWay.bBackupNewer) {
             RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
                          VLMessageBox::Button_Ok);
             return;
@@ -118,11 +110,11 @@ void SalvoMainWindow::StartAppScan(RestoreType eType)
     for (const AppScan& scan : kAppScans) {
         if (scan.eType != eType)
             continue;
-        g_chosenFileTypes.clear();
+        m_underWay.chosenFileTypes.clear();
         FileTypeItem item;
         item.m_nId = scan.nFileTypeId;
         item.m_strName = QString::fromLatin1(scan.name);
-        g_chosenFileTypes.append(item);
+        m_underWay.chosenFileTypes.append(item);
         BuildScanRequest();
         slotScanResultShow(eType);
         StartScan();
@@ -139,12 +131,12 @@ void SalvoMainWindow::slotScanResultNext(int nType)
 
     ICoreDataEntry* backup = nullptr;
     if (eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES || eType == RESTORE_ICLOUD_LOCAL)
-        backup = m_pSelectedBackup;
+        backup = m_underWay.pSelectedBackup;
     else if (eType == RESTORE_ICLOUD_DOWNLOAD)
-        backup = m_pICloudBackup;
-    if (backup != nullptr && m_pCurrentDevice != nullptr
-        && IsBackupNewerThanDevice(backup->GetVersion(), m_pCurrentDevice->GetVersion())) {
-        const QVector<int> checked = m_pScanResultView != nullptr ? m_pScanResultView->GetCheckedAppTypes() : QVector<int>();
+        backup = m_underWay.pICloudBackup;
+    if (backup != nullptr && m_underWay.pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(backup->GetVersion(), m_underWay.pCurrentDevice->GetVersion())) {
+        const QVector<int> checked = m_underWay.pScanResultView != nullptr ? m_underWay.pScanResultView->GetCheckedAppTypes() : QVector<int>();
         const bool thirdApp = checked.contains(APP_TYPE_WECHAT) || checked.contains(APP_TYPE_WHATSAPP);
         const bool messagesOrContacts = checked.contains(APP_TYPE_MESSAGE) || checked.contains(APP_TYPE_CONTACT);
         const QString refusal = tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version.");
@@ -158,7 +150,7 @@ void SalvoMainWindow::slotScanResultNext(int nType)
             if (answer != VLMessageBox::Button_Ok || !IsStepCurrent(origin))
                 return;
         } else {
-            qCDebug(lcSalvoShell) << "check thrid app======";
+            qCDebug(lcSalvoShell) << "Backup newer than the device: only third-party app data is restored";
         }
     }
 
@@ -213,8 +205,8 @@ bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
     }
 
     // A device lost or replaced during the question gets no password.
-    ICoreDataPasswordSetter* setter = IsDeviceConnected() && m_pCurrentDevice != nullptr
-        ? static_cast<ICoreDataPasswordSetter*>(m_pCurrentDevice->GetExtractor())
+    ICoreDataPasswordSetter* setter = IsDeviceConnected() && m_underWay.pCurrentDevice != nullptr
+        ? static_cast<ICoreDataPasswordSetter*>(m_underWay.pCurrentDevice->GetExtractor())
         : nullptr;
     if (setter == nullptr) {
         WipePassword(password);
@@ -223,7 +215,7 @@ bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
     setter->SetPassword(password);
     WipePassword(password);
 
-    if (m_pCurrentDevice->IsEncrypted()) {
+    if (m_underWay.pCurrentDevice->IsEncrypted()) {
         RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
         return false;
     }
@@ -232,23 +224,10 @@ bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
 
 bool SalvoMainWindow::IsIOS10OrLater()
 {
-    ICoreDataEntry* device = UsableCurrentDevice();
-    if (device == nullptr)
-        return false;
-    const QVector<int> numbers = VersionNumbers(device->GetVersion());
-    return !numbers.isEmpty() && numbers.first() > 9;
+    return DeviceLookup(Core(), m_underWay.pCurrentDevice).IsIOS10OrLater();
 }
 
 bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
 {
-    QVector<int> backup = VersionNumbers(backupVersion);
-    QVector<int> device = VersionNumbers(deviceVersion);
-    const int length = qMax(backup.size(), device.size());
-    backup.resize(length);
-    device.resize(length);
-    for (int i = 0; i < length; ++i) {
-        if (backup[i] != device[i])
-            return backup[i] > device[i];
-    }
-    return false;
+    return DeviceLookup::IsBackupNewerThanDevice(backupVersion, deviceVersion);
 }

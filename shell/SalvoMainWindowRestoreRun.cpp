@@ -14,7 +14,7 @@
 
 void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress)
 {
-    qCDebug(lcSalvoShell) << "CallBackRestoreIPhone========eType====" << eType << " nProgress===" << nProgress;
+    qCDebug(lcSalvoShell) << "Device restore event" << eType << "progress" << nProgress;
 }
 
 void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress)
@@ -34,7 +34,7 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
 {
     // A restore of chosen types that gives the restorer no type would put the
     // whole backup over the device.
-    if (IsChosenTypesRestore(eType) && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_pICloudBackup : m_pSelectedBackup).isEmpty()) {
+    if (RestoreUnderWay::IsChosenTypesRestore(eType) && ScanPageRestoreTypes(eType == RESTORE_ICLOUD_DOWNLOAD ? m_underWay.pICloudBackup : m_underWay.pSelectedBackup).isEmpty()) {
         RunWindowBox(tr("None of the selected data can be restored to your device. Please select messages, "
                         "WhatsApp or WeChat data and try again."),
                      VLMessageBox::Button_Ok);
@@ -50,16 +50,16 @@ void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
         connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreFailed, this, &SalvoMainWindow::slotRestoreFailedShow);
     }
     m_pRestoreProcessView->SetRestoreProgressPage(eType);
-    m_bRestoreRunning = false;
+    m_underWay.bRestoreRunning = false;
     slotCheckRestoreProcessType(eType);
-    const bool started = m_bRestoreRunning;
+    const bool started = m_underWay.bRestoreRunning;
     SetPageDeviceInformation(m_pRestoreProcessView, eType);
     ShowPage(m_pRestoreProcessView);
     emit signalMainWindow(MSG_MODULE_BUSY);
     // The copy phase is paced by the size of the backup being restored.
     const int64U size = eType == RESTORE_ICLOUD_DOWNLOAD
-        ? (m_pICloudBackup != nullptr ? m_pICloudBackup->GetSize() : 0)
-        : m_nBackupSize;
+        ? (m_underWay.pICloudBackup != nullptr ? m_underWay.pICloudBackup->GetSize() : 0)
+        : m_underWay.nBackupSize;
     emit signalBackupSize(size);
     SendPreviewMessage(MSG_PREVIEW_END);
     // A restore the core could not take would leave the page waiting for
@@ -99,22 +99,22 @@ void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType)
 
 void SalvoMainWindow::StartFullRestore()
 {
-    StartRestore(m_pSelectedBackup, {}, m_pRestoreCallBack);
+    StartRestore(m_underWay.pSelectedBackup, {}, m_pRestoreCallBack);
 }
 
 void SalvoMainWindow::StartMessagesRestore()
 {
-    StartRestore(m_pSelectedBackup, {APP_TYPE_MESSAGE}, m_pRestoreCallBack);
+    StartRestore(m_underWay.pSelectedBackup, {APP_TYPE_MESSAGE}, m_pRestoreCallBack);
 }
 
 void SalvoMainWindow::StartWhatsAppRestore()
 {
-    StartRestore(m_pSelectedBackup, {APP_TYPE_WHATSAPP}, m_pRestoreCallBack);
+    StartRestore(m_underWay.pSelectedBackup, {APP_TYPE_WHATSAPP}, m_pRestoreCallBack);
 }
 
 void SalvoMainWindow::StartWeChatRestore()
 {
-    StartRestore(m_pSelectedBackup, {APP_TYPE_WECHAT}, m_pRestoreCallBack);
+    StartRestore(m_underWay.pSelectedBackup, {APP_TYPE_WECHAT}, m_pRestoreCallBack);
 }
 
 void SalvoMainWindow::StartPartialRestore()
@@ -135,7 +135,7 @@ void SalvoMainWindow::StartICloudDownloadRestore()
 void SalvoMainWindow::StartRestoreWithTypes(RestoreType eType)
 {
     const bool downloaded = eType == RESTORE_ICLOUD_DOWNLOAD;
-    ICoreDataEntry* backup = downloaded ? m_pICloudBackup : m_pSelectedBackup;
+    ICoreDataEntry* backup = downloaded ? m_underWay.pICloudBackup : m_underWay.pSelectedBackup;
     const QVector<int> types = ScanPageRestoreTypes(backup);
     // No type would restore the whole backup.
     if (types.isEmpty())
@@ -146,12 +146,12 @@ void SalvoMainWindow::StartRestoreWithTypes(RestoreType eType)
 QVector<int> SalvoMainWindow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
 {
     QVector<int> types;
-    if (m_pScanResultView == nullptr)
+    if (m_underWay.pScanResultView == nullptr)
         return types;
     // The user agreed to leave out the messages of a backup from a newer iOS.
-    const bool newer = pBackup != nullptr && m_pCurrentDevice != nullptr
-        && IsBackupNewerThanDevice(pBackup->GetVersion(), m_pCurrentDevice->GetVersion());
-    for (int kind : m_pScanResultView->GetCheckedAppTypes()) {
+    const bool newer = pBackup != nullptr && m_underWay.pCurrentDevice != nullptr
+        && IsBackupNewerThanDevice(pBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
+    for (int kind : m_underWay.pScanResultView->GetCheckedAppTypes()) {
         if (kind == APP_TYPE_WECHAT || kind == APP_TYPE_WHATSAPP || (kind == APP_TYPE_MESSAGE && !newer))
             types.append(kind);
     }
@@ -160,15 +160,15 @@ QVector<int> SalvoMainWindow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
 
 void SalvoMainWindow::StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack)
 {
-    if (m_pCurrentDevice == nullptr || pBackup == nullptr)
+    if (m_underWay.pCurrentDevice == nullptr || pBackup == nullptr)
         return;
-    ICoreDataRestorer* restorer = m_pCurrentDevice->GetRestorer();
+    ICoreDataRestorer* restorer = m_underWay.pCurrentDevice->GetRestorer();
     if (restorer == nullptr)
         return;
     for (int type : types)
         restorer->SetType(type);
     // Set first: a core may report at once.
-    m_bRestoreRunning = true;
+    m_underWay.bRestoreRunning = true;
     restorer->Restore(pBackup, pCallBack);
 }
 
@@ -176,14 +176,14 @@ void SalvoMainWindow::ForwardRestoreEvent(int type, int nProgress)
 {
     // Events of a restore that has ended (a stopped one's late events) must
     // not move the pages again.
-    if (!m_bRestoreRunning || m_pRestoreProcessView == nullptr)
+    if (!m_underWay.bRestoreRunning || m_pRestoreProcessView == nullptr)
         return;
     m_pRestoreProcessView->slotRestoreCallBack(type, nProgress);
 }
 
 void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType)
 {
-    m_bRestoreRunning = false;
+    m_underWay.bRestoreRunning = false;
     if (m_pRestoreSucceedView == nullptr) {
         m_pRestoreSucceedView = new ExportRestoreCommonView(true, eType, this);
         PlacePage(m_pRestoreSucceedView);
@@ -200,7 +200,7 @@ void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType)
 
 void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
 {
-    m_bRestoreRunning = false;
+    m_underWay.bRestoreRunning = false;
     if (m_pRestoreFailedView == nullptr) {
         m_pRestoreFailedView = new ExportRestoreCommonView(true, eType, this);
         PlacePage(m_pRestoreFailedView);
@@ -211,8 +211,8 @@ void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
     m_pRestoreFailedView->SetRestoreFailPage(eType, eErrorType);
     SetPageDeviceInformation(m_pRestoreFailedView, eType);
     ShowPage(m_pRestoreFailedView);
-    if (m_pCurrentDevice != nullptr) {
-        if (ICoreDataRestorer* restorer = m_pCurrentDevice->GetRestorer())
+    if (m_underWay.pCurrentDevice != nullptr) {
+        if (ICoreDataRestorer* restorer = m_underWay.pCurrentDevice->GetRestorer())
             restorer->Stop();
     }
     emit signalMainWindow(MSG_MODULE_IDLE);
@@ -236,7 +236,7 @@ void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
 {
     // Without a scan page (a full restore, or the host hid the module) there
     // is no preview to go back to.
-    if (eType == RESTORE_FULL_BACKUP || m_pScanResultView == nullptr)
+    if (eType == RESTORE_FULL_BACKUP || m_underWay.pScanResultView == nullptr)
         slotRestoreBackupListShow(true);
     else
         slotScanResultShow(eType);

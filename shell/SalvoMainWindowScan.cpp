@@ -3,7 +3,7 @@
 #include "CBackupThread.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackScanData.h"
-#include "ChosenFileTypes.h"
+#include "RestoreUnderWay.h"
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
 #include "contract/ICallBackBackup.h"
@@ -46,29 +46,24 @@ void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
     m_pFileTypeSelectView->SetRestoreType(eType);
     // Back from the scan page keeps the ticks.
     if (!isBack)
-        m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_bBackupNewer);
+        m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_underWay.bBackupNewer);
     ShowPage(m_pFileTypeSelectView);
 }
 
 void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
 {
-    g_chosenFileTypes.clear();
-    if (IsChosenTypesRestore(eType) && m_pFileTypeSelectView != nullptr)
-        m_pFileTypeSelectView->GetSelected(g_chosenFileTypes);
+    m_underWay.chosenFileTypes.clear();
+    if (RestoreUnderWay::IsChosenTypesRestore(eType) && m_pFileTypeSelectView != nullptr)
+        m_pFileTypeSelectView->GetSelected(m_underWay.chosenFileTypes);
     BuildScanRequest();
     slotScanResultShow(eType);
     StartScan();
 }
 
-bool SalvoMainWindow::IsChosenTypesRestore(RestoreType eType)
-{
-    return eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_ICLOUD_LOCAL || eType == RESTORE_ICLOUD_DOWNLOAD;
-}
-
 void SalvoMainWindow::BuildScanRequest()
 {
     m_scanRequest.categories.clear();
-    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+    for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
         // A type without a category would give the page a row it cannot show.
         const int category = ScanCategoryTable::CategoryOfFileType(item.m_nId);
         if (category != 0)
@@ -90,30 +85,30 @@ int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
 
 void SalvoMainWindow::slotScanResultShow(RestoreType eType)
 {
-    if (m_pScanResultView == nullptr) {
-        m_pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
-        PlacePage(m_pScanResultView);
-        connect(m_pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
-        connect(m_pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);
-        connect(this, &SalvoMainWindow::signalScanFinished, m_pScanResultView, &ScanResultView::slotScanFinished);
+    if (m_underWay.pScanResultView == nullptr) {
+        m_underWay.pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
+        PlacePage(m_underWay.pScanResultView);
+        connect(m_underWay.pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
+        connect(m_underWay.pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);
+        connect(this, &SalvoMainWindow::signalScanFinished, m_underWay.pScanResultView, &ScanResultView::slotScanFinished);
     }
-    ShowPage(m_pScanResultView);
+    ShowPage(m_underWay.pScanResultView);
     SendPreviewMessage(MSG_PREVIEW_BEGIN);
 }
 
 void SalvoMainWindow::StartScan()
 {
     // From here the page's rows come from this backup, even if its scan cannot start.
-    ICoreDataEntry* backup = m_pSelectedBackup;
+    ICoreDataEntry* backup = m_underWay.pSelectedBackup;
     m_pScannedBackup = backup;
     auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
-    if (extractor == nullptr || g_chosenFileTypes.isEmpty()) {
+    if (extractor == nullptr || m_underWay.chosenFileTypes.isEmpty()) {
         EndScanWithoutResult(false);
         return;
     }
     m_bScanRunning = true;
     emit signalMainWindow(MSG_MODULE_BUSY);
-    for (const FileTypeItem& item : qAsConst(g_chosenFileTypes)) {
+    for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
         const int category = ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             extractor->AddAppType(category);
@@ -151,8 +146,8 @@ void SalvoMainWindow::StopScanTimeEstimates()
 
 void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
 {
-    if (m_pScanResultView != nullptr)
-        m_pScanResultView->StartProgress(nScanTime);
+    if (m_underWay.pScanResultView != nullptr)
+        m_underWay.pScanResultView->StartProgress(nScanTime);
 }
 
 void SalvoMainWindow::slotBackupFinished()
@@ -170,10 +165,10 @@ void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
 {
     ICoreDataEntry* backup = m_pScannedBackup;
     if (backup == nullptr || backup->GetExtractor() == nullptr || backup->GetScanner() == nullptr
-        || m_pScanResultView == nullptr)
+        || m_underWay.pScanResultView == nullptr)
         return;
     const auto address = static_cast<quint64>(reinterpret_cast<quintptr>(backup->GetScanResult()));
-    KVTSendMessage(m_pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
+    KVTSendMessage(m_underWay.pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
 }
 
 void SalvoMainWindow::slotScanFinished()
@@ -185,15 +180,15 @@ void SalvoMainWindow::FinishScan(IDataScanResult* result)
 {
     m_bScanRunning = false;
     emit signalMainWindow(MSG_MODULE_IDLE);
-    if (result != nullptr && m_pScanResultView != nullptr) {
+    if (result != nullptr && m_underWay.pScanResultView != nullptr) {
         // A result still waiting to be released belongs to this page now.
         m_scanResultsToRelease.removeAll(result);
         m_pScanResult = result;
-        m_pScanResultView->SetScanEnded(true);
-        m_pScanResultView->SetButtonsEnabled(true);
-        m_pScanResultView->ShowFinalScanResult(result);
-        m_pScanResultView->OnScanFinished();
-        m_pScanResultView->UpdateSelectAllState();
+        m_underWay.pScanResultView->SetScanEnded(true);
+        m_underWay.pScanResultView->SetButtonsEnabled(true);
+        m_underWay.pScanResultView->ShowFinalScanResult(result);
+        m_underWay.pScanResultView->OnScanFinished();
+        m_underWay.pScanResultView->UpdateSelectAllState();
     } else if (result != nullptr && m_bReleaseAtScanEnd && !m_scanResultsToRelease.contains(result)) {
         m_scanResultsToRelease.append(result);
     }
@@ -209,8 +204,8 @@ void SalvoMainWindow::EndScanWithoutResult(bool hostBusy)
         FinishScan(nullptr);
     else
         m_bScanRunning = false;
-    if (m_pScanResultView != nullptr)
-        m_pScanResultView->slotScanFinished();
+    if (m_underWay.pScanResultView != nullptr)
+        m_underWay.pScanResultView->slotScanFinished();
 }
 
 void SalvoMainWindow::slotScanResultBack(int nType)
@@ -246,21 +241,21 @@ void SalvoMainWindow::slotScanResultBackView(int nType)
 
 void SalvoMainWindow::CloseScanResultView()
 {
-    if (m_pScanResultView == nullptr)
+    if (m_underWay.pScanResultView == nullptr)
         return;
-    if (m_pCurrentPage == m_pScanResultView)
+    if (m_pCurrentPage == m_underWay.pScanResultView)
         m_pCurrentPage = nullptr;
     // Its viewers' search threads may still read the records: nothing is
     // released before the page, and with it every viewer, has been
     // destroyed, and a viewer stops and waits for its threads as it goes.
     // The signal comes before the children go, hence the queued call.
     ++m_nClosedScanPages;
-    connect(m_pScanResultView, &QObject::destroyed, this, [this] {
+    connect(m_underWay.pScanResultView, &QObject::destroyed, this, [this] {
         --m_nClosedScanPages;
         ReleaseUnusedScanResults();
     }, Qt::QueuedConnection);
-    m_pScanResultView->deleteLater();
-    m_pScanResultView = nullptr;
+    m_underWay.pScanResultView->deleteLater();
+    m_underWay.pScanResultView = nullptr;
     // The core result goes once, and only when no scan or restore still works on it.
     if (m_bScanRunning)
         m_bReleaseAtScanEnd = true;
@@ -274,7 +269,7 @@ void SalvoMainWindow::CloseScanResultView()
 
 void SalvoMainWindow::ReleaseUnusedScanResults()
 {
-    if (m_bScanRunning || m_bRestoreRunning || m_nClosedScanPages > 0)
+    if (m_bScanRunning || m_underWay.bRestoreRunning || m_nClosedScanPages > 0)
         return;
     const QVector<IDataScanResult*> results = std::exchange(m_scanResultsToRelease, {});
     for (IDataScanResult* result : results) {
