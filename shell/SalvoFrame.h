@@ -31,6 +31,8 @@ public:
     virtual QWidget* GetCurrentPage() const = 0;
     // A page that goes away stops being the current one.
     virtual void ForgetPage(QWidget* page) = 0;
+    // The page exists and is not hidden.
+    static bool IsShown(const QWidget* page) { return page != nullptr && !page->isHidden(); }
 
     // To the host's main window, to the backup modules, and the preview messages.
     virtual void TellHost(int messageType) = 0;

@@ -12,7 +12,6 @@
 #include "CCallBackGetRestoreBackup.h"
 #include "CCallBackLink.h"
 #include "CCallBackListeniPhone.h"
-#include "CCallBackRestoreBackup.h"
 #include "CCallBackScanData.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
@@ -20,6 +19,7 @@
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
+#include "RestoreRunFlow.h"
 #include "contract/ModuleMessage.h"
 #include "SMessageData.h"
 #include "SalvoLogging.h"
@@ -99,9 +99,14 @@ void SalvoMainWindow::InitMembers()
     m_pScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::LocalBackup));
     m_pICloudScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::ICloudBackup));
     m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, EntryKind::ICloudBackup));
-    m_pDeviceRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::Device));
-    m_pRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::LocalBackup));
-    m_pICloudRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::ICloudBackup));
+
+    m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::signalRestoreCallBack, this, &SalvoMainWindow::signalRestoreCallBack);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::signalBackupSize, this, &SalvoMainWindow::signalBackupSize);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::backupListWanted, this, qOverload<bool>(&SalvoMainWindow::slotRestoreBackupListShow));
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageWanted, this, &SalvoMainWindow::slotScanResultShow);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageCloseWanted, this, &SalvoMainWindow::CloseScanResultView);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::restoreEnded, this, &SalvoMainWindow::ReleaseUnusedScanResults);
 }
 
 int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)
@@ -276,11 +281,6 @@ QString SalvoMainWindow::WindowBoxTitle() const
     return BoxTitle();
 }
 
-bool SalvoMainWindow::IsShown(const QWidget* page)
-{
-    return page != nullptr && !page->isHidden();
-}
-
 SalvoFrame::StepOrigin SalvoMainWindow::BeginStep()
 {
     StepOrigin origin;
@@ -319,4 +319,23 @@ int SalvoMainWindow::RunBox(VLMessageBox* newBox, QPointer<VLMessageBox>* openBo
     const int result = box->GetResult();
     delete box.data();
     return result;
+}
+
+void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress) { m_pRestoreRunFlow->CallBackRestoreIPhone(eType, nProgress); }
+void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress) { m_pRestoreRunFlow->CallBackRestoreITunes(eType, nProgress); }
+void SalvoMainWindow::CallBackRestoreICloud(int eType, quint64 nProgress) { m_pRestoreRunFlow->CallBackRestoreICloud(eType, nProgress); }
+void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType) { m_pRestoreRunFlow->slotRestoreProcessShow(eType); }
+void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType) { m_pRestoreRunFlow->slotCheckRestoreProcessType(eType); }
+void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType) { m_pRestoreRunFlow->slotRestoreSucceedShow(eType); }
+void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType) { m_pRestoreRunFlow->slotRestoreFailedShow(eType, eErrorType); }
+void SalvoMainWindow::slotRestoreFinished(RestoreType eType) { m_pRestoreRunFlow->slotRestoreFinished(eType); }
+void SalvoMainWindow::slotRestoreFailed(RestoreType eType) { m_pRestoreRunFlow->slotRestoreFailed(eType); }
+void SalvoMainWindow::slotContinuePreviewData(RestoreType eType) { m_pRestoreRunFlow->slotContinuePreviewData(eType); }
+void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType) { m_pRestoreRunFlow->slotJumpBackupDataModule(eType); }
+void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType) { m_pRestoreRunFlow->SetPageDeviceInformation(page, eType); }
+void SalvoMainWindow::AbortRestoreOnDisconnect() { m_pRestoreRunFlow->AbortRestoreOnDisconnect(); }
+void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
+{
+    m_pRestoreRunFlow->SetConsoles(std::move(jurisdiction), std::move(process));
 }

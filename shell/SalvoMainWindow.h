@@ -32,6 +32,7 @@ class IDataScanResult;
 class SMessageData;
 
 class RestoreBackupListView;
+class RestoreRunFlow;
 class RestoreFullBackupGuideView;
 class Full_ParticalRestoreView;
 class ExportRestoreCommonView;
@@ -223,8 +224,6 @@ private:
     void RequestBackupList();
     void CloseScanResultView();
     void ShowModuleInfo();
-    // The page exists and is not hidden.
-    static bool IsShown(const QWidget* page);
 
     // SalvoFrame
     QWidget* FrameWidget() override;
@@ -268,21 +267,10 @@ private:
     void StopScanTimeEstimates();
     void ReleaseUnusedScanResults();
 
-    // Restore run.
-    void StartFullRestore();
-    void StartMessagesRestore();
-    void StartWhatsAppRestore();
-    void StartWeChatRestore();
-    void StartPartialRestore();
-    void StartICloudBackupRestore();
-    void StartICloudDownloadRestore();
-    void StartRestoreWithTypes(RestoreType eType);
-    QVector<int> ScanPageRestoreTypes(ICoreDataEntry* pBackup);
-    void StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack);
-    void ForwardRestoreEvent(int type, int nProgress);
 
     std::unique_ptr<Ui::SalvoMainWindow> ui;
     RestoreUnderWay m_underWay;
+    RestoreRunFlow* m_pRestoreRunFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
@@ -296,9 +284,6 @@ private:
     CCallBackBackupData* m_pDownloadCallBack = nullptr;
     CCallBackScanData* m_pScanCallBack = nullptr;
     CCallBackScanData* m_pICloudScanCallBack = nullptr;
-    CCallBackRestoreBackup* m_pDeviceRestoreCallBack = nullptr;
-    CCallBackRestoreBackup* m_pRestoreCallBack = nullptr;
-    CCallBackRestoreBackup* m_pICloudRestoreCallBack = nullptr;
 
     std::vector<ICoreDataEntry*> m_localBackups;
     std::vector<ICoreDataEntry*> m_iCloudBackups;
@@ -306,9 +291,6 @@ private:
     RestoreBackupListView* m_pBackupListView = nullptr;
     RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
     Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
-    ExportRestoreCommonView* m_pRestoreProcessView = nullptr;
-    ExportRestoreCommonView* m_pRestoreSucceedView = nullptr;
-    ExportRestoreCommonView* m_pRestoreFailedView = nullptr;
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
@@ -327,8 +309,6 @@ private:
     // Device boxes open now; an event of the same kind does not stack another.
     QPointer<VLMessageBox> m_pTrustBox;
     QPointer<VLMessageBox> m_pSecondDeviceBox;
-    std::unique_ptr<CONSOLE::CJurisdictionConsole> m_pJurisdictionConsole;
-    std::unique_ptr<CONSOLE::CProcessConsole> m_pProcessConsole;
     // The backup whose scan runs now or ended last (local or downloaded).
     ICoreDataEntry* m_pScannedBackup = nullptr;
     // Only the estimator of the latest scan reports.

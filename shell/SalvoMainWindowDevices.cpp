@@ -7,6 +7,7 @@
 #include "DeviceLookup.h"
 #include "ExportRestoreCommonView.h"
 #include "Full_ParticalRestoreView.h"
+#include "RestoreRunFlow.h"
 #include "contract/ICallBackConnectIPhone.h"
 #include "contract/ICallBackConnectState.h"
 #include "contract/ICoreDataEntry.h"
@@ -111,34 +112,13 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 {
     if (isHidden())
         return;
-    if (!isConnect && IsShown(m_pRestoreProcessView) && m_underWay.pScanResultView != nullptr) {
-        AbortRestoreOnDisconnect();
-        return;
-    }
     // Only the restore-mode page shows the device, so the full-restore guide
     // needs nothing more.
     if (m_pRestoreGuideView != nullptr)
         RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
     if (IsShown(m_pFullBackupGuideView))
         return;
-    if (IsShown(m_pRestoreProcessView)) {
-        SetPageDeviceInformation(m_pRestoreProcessView, m_pRestoreProcessView->GetRestoreType());
-        slotRestoreFailedShow(m_pRestoreProcessView->GetRestoreType(), -10);
-        return;
-    }
-    if (IsShown(m_pRestoreSucceedView)) {
-        SetPageDeviceInformation(m_pRestoreSucceedView, m_pRestoreSucceedView->GetRestoreType());
-        return;
-    }
-    if (IsShown(m_pRestoreFailedView))
-        SetPageDeviceInformation(m_pRestoreFailedView, m_pRestoreFailedView->GetRestoreType());
-}
-
-void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
-                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
-{
-    m_pJurisdictionConsole = std::move(jurisdiction);
-    m_pProcessConsole = std::move(process);
+    m_pRestoreRunFlow->slotRefreshDeviceInformation(isConnect);
 }
 
 QVector<ICoreDataEntry*> SalvoMainWindow::DeviceEntries() const
@@ -215,32 +195,3 @@ void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
     }
 }
 
-void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
-{
-    Q_UNUSED(eType);
-    if (page == nullptr)
-        return;
-    if (IsDeviceConnected()) {
-        QString connectText;
-        QString availableText;
-        GetDeviceInformation(connectText, availableText);
-        page->SetDeviceConnectText(connectText);
-    } else {
-        page->HideDeviceCapacity();
-        page->SetDeviceConnectText(tr("Please connect your iOS device."));
-    }
-}
-
-void SalvoMainWindow::AbortRestoreOnDisconnect()
-{
-    if (m_underWay.pScanResultView != nullptr)
-        slotRestoreFailedShow(static_cast<RestoreType>(m_underWay.pScanResultView->GetScanType()), -10);
-    if (m_pJurisdictionConsole == nullptr)
-        m_pJurisdictionConsole = std::make_unique<CONSOLE::CJurisdictionConsole>();
-    if (m_pProcessConsole == nullptr)
-        m_pProcessConsole = std::make_unique<CONSOLE::CProcessConsole>();
-    // On Linux no privilege is raised: only processes of our own user with
-    // exactly this name are ended.
-    m_pJurisdictionConsole->EnableDebugPrivilege();
-    m_pProcessConsole->KillProcessByName(L"AppleMobileBackup.exe");
-}
