@@ -12,7 +12,6 @@
 #include "CCallBackGetRestoreBackup.h"
 #include "CCallBackLink.h"
 #include "CCallBackListeniPhone.h"
-#include "CCallBackScanData.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
 #include "contract/ICoreDataEntry.h"
@@ -20,6 +19,7 @@
 #include "IModuleManager.h"
 #include "ModalSeam.h"
 #include "RestoreRunFlow.h"
+#include "ScanFlow.h"
 #include "contract/ModuleMessage.h"
 #include "SMessageData.h"
 #include "SalvoLogging.h"
@@ -45,20 +45,6 @@ SalvoMainWindow::SalvoMainWindow(QWidget* parent)
 
     ui->setupUi(this);
 
-    connect(this, &SalvoMainWindow::signalMainWindow, this, &SalvoMainWindow::slotMainWindowSend);
-    connect(this, &SalvoMainWindow::signalBackupExportModule, this, &SalvoMainWindow::slotBackupExportModuleSend);
-    connect(this, &SalvoMainWindow::signalGetBackupInformation, this, &SalvoMainWindow::slotGetRestoreBackupList);
-    connect(this, &SalvoMainWindow::signalBackupFinished, this, &SalvoMainWindow::slotBackupFinished);
-    connect(this, &SalvoMainWindow::signalScanFinished, this, &SalvoMainWindow::slotScanFinished);
-    connect(this, &SalvoMainWindow::Signal_ScanIng, this, &SalvoMainWindow::Slot_ScanIng);
-    connect(this, &SalvoMainWindow::signalDeviceDisconnect, this, &SalvoMainWindow::slotRefreshDeviceInformation);
-    connect(this, &SalvoMainWindow::signalICloudDownloadFinished, this, &SalvoMainWindow::slotICloudDownloadFinished);
-    connect(this, &SalvoMainWindow::signalGetICloudInformation, this, &SalvoMainWindow::slotGetICloudList);
-    connect(this, &SalvoMainWindow::signalScanICloudFinished, this, &SalvoMainWindow::slotScanICloudFinished);
-    connect(this, &SalvoMainWindow::signalDeviceNotTrusted, this, &SalvoMainWindow::slotDeviceNotTrusted);
-    connect(this, &SalvoMainWindow::signalConnectiPhone, this, &SalvoMainWindow::slotConnectiPhone);
-    connect(this, &SalvoMainWindow::signalGetiPhoneInformation, this, &SalvoMainWindow::slotGetiPhoneInformation);
-    connect(this, &SalvoMainWindow::signalMessage, this, &SalvoMainWindow::slotMessage);
 
     SetFixedWindowSize();
     InitMembers();
@@ -78,7 +64,7 @@ SalvoMainWindow::~SalvoMainWindow()
     // (which stay alive for the core).
     UnregisterHandle();
     m_pCallBackLink->Detach();
-    StopScanTimeEstimates();
+    m_pScanFlow->StopScanTimeEstimates();
 }
 
 void SalvoMainWindow::SetFixedWindowSize()
@@ -94,19 +80,25 @@ void SalvoMainWindow::InitMembers()
     m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, EntryKind::LocalBackup));
     m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
     m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
-    m_pExtractCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::LocalBackup));
     m_pDownloadCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::ICloudBackup));
-    m_pScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::LocalBackup));
-    m_pICloudScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::ICloudBackup));
     m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, EntryKind::ICloudBackup));
+
+    m_pScanFlow = new ScanFlow(*this, m_underWay, this);
+    connect(m_pScanFlow, &ScanFlow::signalBackupFinished, this, &SalvoMainWindow::signalBackupFinished);
+    connect(m_pScanFlow, &ScanFlow::signalScanFinished, this, &SalvoMainWindow::signalScanFinished);
+    connect(m_pScanFlow, &ScanFlow::Signal_ScanIng, this, &SalvoMainWindow::Signal_ScanIng);
+    connect(m_pScanFlow, &ScanFlow::signalScanICloudFinished, this, &SalvoMainWindow::signalScanICloudFinished);
+    connect(m_pScanFlow, &ScanFlow::restoreModeWanted, this, &SalvoMainWindow::slotRestoreGuideShow);
+    connect(m_pScanFlow, &ScanFlow::iCloudTypesWanted, this, [this] { slotChooseiCloudDownloadType(m_nICloudId, true); });
+    connect(m_pScanFlow, &ScanFlow::scanResultNext, this, &SalvoMainWindow::slotScanResultNext);
 
     m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalRestoreCallBack, this, &SalvoMainWindow::signalRestoreCallBack);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalBackupSize, this, &SalvoMainWindow::signalBackupSize);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::backupListWanted, this, qOverload<bool>(&SalvoMainWindow::slotRestoreBackupListShow));
-    connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageWanted, this, &SalvoMainWindow::slotScanResultShow);
-    connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageCloseWanted, this, &SalvoMainWindow::CloseScanResultView);
-    connect(m_pRestoreRunFlow, &RestoreRunFlow::restoreEnded, this, &SalvoMainWindow::ReleaseUnusedScanResults);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageWanted, m_pScanFlow, &ScanFlow::slotScanResultShow);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageCloseWanted, m_pScanFlow, &ScanFlow::CloseScanResultView);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::restoreEnded, m_pScanFlow, &ScanFlow::ReleaseUnusedScanResults);
 }
 
 int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)
@@ -125,6 +117,8 @@ void SalvoMainWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 
     if (m_bClosing)
         return;
     emit signalMessage(nMessage, wParam, lParam);
+    // Handled on the window's thread.
+    QMetaObject::invokeMethod(this, [this, nMessage, wParam, lParam] { slotMessage(nMessage, wParam, lParam); });
 }
 
 int SalvoMainWindow::InitModule(SModuleData* pData)
@@ -151,7 +145,7 @@ int SalvoMainWindow::ProcessMessage(SMessageData* pData, SalvoMainWindow* window
     case MSG_SHOW_WINDOW:
         qCDebug(lcSalvoShell) << "Module window shown";
         window->slotRestoreBackupListShow(false);
-        emit window->signalMainWindow(MSG_MODULE_BUSY);
+        window->TellHost(MSG_MODULE_BUSY);
         window->RequestBackupList();
         window->show();
         break;
@@ -268,11 +262,13 @@ ICoreDataManager* SalvoMainWindow::Core() const
 
 void SalvoMainWindow::TellHost(int messageType)
 {
+    slotMainWindowSend(messageType);
     emit signalMainWindow(messageType);
 }
 
 void SalvoMainWindow::TellBackupModule(int messageType)
 {
+    slotBackupExportModuleSend(messageType);
     emit signalBackupExportModule(messageType);
 }
 
@@ -339,3 +335,19 @@ void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole>
 {
     m_pRestoreRunFlow->SetConsoles(std::move(jurisdiction), std::move(process));
 }
+
+void SalvoMainWindow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2) { m_pScanFlow->CallBackBackupITunes(eType, nValue, nValue2); }
+void SalvoMainWindow::CallBackScanITunes(int eType, quint64 nValue) { m_pScanFlow->CallBackScanITunes(eType, nValue); }
+void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue) { m_pScanFlow->CallBackScanICloud(eType, nValue); }
+int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId) { return ScanFlow::ExtractionCategoryOf(fileTypeId); }
+void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack) { m_pScanFlow->slotFileTypeSelectShow(eType, isBack); }
+void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType) { m_pScanFlow->slotFileTypeSelectNext(eType); }
+void SalvoMainWindow::slotScanResultShow(RestoreType eType) { m_pScanFlow->slotScanResultShow(eType); }
+void SalvoMainWindow::slotBackupFinished() { m_pScanFlow->slotBackupFinished(); }
+void SalvoMainWindow::slotScanFinished() { m_pScanFlow->slotScanFinished(); }
+void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType) { m_pScanFlow->Slot_ScanIng(nAppType); }
+void SalvoMainWindow::slotScanResultBack(int nType) { m_pScanFlow->slotScanResultBack(nType); }
+void SalvoMainWindow::slotScanResultBackView(int nType) { m_pScanFlow->slotScanResultBackView(nType); }
+void SalvoMainWindow::slotUpdateScanTime(int nScanTime) { m_pScanFlow->slotUpdateScanTime(nScanTime); }
+void SalvoMainWindow::slotScanICloudFinished() { m_pScanFlow->slotScanICloudFinished(); }
+void SalvoMainWindow::CloseScanResultView() { m_pScanFlow->CloseScanResultView(); }

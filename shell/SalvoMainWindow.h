@@ -33,6 +33,7 @@ class SMessageData;
 
 class RestoreBackupListView;
 class RestoreRunFlow;
+class ScanFlow;
 class RestoreFullBackupGuideView;
 class Full_ParticalRestoreView;
 class ExportRestoreCommonView;
@@ -215,8 +216,6 @@ public slots:
     void slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
-    // iCloud road: the scan of the downloaded backup.
-    void StartICloudScan();
 
     void SetFixedWindowSize();
     void InitMembers();
@@ -256,21 +255,12 @@ private:
     // The core's device entries (kind 1), in list order.
     QVector<ICoreDataEntry*> DeviceEntries() const;
     void StartAppScan(RestoreType eType);
-    // Scan flow.
-    void BuildScanRequest();
-    void StartScan();
-    // The scan end: the host is told, and a result finishes the page.
-    void FinishScan(IDataScanResult* result);
-    // A scan the core cannot run; hostBusy: the host was told it began.
-    void EndScanWithoutResult(bool hostBusy);
-    void StartScanTimeEstimate(const QString& folder);
-    void StopScanTimeEstimates();
-    void ReleaseUnusedScanResults();
 
 
     std::unique_ptr<Ui::SalvoMainWindow> ui;
     RestoreUnderWay m_underWay;
     RestoreRunFlow* m_pRestoreRunFlow = nullptr;
+    ScanFlow* m_pScanFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
@@ -280,10 +270,7 @@ private:
     CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;
     CCallBackConnectState* m_pDeviceStateCallBack = nullptr;
     CCallBackConnectiCloud* m_pICloudCallBack = nullptr;
-    CCallBackBackupData* m_pExtractCallBack = nullptr;
     CCallBackBackupData* m_pDownloadCallBack = nullptr;
-    CCallBackScanData* m_pScanCallBack = nullptr;
-    CCallBackScanData* m_pICloudScanCallBack = nullptr;
 
     std::vector<ICoreDataEntry*> m_localBackups;
     std::vector<ICoreDataEntry*> m_iCloudBackups;
@@ -292,9 +279,7 @@ private:
     RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
     Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
-    FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    SScanRequest m_scanRequest;
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;
     iCloudDownloadView* m_pICloudDownloadView = nullptr;
@@ -304,22 +289,10 @@ private:
     bool m_bICloudDownloadRunning = false;
     // The downloader started for it; null when the core had none.
     ICoreDataExtractor* m_pICloudDownloader = nullptr;
-    IDataScanResult* m_pScanResult = nullptr;
 
     // Device boxes open now; an event of the same kind does not stack another.
     QPointer<VLMessageBox> m_pTrustBox;
     QPointer<VLMessageBox> m_pSecondDeviceBox;
-    // The backup whose scan runs now or ended last (local or downloaded).
-    ICoreDataEntry* m_pScannedBackup = nullptr;
-    // Only the estimator of the latest scan reports.
-    QPointer<CBackupThread> m_pScanTimeThread;
-    bool m_bScanRunning = false;
-    // The page was closed during a scan: its result goes once the scan ends.
-    bool m_bReleaseAtScanEnd = false;
-    // Scan results whose page is gone, released once nothing uses them.
-    QVector<IDataScanResult*> m_scanResultsToRelease;
-    // Closed scan pages not yet destroyed: their viewers may still read.
-    int m_nClosedScanPages = 0;
     std::atomic<bool> m_bClosing{false};
 };
 

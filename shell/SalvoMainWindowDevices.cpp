@@ -31,15 +31,18 @@ void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
     Q_UNUSED(nValue);
     switch (eType) {
     case DeviceEvent::Connected:
+        slotConnectiPhone();
         emit signalConnectiPhone();
         break;
     case DeviceEvent::Disconnected:
+        slotRefreshDeviceInformation(false);
         emit signalDeviceDisconnect(false);
         break;
     case DeviceEvent::ConnectBegin:
         emit signalDeviceConnectBegin();
         break;
     case DeviceEvent::NotTrusted:
+        slotDeviceNotTrusted();
         emit signalDeviceNotTrusted();
         break;
     default:
@@ -51,12 +54,15 @@ void SalvoMainWindow::CallBackDeviceState(int eState)
 {
     switch (eState) {
     case DeviceStateEvent::InformationReady:
+        slotGetiPhoneInformation();
         emit signalGetiPhoneInformation();
         break;
     case DeviceStateEvent::Connected:
+        slotConnectiPhone();
         emit signalConnectiPhone();
         break;
     case DeviceStateEvent::NotTrusted:
+        slotDeviceNotTrusted();
         emit signalDeviceNotTrusted();
         break;
     default:

@@ -18,6 +18,7 @@
 #include "SE_BackupListMode.h"
 #include "SICloudAccount.h"
 #include "SalvoMainWindow.h"
+#include "ScanFlow.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
 #include "iCloudDownloadView.h"
@@ -31,15 +32,16 @@ void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
         break;
     case ICloudEvent::ListMore:
     case ICloudEvent::ListComplete:
+        slotGetICloudList(eType);
         emit signalGetICloudInformation(eType);
         break;
     case ICloudEvent::WrongPassword:
         emit signaliCloudLoginPasswordError();
-        emit signalMainWindow(MSG_MODULE_IDLE);
+        TellHost(MSG_MODULE_IDLE);
         break;
     case ICloudEvent::NetworkError:
         emit signaliCloudLoginNetworkError();
-        emit signalMainWindow(MSG_MODULE_IDLE);
+        TellHost(MSG_MODULE_IDLE);
         break;
     case ICloudEvent::TwoStepVerification:
         emit signalICloudTwoStepVerification();
@@ -47,7 +49,7 @@ void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
     case ICloudEvent::Refused:
     case ICloudEvent::Failed:
         emit signaliCloudLoginFailed();
-        emit signalMainWindow(MSG_MODULE_IDLE);
+        TellHost(MSG_MODULE_IDLE);
         break;
     default:
         break;
@@ -60,15 +62,10 @@ void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nV
     if (eType == BackupEvent::Started || eType == BackupEvent::Progress)
         emit signaliCloudDownloadProgress(nValue);
     else if (eType == BackupEvent::Finished)
+    {
+        slotICloudDownloadFinished();
         emit signalICloudDownloadFinished();
-}
-
-void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue)
-{
-    if (eType == ScanEvent::CategoryScanned)
-        emit Signal_ScanIng(nValue);
-    else if (eType == ScanEvent::Finished)
-        emit signalScanICloudFinished();
+    }
 }
 
 void SalvoMainWindow::slotLoginICloudView()
@@ -108,7 +105,7 @@ void SalvoMainWindow::slotCheckICloudLogin()
     m_iCloudBackups.clear();
     core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
     account.ClearPassword();
-    emit signalMainWindow(MSG_MODULE_BUSY);
+    TellHost(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotICloudLoginSucceed()
@@ -119,7 +116,7 @@ void SalvoMainWindow::slotICloudLoginSucceed()
 void SalvoMainWindow::slotICloudTwoStepVerificationTip()
 {
     // Two-step verification cannot be answered here; it ends like a refused sign-in.
-    emit signalMainWindow(MSG_MODULE_IDLE);
+    TellHost(MSG_MODULE_IDLE);
     if (m_pLoginICloudView != nullptr)
         m_pLoginICloudView->slot_LoginFaild();
 }
@@ -146,7 +143,7 @@ void SalvoMainWindow::slotGetICloudList(int eType)
 {
     if (eType != ICloudEvent::ListComplete)
         return;
-    emit signalMainWindow(MSG_MODULE_IDLE);
+    TellHost(MSG_MODULE_IDLE);
     ICoreDataManager* core = m_moduleData.m_pCoreData;
     if (core == nullptr)
         return;
@@ -208,7 +205,7 @@ void SalvoMainWindow::slotICloudDownload(int nId)
     m_bICloudDownloadRunning = true;
     m_pICloudDownloader = nullptr;
     slotCheckDownloadType(nId);
-    emit signalMainWindow(MSG_MODULE_BUSY);
+    TellHost(MSG_MODULE_BUSY);
 }
 
 void SalvoMainWindow::slotCheckDownloadType(int nId)
@@ -225,10 +222,8 @@ void SalvoMainWindow::slotCheckDownloadType(int nId)
     auto* downloader = static_cast<ICoreDataExtractor*>(backup->GetExtractor());
     if (downloader == nullptr)
         return;
-    // The rows of the scan page that follows the download.
-    BuildScanRequest();
     for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
-        const int category = ExtractionCategoryOf(item.m_nId);
+        const int category = ScanFlow::ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             downloader->AddAppType(category);
     }
@@ -253,7 +248,7 @@ void SalvoMainWindow::slotStopICloudDownload(int nId)
     // Only a download that was started has anything to stop.
     if (ICoreDataExtractor* downloader = std::exchange(m_pICloudDownloader, nullptr))
         downloader->Stop();
-    emit signalMainWindow(MSG_MODULE_IDLE);
+    TellHost(MSG_MODULE_IDLE);
     slotChooseiCloudDownloadType(nId, false);
 }
 
@@ -266,32 +261,5 @@ void SalvoMainWindow::slotICloudDownloadFinished()
         return;
     m_bICloudDownloadRunning = false;
     m_pICloudDownloader = nullptr;
-    slotScanResultShow(RESTORE_ICLOUD_DOWNLOAD);
-    StartICloudScan();
-}
-
-void SalvoMainWindow::StartICloudScan()
-{
-    ICoreDataScanner* scanner = nullptr;
-    if (m_underWay.pICloudBackup != nullptr && m_underWay.pICloudBackup->GetExtractor() != nullptr)
-        scanner = m_underWay.pICloudBackup->GetScanner();
-    m_pScannedBackup = m_underWay.pICloudBackup;
-    if (scanner == nullptr) {
-        // The download left the host busy.
-        EndScanWithoutResult(true);
-        return;
-    }
-    m_bScanRunning = true;
-    emit signalMainWindow(MSG_MODULE_BUSY);
-    // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
-    if (m_underWay.pScanResultView != nullptr)
-        m_underWay.pScanResultView->StartProgress(480);
-    scanner->Start(m_pICloudScanCallBack);
-}
-
-void SalvoMainWindow::slotScanICloudFinished()
-{
-    emit signalMainWindow(MSG_MODULE_IDLE);
-    // The common scan end finishes the page: the downloaded backup is the scanned one.
-    emit signalScanFinished();
+    m_pScanFlow->ScanDownloadedBackup();
 }

@@ -24,6 +24,7 @@ void SalvoMainWindow::RequestBackupList()
 void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue)
 {
     Q_UNUSED(nValue);
+    slotGetRestoreBackupList(eType);
     emit signalGetBackupInformation(eType);
 }
 
@@ -37,7 +38,7 @@ void SalvoMainWindow::slotGetRestoreBackupList(int eType)
     if (eType == BackupListEvent::Complete) {
         if (m_pBackupListView != nullptr)
             m_pBackupListView->ShowLocalListLoaded();
-        emit signalMainWindow(MSG_MODULE_IDLE);
+        TellHost(MSG_MODULE_IDLE);
         return;
     }
     if (eType == BackupListEvent::Restarted)

@@ -1,6 +1,7 @@
 // The restore-mode page and the checks before every restore: device,
 // iTunes backup encryption, iOS versions, one device.
 #include "SalvoMainWindow.h"
+#include "ScanFlow.h"
 
 #include <QPointer>
 
@@ -115,9 +116,7 @@ void SalvoMainWindow::StartAppScan(RestoreType eType)
         item.m_nId = scan.nFileTypeId;
         item.m_strName = QString::fromLatin1(scan.name);
         m_underWay.chosenFileTypes.append(item);
-        BuildScanRequest();
-        slotScanResultShow(eType);
-        StartScan();
+        m_pScanFlow->ScanChosenTypes(eType);
         return;
     }
 }

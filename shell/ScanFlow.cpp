@@ -1,11 +1,17 @@
 // The scan: the data-type page, the scan request, extraction and scan by
 // the core, the scan page's end, and the release of the core's result.
+#include "ScanFlow.h"
+
 #include "CBackupThread.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackScanData.h"
-#include "RestoreUnderWay.h"
 #include "FileTypeId.h"
 #include "FileTypeSelectView.h"
+#include "RestoreUnderWay.h"
+#include "SalvoFrame.h"
+#include "ScanCategoryTable.h"
+#include "ScanResultView.h"
+#include "VLMessageBox.h"
 #include "contract/ICallBackBackup.h"
 #include "contract/ICallBackScan.h"
 #include "contract/ICoreDataEntry.h"
@@ -14,53 +20,74 @@
 #include "contract/IDataScanResult.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
-#include "SalvoMainWindow.h"
-#include "ScanCategoryTable.h"
-#include "ScanResultView.h"
-#include "VLMessageBox.h"
 
-void SalvoMainWindow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2)
+ScanFlow::ScanFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay)
+{
+    m_pExtractCallBack = frame.KeepCallBack<CCallBackBackupData>(EntryKind::LocalBackup);
+    m_pScanCallBack = frame.KeepCallBack<CCallBackScanData>(EntryKind::LocalBackup);
+    m_pICloudScanCallBack = frame.KeepCallBack<CCallBackScanData>(EntryKind::ICloudBackup);
+}
+
+void ScanFlow::AnnounceScanFinished()
+{
+    slotScanFinished();
+    if (m_underWay.pScanResultView != nullptr)
+        m_underWay.pScanResultView->slotScanFinished();
+    emit signalScanFinished();
+}
+
+void ScanFlow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2)
 {
     Q_UNUSED(nValue);
     Q_UNUSED(nValue2);
-    if (eType == BackupEvent::Finished)
+    if (eType == BackupEvent::Finished) {
+        slotBackupFinished();
         emit signalBackupFinished();
+    }
 }
 
-void SalvoMainWindow::CallBackScanITunes(int eType, quint64 nValue)
+void ScanFlow::CallBackScanITunes(int eType, quint64 nValue)
 {
-    if (eType == ScanEvent::CategoryScanned)
+    if (eType == ScanEvent::CategoryScanned) {
+        Slot_ScanIng(nValue);
         emit Signal_ScanIng(nValue);
-    else if (eType == ScanEvent::Finished)
-        emit signalScanFinished();
+    } else if (eType == ScanEvent::Finished) {
+        AnnounceScanFinished();
+    }
 }
 
-void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
+void ScanFlow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
 {
     if (m_pFileTypeSelectView == nullptr) {
-        m_pFileTypeSelectView = new FileTypeSelectView(eType, 0, this);
-        PlacePage(m_pFileTypeSelectView);
-        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalScanBackupData, this, &SalvoMainWindow::slotFileTypeSelectNext);
-        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalBackGuideView, this, &SalvoMainWindow::slotRestoreGuideShow);
+        m_pFileTypeSelectView = new FileTypeSelectView(eType, 0, m_frame.FrameWidget());
+        m_frame.PlacePage(m_pFileTypeSelectView);
+        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalScanBackupData, this, &ScanFlow::slotFileTypeSelectNext);
+        connect(m_pFileTypeSelectView, &FileTypeSelectView::signalBackGuideView, this, &ScanFlow::restoreModeWanted);
     }
     m_pFileTypeSelectView->SetRestoreType(eType);
     // Back from the scan page keeps the ticks.
     if (!isBack)
         m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_underWay.bBackupNewer);
-    ShowPage(m_pFileTypeSelectView);
+    m_frame.ShowPage(m_pFileTypeSelectView);
 }
 
-void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
+void ScanFlow::slotFileTypeSelectNext(RestoreType eType)
 {
     m_underWay.chosenFileTypes.clear();
     if (RestoreUnderWay::IsChosenTypesRestore(eType) && m_pFileTypeSelectView != nullptr)
         m_pFileTypeSelectView->GetSelected(m_underWay.chosenFileTypes);
+    ScanChosenTypes(eType);
+}
+
+void ScanFlow::ScanChosenTypes(RestoreType eType)
+{
     BuildScanRequest();
     slotScanResultShow(eType);
     StartScan();
 }
 
-void SalvoMainWindow::BuildScanRequest()
+void ScanFlow::BuildScanRequest()
 {
     m_scanRequest.categories.clear();
     for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
@@ -73,7 +100,7 @@ void SalvoMainWindow::BuildScanRequest()
     m_scanRequest.nReserved2 = 0;
 }
 
-int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
+int ScanFlow::ExtractionCategoryOf(int fileTypeId)
 {
     switch (fileTypeId) {
     case FILE_TYPE_MESSAGE: return APP_TYPE_MESSAGE;
@@ -83,20 +110,19 @@ int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
     }
 }
 
-void SalvoMainWindow::slotScanResultShow(RestoreType eType)
+void ScanFlow::slotScanResultShow(RestoreType eType)
 {
     if (m_underWay.pScanResultView == nullptr) {
-        m_underWay.pScanResultView = new ScanResultView(eType, 1, m_scanRequest, this);
-        PlacePage(m_underWay.pScanResultView);
-        connect(m_underWay.pScanResultView, &ScanResultView::signalBackRestore, this, &SalvoMainWindow::slotScanResultBack);
-        connect(m_underWay.pScanResultView, &ScanResultView::signalNextRestore, this, &SalvoMainWindow::slotScanResultNext);
-        connect(this, &SalvoMainWindow::signalScanFinished, m_underWay.pScanResultView, &ScanResultView::slotScanFinished);
+        m_underWay.pScanResultView = new ScanResultView(eType, 1, m_scanRequest, m_frame.FrameWidget());
+        m_frame.PlacePage(m_underWay.pScanResultView);
+        connect(m_underWay.pScanResultView, &ScanResultView::signalBackRestore, this, &ScanFlow::slotScanResultBack);
+        connect(m_underWay.pScanResultView, &ScanResultView::signalNextRestore, this, &ScanFlow::scanResultNext);
     }
-    ShowPage(m_underWay.pScanResultView);
-    SendPreviewMessage(MSG_PREVIEW_BEGIN);
+    m_frame.ShowPage(m_underWay.pScanResultView);
+    m_frame.SendPreviewMessage(MSG_PREVIEW_BEGIN);
 }
 
-void SalvoMainWindow::StartScan()
+void ScanFlow::StartScan()
 {
     // From here the page's rows come from this backup, even if its scan cannot start.
     ICoreDataEntry* backup = m_underWay.pSelectedBackup;
@@ -107,7 +133,7 @@ void SalvoMainWindow::StartScan()
         return;
     }
     m_bScanRunning = true;
-    emit signalMainWindow(MSG_MODULE_BUSY);
+    m_frame.TellHost(MSG_MODULE_BUSY);
     for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
         const int category = ExtractionCategoryOf(item.m_nId);
         if (category != 0)
@@ -117,7 +143,7 @@ void SalvoMainWindow::StartScan()
     extractor->Start(m_pExtractCallBack, QString());
 }
 
-void SalvoMainWindow::StartScanTimeEstimate(const QString& folder)
+void ScanFlow::StartScanTimeEstimate(const QString& folder)
 {
     // The estimate of an earlier scan is no longer wanted.
     if (m_pScanTimeThread != nullptr)
@@ -135,7 +161,7 @@ void SalvoMainWindow::StartScanTimeEstimate(const QString& folder)
     thread->start(QThread::InheritPriority);
 }
 
-void SalvoMainWindow::StopScanTimeEstimates()
+void ScanFlow::StopScanTimeEstimates()
 {
     const QList<CBackupThread*> threads = findChildren<CBackupThread*>(QString(), Qt::FindDirectChildrenOnly);
     for (CBackupThread* thread : threads)
@@ -144,13 +170,13 @@ void SalvoMainWindow::StopScanTimeEstimates()
         thread->wait();
 }
 
-void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
+void ScanFlow::slotUpdateScanTime(int nScanTime)
 {
     if (m_underWay.pScanResultView != nullptr)
         m_underWay.pScanResultView->StartProgress(nScanTime);
 }
 
-void SalvoMainWindow::slotBackupFinished()
+void ScanFlow::slotBackupFinished()
 {
     ICoreDataEntry* backup = m_pScannedBackup;
     if (backup == nullptr || backup->GetExtractor() == nullptr)
@@ -161,7 +187,7 @@ void SalvoMainWindow::slotBackupFinished()
         EndScanWithoutResult(true);
 }
 
-void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
+void ScanFlow::Slot_ScanIng(qulonglong nAppType)
 {
     ICoreDataEntry* backup = m_pScannedBackup;
     if (backup == nullptr || backup->GetExtractor() == nullptr || backup->GetScanner() == nullptr
@@ -171,15 +197,15 @@ void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
     KVTSendMessage(m_underWay.pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
 }
 
-void SalvoMainWindow::slotScanFinished()
+void ScanFlow::slotScanFinished()
 {
     FinishScan(m_pScannedBackup != nullptr ? m_pScannedBackup->GetScanResult() : nullptr);
 }
 
-void SalvoMainWindow::FinishScan(IDataScanResult* result)
+void ScanFlow::FinishScan(IDataScanResult* result)
 {
     m_bScanRunning = false;
-    emit signalMainWindow(MSG_MODULE_IDLE);
+    m_frame.TellHost(MSG_MODULE_IDLE);
     if (result != nullptr && m_underWay.pScanResultView != nullptr) {
         // A result still waiting to be released belongs to this page now.
         m_scanResultsToRelease.removeAll(result);
@@ -196,7 +222,7 @@ void SalvoMainWindow::FinishScan(IDataScanResult* result)
     ReleaseUnusedScanResults();
 }
 
-void SalvoMainWindow::EndScanWithoutResult(bool hostBusy)
+void ScanFlow::EndScanWithoutResult(bool hostBusy)
 {
     // A scan that cannot run ends as one that found nothing: the page offers
     // Back, and the host, if told of the scan, learns it is over.
@@ -208,17 +234,17 @@ void SalvoMainWindow::EndScanWithoutResult(bool hostBusy)
         m_underWay.pScanResultView->slotScanFinished();
 }
 
-void SalvoMainWindow::slotScanResultBack(int nType)
+void ScanFlow::slotScanResultBack(int nType)
 {
-    const StepOrigin origin = BeginStep();
-    const int answer = RunWindowBox(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
+    const SalvoFrame::StepOrigin origin = m_frame.BeginStep();
+    const int answer = m_frame.RunWindowBox(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
                                     VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
     // The host may have hidden the module, and closed the page, meanwhile.
-    if (answer == VLMessageBox::Button_Ok && IsStepCurrent(origin))
+    if (answer == VLMessageBox::Button_Ok && SalvoFrame::IsStepCurrent(origin))
         slotScanResultBackView(nType);
 }
 
-void SalvoMainWindow::slotScanResultBackView(int nType)
+void ScanFlow::slotScanResultBackView(int nType)
 {
     switch (nType) {
     case RESTORE_PARTIAL_BACKUP:
@@ -228,10 +254,10 @@ void SalvoMainWindow::slotScanResultBackView(int nType)
     case RESTORE_WECHAT:
     case RESTORE_WHATSAPP:
     case RESTORE_MESSAGES:
-        slotRestoreGuideShow(static_cast<RestoreType>(nType));
+        emit restoreModeWanted(static_cast<RestoreType>(nType));
         break;
     case RESTORE_ICLOUD_DOWNLOAD:
-        slotChooseiCloudDownloadType(m_nICloudId, true);
+        emit iCloudTypesWanted();
         break;
     default:
         break;
@@ -239,12 +265,11 @@ void SalvoMainWindow::slotScanResultBackView(int nType)
     CloseScanResultView();
 }
 
-void SalvoMainWindow::CloseScanResultView()
+void ScanFlow::CloseScanResultView()
 {
     if (m_underWay.pScanResultView == nullptr)
         return;
-    if (m_pCurrentPage == m_underWay.pScanResultView)
-        m_pCurrentPage = nullptr;
+    m_frame.ForgetPage(m_underWay.pScanResultView);
     // Its viewers' search threads may still read the records: nothing is
     // released before the page, and with it every viewer, has been
     // destroyed, and a viewer stops and waits for its threads as it goes.
@@ -267,13 +292,58 @@ void SalvoMainWindow::CloseScanResultView()
     ReleaseUnusedScanResults();
 }
 
-void SalvoMainWindow::ReleaseUnusedScanResults()
+void ScanFlow::ReleaseUnusedScanResults()
 {
     if (m_bScanRunning || m_underWay.bRestoreRunning || m_nClosedScanPages > 0)
         return;
     const QVector<IDataScanResult*> results = std::exchange(m_scanResultsToRelease, {});
     for (IDataScanResult* result : results) {
         result->Clear();
-        SendPreviewMessage(MSG_PREVIEW_END);
+        m_frame.SendPreviewMessage(MSG_PREVIEW_END);
     }
+}
+
+void ScanFlow::CallBackScanICloud(int eType, quint64 nValue)
+{
+    if (eType == ScanEvent::CategoryScanned) {
+        Slot_ScanIng(nValue);
+        emit Signal_ScanIng(nValue);
+    } else if (eType == ScanEvent::Finished) {
+        slotScanICloudFinished();
+        emit signalScanICloudFinished();
+    }
+}
+
+void ScanFlow::ScanDownloadedBackup()
+{
+    // The rows of the scan page that follows the download.
+    BuildScanRequest();
+    slotScanResultShow(RESTORE_ICLOUD_DOWNLOAD);
+    StartICloudScan();
+}
+
+void ScanFlow::StartICloudScan()
+{
+    ICoreDataScanner* scanner = nullptr;
+    if (m_underWay.pICloudBackup != nullptr && m_underWay.pICloudBackup->GetExtractor() != nullptr)
+        scanner = m_underWay.pICloudBackup->GetScanner();
+    m_pScannedBackup = m_underWay.pICloudBackup;
+    if (scanner == nullptr) {
+        // The download left the host busy.
+        EndScanWithoutResult(true);
+        return;
+    }
+    m_bScanRunning = true;
+    m_frame.TellHost(MSG_MODULE_BUSY);
+    // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
+    if (m_underWay.pScanResultView != nullptr)
+        m_underWay.pScanResultView->StartProgress(480);
+    scanner->Start(m_pICloudScanCallBack);
+}
+
+void ScanFlow::slotScanICloudFinished()
+{
+    m_frame.TellHost(MSG_MODULE_IDLE);
+    // The common scan end finishes the page: the downloaded backup is the scanned one.
+    AnnounceScanFinished();
 }
