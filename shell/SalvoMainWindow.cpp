@@ -8,13 +8,13 @@
 
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectState.h"
-#include "CCallBackConnectiCloud.h"
 #include "CCallBackGetRestoreBackup.h"
 #include "CCallBackLink.h"
 #include "CCallBackListeniPhone.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
 #include "contract/ICoreDataEntry.h"
+#include "ICloudFlow.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
@@ -80,8 +80,6 @@ void SalvoMainWindow::InitMembers()
     m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, EntryKind::LocalBackup));
     m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
     m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
-    m_pDownloadCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::ICloudBackup));
-    m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, EntryKind::ICloudBackup));
 
     m_pScanFlow = new ScanFlow(*this, m_underWay, this);
     connect(m_pScanFlow, &ScanFlow::signalBackupFinished, this, &SalvoMainWindow::signalBackupFinished);
@@ -89,8 +87,20 @@ void SalvoMainWindow::InitMembers()
     connect(m_pScanFlow, &ScanFlow::Signal_ScanIng, this, &SalvoMainWindow::Signal_ScanIng);
     connect(m_pScanFlow, &ScanFlow::signalScanICloudFinished, this, &SalvoMainWindow::signalScanICloudFinished);
     connect(m_pScanFlow, &ScanFlow::restoreModeWanted, this, &SalvoMainWindow::slotRestoreGuideShow);
-    connect(m_pScanFlow, &ScanFlow::iCloudTypesWanted, this, [this] { slotChooseiCloudDownloadType(m_nICloudId, true); });
     connect(m_pScanFlow, &ScanFlow::scanResultNext, this, &SalvoMainWindow::slotScanResultNext);
+
+    m_pICloudFlow = new ICloudFlow(*this, m_underWay, this);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginSucceed, this, &SalvoMainWindow::signaliCloudLoginSucceed);
+    connect(m_pICloudFlow, &ICloudFlow::signalGetICloudInformation, this, &SalvoMainWindow::signalGetICloudInformation);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginFailed, this, &SalvoMainWindow::signaliCloudLoginFailed);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginPasswordError, this, &SalvoMainWindow::signaliCloudLoginPasswordError);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginNetworkError, this, &SalvoMainWindow::signaliCloudLoginNetworkError);
+    connect(m_pICloudFlow, &ICloudFlow::signalICloudTwoStepVerification, this, &SalvoMainWindow::signalICloudTwoStepVerification);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudDownloadProgress, this, &SalvoMainWindow::signaliCloudDownloadProgress);
+    connect(m_pICloudFlow, &ICloudFlow::signalICloudDownloadFinished, this, &SalvoMainWindow::signalICloudDownloadFinished);
+    connect(m_pICloudFlow, &ICloudFlow::backupListWanted, this, qOverload<bool>(&SalvoMainWindow::slotRestoreBackupListShow));
+    connect(m_pICloudFlow, &ICloudFlow::downloadedBackupScanWanted, m_pScanFlow, &ScanFlow::ScanDownloadedBackup);
+    connect(m_pScanFlow, &ScanFlow::iCloudTypesWanted, m_pICloudFlow, &ICloudFlow::ReturnToDownloadTypes);
 
     m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalRestoreCallBack, this, &SalvoMainWindow::signalRestoreCallBack);
@@ -351,3 +361,18 @@ void SalvoMainWindow::slotScanResultBackView(int nType) { m_pScanFlow->slotScanR
 void SalvoMainWindow::slotUpdateScanTime(int nScanTime) { m_pScanFlow->slotUpdateScanTime(nScanTime); }
 void SalvoMainWindow::slotScanICloudFinished() { m_pScanFlow->slotScanICloudFinished(); }
 void SalvoMainWindow::CloseScanResultView() { m_pScanFlow->CloseScanResultView(); }
+
+void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue) { m_pICloudFlow->CallBackLoginICloud(eType, nValue); }
+void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2) { m_pICloudFlow->CallBackBackupICloud(eType, nValue, nValue2); }
+void SalvoMainWindow::slotLoginICloudView() { m_pICloudFlow->slotLoginICloudView(); }
+void SalvoMainWindow::slotCheckICloudLogin() { m_pICloudFlow->slotCheckICloudLogin(); }
+void SalvoMainWindow::slotICloudLoginSucceed() { m_pICloudFlow->slotICloudLoginSucceed(); }
+void SalvoMainWindow::slotICloudTwoStepVerificationTip() { m_pICloudFlow->slotICloudTwoStepVerificationTip(); }
+void SalvoMainWindow::slotICloudListView(bool isDowndownReturn) { m_pICloudFlow->slotICloudListView(isDowndownReturn); }
+void SalvoMainWindow::slotGetICloudList(int eType) { m_pICloudFlow->slotGetICloudList(eType); }
+void SalvoMainWindow::slotChooseDownloadICloudId(int nId) { m_pICloudFlow->slotChooseDownloadICloudId(nId); }
+void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack) { m_pICloudFlow->slotChooseiCloudDownloadType(nId, isBack); }
+void SalvoMainWindow::slotICloudDownload(int nId) { m_pICloudFlow->slotICloudDownload(nId); }
+void SalvoMainWindow::slotStopICloudDownload(int nId) { m_pICloudFlow->slotStopICloudDownload(nId); }
+void SalvoMainWindow::slotCheckDownloadType(int nId) { m_pICloudFlow->slotCheckDownloadType(nId); }
+void SalvoMainWindow::slotICloudDownloadFinished() { m_pICloudFlow->slotICloudDownloadFinished(); }

@@ -32,6 +32,7 @@ class IDataScanResult;
 class SMessageData;
 
 class RestoreBackupListView;
+class ICloudFlow;
 class RestoreRunFlow;
 class ScanFlow;
 class RestoreFullBackupGuideView;
@@ -261,6 +262,7 @@ private:
     RestoreUnderWay m_underWay;
     RestoreRunFlow* m_pRestoreRunFlow = nullptr;
     ScanFlow* m_pScanFlow = nullptr;
+    ICloudFlow* m_pICloudFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
@@ -269,26 +271,13 @@ private:
     CCallBackGetRestoreBackup* m_pBackupListCallBack = nullptr;
     CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;
     CCallBackConnectState* m_pDeviceStateCallBack = nullptr;
-    CCallBackConnectiCloud* m_pICloudCallBack = nullptr;
-    CCallBackBackupData* m_pDownloadCallBack = nullptr;
 
     std::vector<ICoreDataEntry*> m_localBackups;
-    std::vector<ICoreDataEntry*> m_iCloudBackups;
 
     RestoreBackupListView* m_pBackupListView = nullptr;
     RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
     Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
-    FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    LoginICould* m_pLoginICloudView = nullptr;
-    RestoreBackupListView* m_pICloudBackupListView = nullptr;
-    iCloudDownloadView* m_pICloudDownloadView = nullptr;
-    int m_nICloudId = 0;
-    // The download page waits: a download was asked for and has neither
-    // ended nor been stopped (it may never have started).
-    bool m_bICloudDownloadRunning = false;
-    // The downloader started for it; null when the core had none.
-    ICoreDataExtractor* m_pICloudDownloader = nullptr;
 
     // Device boxes open now; an event of the same kind does not stack another.
     QPointer<VLMessageBox> m_pTrustBox;

@@ -1,33 +1,45 @@
-// The iCloud road: sign-in, the account's backups, the download and the scan
-// of the downloaded backup.
+// The iCloud road: sign-in, the account's backups, the data types and the
+// download.
+#include "ICloudFlow.h"
+
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectiCloud.h"
-#include "CCallBackScanData.h"
-#include "RestoreUnderWay.h"
 #include "FileTypeSelectView.h"
+#include "LoginICould.h"
+#include "RestoreBackupListView.h"
+#include "RestoreUnderWay.h"
+#include "SE_BackupListMode.h"
+#include "SICloudAccount.h"
+#include "SalvoFrame.h"
+#include "ScanFlow.h"
+#include "VLMessageBox.h"
 #include "contract/ICallBackBackup.h"
 #include "contract/ICallBackConnectICloud.h"
-#include "contract/ICallBackScan.h"
 #include "contract/ICoreDataEntry.h"
 #include "contract/ICoreDataExtractor.h"
 #include "contract/ICoreDataManager.h"
-#include "contract/ICoreDataScanner.h"
-#include "LoginICould.h"
 #include "contract/ModuleMessage.h"
-#include "RestoreBackupListView.h"
-#include "SE_BackupListMode.h"
-#include "SICloudAccount.h"
-#include "SalvoMainWindow.h"
-#include "ScanFlow.h"
-#include "ScanResultView.h"
-#include "VLMessageBox.h"
 #include "iCloudDownloadView.h"
 
-void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
+ICloudFlow::ICloudFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay)
+{
+    m_pDownloadCallBack = frame.KeepCallBack<CCallBackBackupData>(EntryKind::ICloudBackup);
+    m_pICloudCallBack = frame.KeepCallBack<CCallBackConnectiCloud>(EntryKind::ICloudBackup);
+}
+
+void ICloudFlow::CallBackLoginICloud(int eType, quint64 nValue)
 {
     Q_UNUSED(nValue);
+    // The sign-in page hears of the answer once it exists.
+    LoginICould* page = m_pLoginICloudView;
     switch (eType) {
     case ICloudEvent::SignedIn:
+        if (page != nullptr) {
+            // The page hides itself before the account list is shown.
+            page->slot_LoginFinish();
+            slotICloudLoginSucceed();
+        }
         emit signaliCloudLoginSucceed();
         break;
     case ICloudEvent::ListMore:
@@ -36,64 +48,70 @@ void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
         emit signalGetICloudInformation(eType);
         break;
     case ICloudEvent::WrongPassword:
+        if (page != nullptr)
+            page->slot_LoginPasswordError();
         emit signaliCloudLoginPasswordError();
-        TellHost(MSG_MODULE_IDLE);
+        m_frame.TellHost(MSG_MODULE_IDLE);
         break;
     case ICloudEvent::NetworkError:
+        if (page != nullptr)
+            page->slotLoginNetworkError();
         emit signaliCloudLoginNetworkError();
-        TellHost(MSG_MODULE_IDLE);
+        m_frame.TellHost(MSG_MODULE_IDLE);
         break;
     case ICloudEvent::TwoStepVerification:
+        if (page != nullptr)
+            slotICloudTwoStepVerificationTip();
         emit signalICloudTwoStepVerification();
         break;
     case ICloudEvent::Refused:
     case ICloudEvent::Failed:
+        if (page != nullptr)
+            page->slot_LoginFaild();
         emit signaliCloudLoginFailed();
-        TellHost(MSG_MODULE_IDLE);
+        m_frame.TellHost(MSG_MODULE_IDLE);
         break;
     default:
         break;
     }
 }
 
-void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2)
+void ICloudFlow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2)
 {
     Q_UNUSED(nValue2);
-    if (eType == BackupEvent::Started || eType == BackupEvent::Progress)
+    if (eType == BackupEvent::Started || eType == BackupEvent::Progress) {
+        if (m_pICloudDownloadView != nullptr)
+            m_pICloudDownloadView->slotProgressBarValue(nValue);
         emit signaliCloudDownloadProgress(nValue);
-    else if (eType == BackupEvent::Finished)
-    {
+    } else if (eType == BackupEvent::Finished) {
         slotICloudDownloadFinished();
         emit signalICloudDownloadFinished();
     }
 }
 
-void SalvoMainWindow::slotLoginICloudView()
+void ICloudFlow::ReturnToDownloadTypes()
 {
-    if (m_pLoginICloudView == nullptr) {
-        m_pLoginICloudView = new LoginICould(this);
-        PlacePage(m_pLoginICloudView);
-        LoginICould* page = m_pLoginICloudView;
-        connect(page, &LoginICould::signal_Login, this, &SalvoMainWindow::slotCheckICloudLogin);
-        connect(this, &SalvoMainWindow::signaliCloudLoginFailed, page, &LoginICould::slot_LoginFaild);
-        connect(this, &SalvoMainWindow::signaliCloudLoginPasswordError, page, &LoginICould::slot_LoginPasswordError);
-        connect(this, &SalvoMainWindow::signaliCloudLoginNetworkError, page, &LoginICould::slotLoginNetworkError);
-        // The page hides itself before the account list is shown.
-        connect(this, &SalvoMainWindow::signaliCloudLoginSucceed, page, &LoginICould::slot_LoginFinish);
-        connect(this, &SalvoMainWindow::signaliCloudLoginSucceed, this, &SalvoMainWindow::slotICloudLoginSucceed);
-        connect(this, &SalvoMainWindow::signaliCloudPasswordError, page, &LoginICould::slot_LoginPasswordError);
-        connect(this, &SalvoMainWindow::signalICloudTwoStepVerification, this, &SalvoMainWindow::slotICloudTwoStepVerificationTip);
-        connect(page, &LoginICould::signal_ToHome, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
-    }
-    m_pLoginICloudView->ResetInput();
-    ShowPage(m_pLoginICloudView);
+    slotChooseiCloudDownloadType(m_nICloudId, true);
 }
 
-void SalvoMainWindow::slotCheckICloudLogin()
+void ICloudFlow::slotLoginICloudView()
+{
+    if (m_pLoginICloudView == nullptr) {
+        m_pLoginICloudView = new LoginICould(m_frame.FrameWidget());
+        m_frame.PlacePage(m_pLoginICloudView);
+        LoginICould* page = m_pLoginICloudView;
+        connect(page, &LoginICould::signal_Login, this, &ICloudFlow::slotCheckICloudLogin);
+        connect(page, &LoginICould::signal_ToHome, this, [this] { emit backupListWanted(true); });
+    }
+    m_pLoginICloudView->ResetInput();
+    m_frame.ShowPage(m_pLoginICloudView);
+}
+
+void ICloudFlow::slotCheckICloudLogin()
 {
     if (m_pLoginICloudView == nullptr)
         return;
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    ICoreDataManager* core = m_frame.Core();
     if (core == nullptr) {
         m_pLoginICloudView->slot_LoginFaild();
         return;
@@ -105,32 +123,32 @@ void SalvoMainWindow::slotCheckICloudLogin()
     m_iCloudBackups.clear();
     core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
     account.ClearPassword();
-    TellHost(MSG_MODULE_BUSY);
+    m_frame.TellHost(MSG_MODULE_BUSY);
 }
 
-void SalvoMainWindow::slotICloudLoginSucceed()
+void ICloudFlow::slotICloudLoginSucceed()
 {
     slotICloudListView(false);
 }
 
-void SalvoMainWindow::slotICloudTwoStepVerificationTip()
+void ICloudFlow::slotICloudTwoStepVerificationTip()
 {
     // Two-step verification cannot be answered here; it ends like a refused sign-in.
-    TellHost(MSG_MODULE_IDLE);
+    m_frame.TellHost(MSG_MODULE_IDLE);
     if (m_pLoginICloudView != nullptr)
         m_pLoginICloudView->slot_LoginFaild();
 }
 
-void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
+void ICloudFlow::slotICloudListView(bool isDowndownReturn)
 {
     if (m_pICloudBackupListView == nullptr) {
-        m_pICloudBackupListView = new RestoreBackupListView(int(SE_BackupListMode::ICloud), this);
+        m_pICloudBackupListView = new RestoreBackupListView(int(SE_BackupListMode::ICloud), m_frame.FrameWidget());
         m_pICloudBackupListView->InitICloudBackupPage();
-        PlacePage(m_pICloudBackupListView);
-        connect(m_pICloudBackupListView, &RestoreBackupListView::signalDownloadICloud, this, &SalvoMainWindow::slotChooseDownloadICloudId);
-        connect(m_pICloudBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
+        m_frame.PlacePage(m_pICloudBackupListView);
+        connect(m_pICloudBackupListView, &RestoreBackupListView::signalDownloadICloud, this, &ICloudFlow::slotChooseDownloadICloudId);
+        connect(m_pICloudBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &ICloudFlow::slotLoginICloudView);
     }
-    SwitchPage(m_pICloudBackupListView);
+    m_frame.SwitchPage(m_pICloudBackupListView);
     // A return from the data types keeps the rows; a new sign-in drops those of the last one.
     if (!isDowndownReturn)
         m_pICloudBackupListView->ClearICloudBackupRows();
@@ -139,12 +157,12 @@ void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
     m_pICloudBackupListView->show();
 }
 
-void SalvoMainWindow::slotGetICloudList(int eType)
+void ICloudFlow::slotGetICloudList(int eType)
 {
     if (eType != ICloudEvent::ListComplete)
         return;
-    TellHost(MSG_MODULE_IDLE);
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    m_frame.TellHost(MSG_MODULE_IDLE);
+    ICoreDataManager* core = m_frame.Core();
     if (core == nullptr)
         return;
     // The whole list is read at every completion, so a repeated one rebuilds it
@@ -165,7 +183,7 @@ void SalvoMainWindow::slotGetICloudList(int eType)
         m_pICloudBackupListView->ShowICloudListLoaded();
 }
 
-void SalvoMainWindow::slotChooseDownloadICloudId(int nId)
+void ICloudFlow::slotChooseDownloadICloudId(int nId)
 {
     if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
         return;
@@ -173,42 +191,39 @@ void SalvoMainWindow::slotChooseDownloadICloudId(int nId)
     slotChooseiCloudDownloadType(nId, false);
 }
 
-void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack)
+void ICloudFlow::slotChooseiCloudDownloadType(int nId, bool isBack)
 {
     if (m_pICloudFileTypeSelectView == nullptr) {
-        m_pICloudFileTypeSelectView = new FileTypeSelectView(RESTORE_ICLOUD_DOWNLOAD, nId, this);
-        PlacePage(m_pICloudFileTypeSelectView);
-        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalScanICloudData, this, &SalvoMainWindow::slotICloudDownload);
-        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalBackICloudList, this, &SalvoMainWindow::slotICloudListView);
+        m_pICloudFileTypeSelectView = new FileTypeSelectView(RESTORE_ICLOUD_DOWNLOAD, nId, m_frame.FrameWidget());
+        m_frame.PlacePage(m_pICloudFileTypeSelectView);
+        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalScanICloudData, this, &ICloudFlow::slotICloudDownload);
+        connect(m_pICloudFileTypeSelectView, &FileTypeSelectView::signalBackICloudList, this, &ICloudFlow::slotICloudListView);
     }
     // Refilled with every type ticked for this backup, unless coming back from its scan.
     if (!isBack)
         m_pICloudFileTypeSelectView->SetRestoreFileTypes(true, nId, false);
-    ShowPage(m_pICloudFileTypeSelectView);
+    m_frame.ShowPage(m_pICloudFileTypeSelectView);
 }
 
-void SalvoMainWindow::slotICloudDownload(int nId)
+void ICloudFlow::slotICloudDownload(int nId)
 {
     if (m_pICloudDownloadView == nullptr) {
-        m_pICloudDownloadView = new iCloudDownloadView(nId, this);
-        PlacePage(m_pICloudDownloadView);
-        iCloudDownloadView* page = m_pICloudDownloadView;
-        connect(this, &SalvoMainWindow::signaliCloudDownloadProgress, page, &iCloudDownloadView::slotProgressBarValue);
-        connect(this, &SalvoMainWindow::signaliCloudDownloadTotal, page, &iCloudDownloadView::slotDownloadTotal);
-        connect(page, &iCloudDownloadView::signalStopDownload, this, &SalvoMainWindow::slotStopICloudDownload);
+        m_pICloudDownloadView = new iCloudDownloadView(nId, m_frame.FrameWidget());
+        m_frame.PlacePage(m_pICloudDownloadView);
+        connect(m_pICloudDownloadView, &iCloudDownloadView::signalStopDownload, this, &ICloudFlow::slotStopICloudDownload);
     }
     // The page is reused: it takes this download's id so that its Stop names this backup.
     m_pICloudDownloadView->StartDownload(nId);
-    ShowPage(m_pICloudDownloadView);
+    m_frame.ShowPage(m_pICloudDownloadView);
     // The page waits for this download until it ends or the user stops it,
     // also when the core could not start it: Stop must always lead back.
     m_bICloudDownloadRunning = true;
     m_pICloudDownloader = nullptr;
     slotCheckDownloadType(nId);
-    TellHost(MSG_MODULE_BUSY);
+    m_frame.TellHost(MSG_MODULE_BUSY);
 }
 
-void SalvoMainWindow::slotCheckDownloadType(int nId)
+void ICloudFlow::slotCheckDownloadType(int nId)
 {
     if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
         return;
@@ -232,27 +247,27 @@ void SalvoMainWindow::slotCheckDownloadType(int nId)
     downloader->Start(m_pDownloadCallBack, QString());
 }
 
-void SalvoMainWindow::slotStopICloudDownload(int nId)
+void ICloudFlow::slotStopICloudDownload(int nId)
 {
     if (m_pICloudDownloadView == nullptr)
         return;
-    VLMessageBox* box = NewWindowBox(QStringLiteral("Are you sure that you want to stop downloading?"),
+    VLMessageBox* box = m_frame.NewWindowBox(QStringLiteral("Are you sure that you want to stop downloading?"),
                                      VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
     box->SetButtonTexts(tr("Stop "), tr("Continue"), tr("Stop"), tr("Continue"));
     // Core events run during the question: a download that ended meanwhile
     // has nothing left to stop.
-    if (RunBox(box) != VLMessageBox::Button_Ok || !m_bICloudDownloadRunning)
+    if (m_frame.RunBox(box) != VLMessageBox::Button_Ok || !m_bICloudDownloadRunning)
         return;
     m_pICloudDownloadView->hide();
     m_bICloudDownloadRunning = false;
     // Only a download that was started has anything to stop.
     if (ICoreDataExtractor* downloader = std::exchange(m_pICloudDownloader, nullptr))
         downloader->Stop();
-    TellHost(MSG_MODULE_IDLE);
+    m_frame.TellHost(MSG_MODULE_IDLE);
     slotChooseiCloudDownloadType(nId, false);
 }
 
-void SalvoMainWindow::slotICloudDownloadFinished()
+void ICloudFlow::slotICloudDownloadFinished()
 {
     // A completion that was already on its way when the user stopped the
     // download starts nothing, nor does one while the page waits for a
@@ -261,5 +276,5 @@ void SalvoMainWindow::slotICloudDownloadFinished()
         return;
     m_bICloudDownloadRunning = false;
     m_pICloudDownloader = nullptr;
-    m_pScanFlow->ScanDownloadedBackup();
+    emit downloadedBackupScanWanted();
 }
