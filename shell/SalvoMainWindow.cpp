@@ -18,6 +18,8 @@
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
+#include "DeviceLookup.h"
+#include "RestoreModeFlow.h"
 #include "RestoreRunFlow.h"
 #include "ScanFlow.h"
 #include "contract/ModuleMessage.h"
@@ -86,8 +88,6 @@ void SalvoMainWindow::InitMembers()
     connect(m_pScanFlow, &ScanFlow::signalScanFinished, this, &SalvoMainWindow::signalScanFinished);
     connect(m_pScanFlow, &ScanFlow::Signal_ScanIng, this, &SalvoMainWindow::Signal_ScanIng);
     connect(m_pScanFlow, &ScanFlow::signalScanICloudFinished, this, &SalvoMainWindow::signalScanICloudFinished);
-    connect(m_pScanFlow, &ScanFlow::restoreModeWanted, this, &SalvoMainWindow::slotRestoreGuideShow);
-    connect(m_pScanFlow, &ScanFlow::scanResultNext, this, &SalvoMainWindow::slotScanResultNext);
 
     m_pICloudFlow = new ICloudFlow(*this, m_underWay, this);
     connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginSucceed, this, &SalvoMainWindow::signaliCloudLoginSucceed);
@@ -102,6 +102,14 @@ void SalvoMainWindow::InitMembers()
     connect(m_pICloudFlow, &ICloudFlow::downloadedBackupScanWanted, m_pScanFlow, &ScanFlow::ScanDownloadedBackup);
     connect(m_pScanFlow, &ScanFlow::iCloudTypesWanted, m_pICloudFlow, &ICloudFlow::ReturnToDownloadTypes);
 
+    m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, this);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::connectDeviceWanted, this, &SalvoMainWindow::ShowConnectDevicePop);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::fileTypesWanted, m_pScanFlow, &ScanFlow::slotFileTypeSelectShow);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::chosenTypesScanWanted, m_pScanFlow, &ScanFlow::ScanChosenTypes);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::restoreModeBack, this, &SalvoMainWindow::slotCheckRestoreGuideReturnType);
+    connect(m_pScanFlow, &ScanFlow::restoreModeWanted, m_pRestoreModeFlow, &RestoreModeFlow::slotRestoreGuideShow);
+    connect(m_pScanFlow, &ScanFlow::scanResultNext, m_pRestoreModeFlow, &RestoreModeFlow::slotScanResultNext);
+
     m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalRestoreCallBack, this, &SalvoMainWindow::signalRestoreCallBack);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalBackupSize, this, &SalvoMainWindow::signalBackupSize);
@@ -109,6 +117,7 @@ void SalvoMainWindow::InitMembers()
     connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageWanted, m_pScanFlow, &ScanFlow::slotScanResultShow);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageCloseWanted, m_pScanFlow, &ScanFlow::CloseScanResultView);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::restoreEnded, m_pScanFlow, &ScanFlow::ReleaseUnusedScanResults);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::restoreWanted, m_pRestoreRunFlow, &RestoreRunFlow::slotRestoreProcessShow);
 }
 
 int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)
@@ -376,3 +385,10 @@ void SalvoMainWindow::slotICloudDownload(int nId) { m_pICloudFlow->slotICloudDow
 void SalvoMainWindow::slotStopICloudDownload(int nId) { m_pICloudFlow->slotStopICloudDownload(nId); }
 void SalvoMainWindow::slotCheckDownloadType(int nId) { m_pICloudFlow->slotCheckDownloadType(nId); }
 void SalvoMainWindow::slotICloudDownloadFinished() { m_pICloudFlow->slotICloudDownloadFinished(); }
+
+void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType) { m_pRestoreModeFlow->slotRestoreGuideShow(eType); }
+void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType) { m_pRestoreModeFlow->slotRestoreGuideNextShow(eType); }
+void SalvoMainWindow::slotScanResultNext(int nType) { m_pRestoreModeFlow->slotScanResultNext(nType); }
+bool SalvoMainWindow::IsIOS10OrLater() { return m_pRestoreModeFlow->IsIOS10OrLater(); }
+bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion) { return DeviceLookup::IsBackupNewerThanDevice(backupVersion, deviceVersion); }
+void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType) { m_pRestoreModeFlow->RefreshDeviceInformation(eType); }

@@ -33,6 +33,7 @@ class SMessageData;
 
 class RestoreBackupListView;
 class ICloudFlow;
+class RestoreModeFlow;
 class RestoreRunFlow;
 class ScanFlow;
 class RestoreFullBackupGuideView;
@@ -244,18 +245,10 @@ private:
     SalvoMainWindow* EventWindow() override { return this; }
     // The fixed title of the window's boxes and dialogs.
     static QString BoxTitle();
-    // The device's iTunes backup encryption: passes when off, or once the
-    // right password has been handed to the core.
-    bool CheckBackupEncryption(const StepOrigin& origin);
-    // A usable device (else the connect prompt), then its encryption.
-    bool CheckDeviceAndEncryption(const StepOrigin& origin);
-    // At most one usable device; else the box.
-    bool CheckOneDevice();
     // The current device if the core lists it and it is usable; else null.
     ICoreDataEntry* UsableCurrentDevice();
     // The core's device entries (kind 1), in list order.
     QVector<ICoreDataEntry*> DeviceEntries() const;
-    void StartAppScan(RestoreType eType);
 
 
     std::unique_ptr<Ui::SalvoMainWindow> ui;
@@ -263,6 +256,7 @@ private:
     RestoreRunFlow* m_pRestoreRunFlow = nullptr;
     ScanFlow* m_pScanFlow = nullptr;
     ICloudFlow* m_pICloudFlow = nullptr;
+    RestoreModeFlow* m_pRestoreModeFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
     quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
@@ -276,7 +270,6 @@ private:
 
     RestoreBackupListView* m_pBackupListView = nullptr;
     RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
-    Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
 
     // Device boxes open now; an event of the same kind does not stack another.

@@ -7,6 +7,7 @@
 #include "DeviceLookup.h"
 #include "ExportRestoreCommonView.h"
 #include "Full_ParticalRestoreView.h"
+#include "RestoreModeFlow.h"
 #include "RestoreRunFlow.h"
 #include "contract/ICallBackConnectIPhone.h"
 #include "contract/ICallBackConnectState.h"
@@ -39,6 +40,7 @@ void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
         emit signalDeviceDisconnect(false);
         break;
     case DeviceEvent::ConnectBegin:
+        m_pRestoreModeFlow->ShowDeviceConnecting();
         emit signalDeviceConnectBegin();
         break;
     case DeviceEvent::NotTrusted:
@@ -120,8 +122,7 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
         return;
     // Only the restore-mode page shows the device, so the full-restore guide
     // needs nothing more.
-    if (m_pRestoreGuideView != nullptr)
-        RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
+    m_pRestoreModeFlow->slotRefreshDeviceInformation();
     if (IsShown(m_pFullBackupGuideView))
         return;
     m_pRestoreRunFlow->slotRefreshDeviceInformation(isConnect);
@@ -184,20 +185,3 @@ QString SalvoMainWindow::SizeText(quint64 bytes)
 {
     return DeviceLookup::SizeText(bytes);
 }
-
-void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
-{
-    Q_UNUSED(eType);
-    if (m_pRestoreGuideView == nullptr)
-        return;
-    if (IsDeviceConnected()) {
-        QString connectText;
-        QString availableText;
-        GetDeviceInformation(connectText, availableText);
-        m_pRestoreGuideView->ShowDeviceConnected(m_underWay.pCurrentDevice->GetProductType(), m_underWay.pCurrentDevice->GetName(),
-                                                 availableText, m_underWay.pCurrentDevice->GetSerialNumber());
-    } else {
-        m_pRestoreGuideView->ShowNoDevice();
-    }
-}
-

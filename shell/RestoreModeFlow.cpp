@@ -1,22 +1,21 @@
 // The restore-mode page and the checks before every restore: device,
 // iTunes backup encryption, iOS versions, one device.
-#include "SalvoMainWindow.h"
-#include "ScanFlow.h"
+#include "RestoreModeFlow.h"
 
 #include <QPointer>
 
 #include "CITunesPasswordWindow.h"
 #include "DeviceLookup.h"
-#include "RestoreUnderWay.h"
 #include "FileTypeId.h"
 #include "Full_ParticalRestoreView.h"
-#include "contract/ICoreDataEntry.h"
-#include "contract/ICoreDataPasswordSetter.h"
 #include "ModalSeam.h"
-#include "contract/SE_ApplicationType.h"
+#include "RestoreUnderWay.h"
 #include "SalvoLogging.h"
 #include "ScanResultView.h"
 #include "VLMessageBox.h"
+#include "contract/ICoreDataEntry.h"
+#include "contract/ICoreDataPasswordSetter.h"
+#include "contract/SE_ApplicationType.h"
 
 namespace {
 
@@ -29,31 +28,34 @@ void WipePassword(QString& password)
 
 } // namespace
 
-void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
+RestoreModeFlow::RestoreModeFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay)
+{
+}
+
+void RestoreModeFlow::slotRestoreGuideShow(RestoreType eType)
 {
     if (eType == RESTORE_FULL_BACKUP) {
-        if (!CheckBackupEncryption(BeginStep()))
+        if (!CheckBackupEncryption(m_frame.BeginStep()))
             return;
     }
     if (m_pRestoreGuideView == nullptr) {
-        m_pRestoreGuideView = new Full_ParticalRestoreView(eType, this);
-        PlacePage(m_pRestoreGuideView);
+        m_pRestoreGuideView = new Full_ParticalRestoreView(eType, m_frame.FrameWidget());
+        m_frame.PlacePage(m_pRestoreGuideView);
         connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreModuleBack, this,
-                &SalvoMainWindow::slotCheckRestoreGuideReturnType);
+                &RestoreModeFlow::restoreModeBack);
         // Both restore buttons of the page lead to the same step.
         connect(m_pRestoreGuideView, &Full_ParticalRestoreView::signalRestoreNext, this,
-                &SalvoMainWindow::slotRestoreGuideNextShow);
-        connect(this, &SalvoMainWindow::signalDeviceConnectBegin, m_pRestoreGuideView,
-                &Full_ParticalRestoreView::ShowDeviceConnecting);
+                &RestoreModeFlow::slotRestoreGuideNextShow);
     }
     m_pRestoreGuideView->Init(eType);
     RefreshDeviceInformation(eType);
-    ShowPage(m_pRestoreGuideView);
+    m_frame.ShowPage(m_pRestoreGuideView);
 }
 
-void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
+void RestoreModeFlow::slotRestoreGuideNextShow(RestoreType eType)
 {
-    const StepOrigin origin = BeginStep();
+    const SalvoFrame::StepOrigin origin = m_frame.BeginStep();
     if (!CheckDeviceAndEncryption(origin))
         return;
 
@@ -61,22 +63,22 @@ void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
     if ((eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES
          || eType == RESTORE_ICLOUD_LOCAL)
         && m_underWay.pSelectedBackup != nullptr && m_underWay.pCurrentDevice != nullptr)
-        m_underWay.bBackupNewer = IsBackupNewerThanDevice(m_underWay.pSelectedBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
+        m_underWay.bBackupNewer = DeviceLookup::IsBackupNewerThanDevice(m_underWay.pSelectedBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
 
     switch (eType) {
     case RESTORE_FULL_BACKUP:
         if (m_underWay.bBackupNewer) {
-            RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
+            m_frame.RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
                          VLMessageBox::Button_Ok);
             return;
         }
         if (!CheckOneDevice())
             return;
-        slotRestoreProcessShow(RESTORE_FULL_BACKUP);
+        emit restoreWanted(RESTORE_FULL_BACKUP);
         break;
     case RESTORE_MESSAGES:
         if (m_underWay.bBackupNewer) {
-            RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
+            m_frame.RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
                          VLMessageBox::Button_Ok);
             return;
         }
@@ -88,14 +90,14 @@ void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
         break;
     case RESTORE_PARTIAL_BACKUP:
     case RESTORE_ICLOUD_LOCAL:
-        slotFileTypeSelectShow(eType, false);
+        emit fileTypesWanted(eType, false);
         break;
     default:
         break;
     }
 }
 
-void SalvoMainWindow::StartAppScan(RestoreType eType)
+void RestoreModeFlow::StartAppScan(RestoreType eType)
 {
     struct AppScan
     {
@@ -116,15 +118,15 @@ void SalvoMainWindow::StartAppScan(RestoreType eType)
         item.m_nId = scan.nFileTypeId;
         item.m_strName = QString::fromLatin1(scan.name);
         m_underWay.chosenFileTypes.append(item);
-        m_pScanFlow->ScanChosenTypes(eType);
+        emit chosenTypesScanWanted(eType);
         return;
     }
 }
 
-void SalvoMainWindow::slotScanResultNext(int nType)
+void RestoreModeFlow::slotScanResultNext(int nType)
 {
     const RestoreType eType = static_cast<RestoreType>(nType);
-    const StepOrigin origin = BeginStep();
+    const SalvoFrame::StepOrigin origin = m_frame.BeginStep();
     if (!CheckDeviceAndEncryption(origin))
         return;
 
@@ -134,19 +136,19 @@ void SalvoMainWindow::slotScanResultNext(int nType)
     else if (eType == RESTORE_ICLOUD_DOWNLOAD)
         backup = m_underWay.pICloudBackup;
     if (backup != nullptr && m_underWay.pCurrentDevice != nullptr
-        && IsBackupNewerThanDevice(backup->GetVersion(), m_underWay.pCurrentDevice->GetVersion())) {
+        && DeviceLookup::IsBackupNewerThanDevice(backup->GetVersion(), m_underWay.pCurrentDevice->GetVersion())) {
         const QVector<int> checked = m_underWay.pScanResultView != nullptr ? m_underWay.pScanResultView->GetCheckedAppTypes() : QVector<int>();
         const bool thirdApp = checked.contains(APP_TYPE_WECHAT) || checked.contains(APP_TYPE_WHATSAPP);
         const bool messagesOrContacts = checked.contains(APP_TYPE_MESSAGE) || checked.contains(APP_TYPE_CONTACT);
         const QString refusal = tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version.");
         if (!thirdApp) {
-            RunWindowBox(refusal, VLMessageBox::Button_Ok);
+            m_frame.RunWindowBox(refusal, VLMessageBox::Button_Ok);
             return;
         }
         if (messagesOrContacts) {
-            const int answer = RunWindowBox(refusal + tr("  Do you still want to restore the other selected types of data?"),
+            const int answer = m_frame.RunWindowBox(refusal + tr("  Do you still want to restore the other selected types of data?"),
                                             VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
-            if (answer != VLMessageBox::Button_Ok || !IsStepCurrent(origin))
+            if (answer != VLMessageBox::Button_Ok || !SalvoFrame::IsStepCurrent(origin))
                 return;
         } else {
             qCDebug(lcSalvoShell) << "Backup newer than the device: only third-party app data is restored";
@@ -155,41 +157,41 @@ void SalvoMainWindow::slotScanResultNext(int nType)
 
     if (!CheckOneDevice())
         return;
-    slotRestoreProcessShow(eType);
+    emit restoreWanted(eType);
 }
 
-bool SalvoMainWindow::CheckDeviceAndEncryption(const StepOrigin& origin)
+bool RestoreModeFlow::CheckDeviceAndEncryption(const SalvoFrame::StepOrigin& origin)
 {
-    if (!IsDeviceConnected()) {
-        ShowConnectDevicePop();
+    if (!DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceConnected()) {
+        emit connectDeviceWanted();
         return false;
     }
     return CheckBackupEncryption(origin);
 }
 
-bool SalvoMainWindow::CheckOneDevice()
+bool RestoreModeFlow::CheckOneDevice()
 {
-    if (GetConnectedDeviceCount() <= 1)
+    if (DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).GetConnectedDeviceCount() <= 1)
         return true;
-    RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
+    m_frame.RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
                  VLMessageBox::Button_Ok);
     return false;
 }
 
-bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
+bool RestoreModeFlow::CheckBackupEncryption(const SalvoFrame::StepOrigin& origin)
 {
-    if (!IsDeviceBackupEncrypted())
+    if (!DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceBackupEncrypted())
         return true;
     if (IsIOS10OrLater()) {
-        RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
+        m_frame.RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
                      VLMessageBox::Button_Ok);
         return false;
     }
 
     QPointer<CITunesPasswordWindow> dialog =
-        new CITunesPasswordWindow(tr("You have encrypted your iTunes. Please enter the password for iTunes to continue."), this);
+        new CITunesPasswordWindow(tr("You have encrypted your iTunes. Please enter the password for iTunes to continue."), m_frame.FrameWidget());
     dialog->SetFocusToPassword();
-    dialog->SetTitle(BoxTitle());
+    dialog->SetTitle(m_frame.WindowBoxTitle());
     ModalSeam::exec(dialog);
     if (origin.window == nullptr || dialog == nullptr)
         return false;
@@ -198,13 +200,13 @@ bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
     // The field lets go first, so the wipe below reaches the only copy left.
     dialog->ClearPassword();
     delete dialog.data();
-    if (!accepted || !IsStepCurrent(origin)) {
+    if (!accepted || !SalvoFrame::IsStepCurrent(origin)) {
         WipePassword(password);
         return false;
     }
 
     // A device lost or replaced during the question gets no password.
-    ICoreDataPasswordSetter* setter = IsDeviceConnected() && m_underWay.pCurrentDevice != nullptr
+    ICoreDataPasswordSetter* setter = DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceConnected() && m_underWay.pCurrentDevice != nullptr
         ? static_cast<ICoreDataPasswordSetter*>(m_underWay.pCurrentDevice->GetExtractor())
         : nullptr;
     if (setter == nullptr) {
@@ -215,18 +217,43 @@ bool SalvoMainWindow::CheckBackupEncryption(const StepOrigin& origin)
     WipePassword(password);
 
     if (m_underWay.pCurrentDevice->IsEncrypted()) {
-        RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
+        m_frame.RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
         return false;
     }
     return true;
 }
 
-bool SalvoMainWindow::IsIOS10OrLater()
+bool RestoreModeFlow::IsIOS10OrLater()
 {
-    return DeviceLookup(Core(), m_underWay.pCurrentDevice).IsIOS10OrLater();
+    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsIOS10OrLater();
 }
 
-bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
+void RestoreModeFlow::ShowDeviceConnecting()
 {
-    return DeviceLookup::IsBackupNewerThanDevice(backupVersion, deviceVersion);
+    if (m_pRestoreGuideView != nullptr)
+        m_pRestoreGuideView->ShowDeviceConnecting();
+}
+
+void RestoreModeFlow::slotRefreshDeviceInformation()
+{
+    if (m_pRestoreGuideView != nullptr)
+        RefreshDeviceInformation(m_pRestoreGuideView->GetRestoreType());
+}
+
+void RestoreModeFlow::RefreshDeviceInformation(RestoreType eType)
+{
+    Q_UNUSED(eType);
+    if (m_pRestoreGuideView == nullptr)
+        return;
+    const DeviceLookup lookup(m_frame.Core(), m_underWay.pCurrentDevice);
+    if (lookup.IsDeviceConnected()) {
+        QString connectText;
+        QString availableText;
+        lookup.GetDeviceInformation(connectText, availableText);
+        ICoreDataEntry* device = m_underWay.pCurrentDevice;
+        m_pRestoreGuideView->ShowDeviceConnected(device->GetProductType(), device->GetName(), availableText,
+                                                 device->GetSerialNumber());
+    } else {
+        m_pRestoreGuideView->ShowNoDevice();
+    }
 }
