@@ -6,9 +6,9 @@
 #include <QBoxLayout>
 #include <QMessageBox>
 
+#include "BackupListFlow.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectState.h"
-#include "CCallBackGetRestoreBackup.h"
 #include "CCallBackLink.h"
 #include "CCallBackListeniPhone.h"
 #include "CJurisdictionConsole.h"
@@ -79,9 +79,11 @@ void SalvoMainWindow::InitMembers()
 {
     m_pCallBackLink = CCallBackLink::Create(this);
     CCallBackLink& link = *m_pCallBackLink;
-    m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, EntryKind::LocalBackup));
     m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
     m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
+
+    m_pBackupListFlow = new BackupListFlow(*this, m_underWay, this);
+    connect(m_pBackupListFlow, &BackupListFlow::signalGetBackupInformation, this, &SalvoMainWindow::signalGetBackupInformation);
 
     m_pScanFlow = new ScanFlow(*this, m_underWay, this);
     connect(m_pScanFlow, &ScanFlow::signalBackupFinished, this, &SalvoMainWindow::signalBackupFinished);
@@ -98,7 +100,8 @@ void SalvoMainWindow::InitMembers()
     connect(m_pICloudFlow, &ICloudFlow::signalICloudTwoStepVerification, this, &SalvoMainWindow::signalICloudTwoStepVerification);
     connect(m_pICloudFlow, &ICloudFlow::signaliCloudDownloadProgress, this, &SalvoMainWindow::signaliCloudDownloadProgress);
     connect(m_pICloudFlow, &ICloudFlow::signalICloudDownloadFinished, this, &SalvoMainWindow::signalICloudDownloadFinished);
-    connect(m_pICloudFlow, &ICloudFlow::backupListWanted, this, qOverload<bool>(&SalvoMainWindow::slotRestoreBackupListShow));
+    connect(m_pICloudFlow, &ICloudFlow::backupListWanted, m_pBackupListFlow, qOverload<bool>(&BackupListFlow::slotRestoreBackupListShow));
+    connect(m_pBackupListFlow, &BackupListFlow::iCloudLoginWanted, m_pICloudFlow, &ICloudFlow::slotLoginICloudView);
     connect(m_pICloudFlow, &ICloudFlow::downloadedBackupScanWanted, m_pScanFlow, &ScanFlow::ScanDownloadedBackup);
     connect(m_pScanFlow, &ScanFlow::iCloudTypesWanted, m_pICloudFlow, &ICloudFlow::ReturnToDownloadTypes);
 
@@ -106,14 +109,16 @@ void SalvoMainWindow::InitMembers()
     connect(m_pRestoreModeFlow, &RestoreModeFlow::connectDeviceWanted, this, &SalvoMainWindow::ShowConnectDevicePop);
     connect(m_pRestoreModeFlow, &RestoreModeFlow::fileTypesWanted, m_pScanFlow, &ScanFlow::slotFileTypeSelectShow);
     connect(m_pRestoreModeFlow, &RestoreModeFlow::chosenTypesScanWanted, m_pScanFlow, &ScanFlow::ScanChosenTypes);
-    connect(m_pRestoreModeFlow, &RestoreModeFlow::restoreModeBack, this, &SalvoMainWindow::slotCheckRestoreGuideReturnType);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::restoreModeBack, m_pBackupListFlow, &BackupListFlow::slotCheckRestoreGuideReturnType);
+    connect(m_pBackupListFlow, &BackupListFlow::restoreModeWanted, m_pRestoreModeFlow, &RestoreModeFlow::slotRestoreGuideShow);
+    connect(m_pBackupListFlow, &BackupListFlow::restoreModeRefreshWanted, m_pRestoreModeFlow, &RestoreModeFlow::RefreshDeviceInformation);
     connect(m_pScanFlow, &ScanFlow::restoreModeWanted, m_pRestoreModeFlow, &RestoreModeFlow::slotRestoreGuideShow);
     connect(m_pScanFlow, &ScanFlow::scanResultNext, m_pRestoreModeFlow, &RestoreModeFlow::slotScanResultNext);
 
     m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalRestoreCallBack, this, &SalvoMainWindow::signalRestoreCallBack);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::signalBackupSize, this, &SalvoMainWindow::signalBackupSize);
-    connect(m_pRestoreRunFlow, &RestoreRunFlow::backupListWanted, this, qOverload<bool>(&SalvoMainWindow::slotRestoreBackupListShow));
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::backupListWanted, m_pBackupListFlow, qOverload<bool>(&BackupListFlow::slotRestoreBackupListShow));
     connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageWanted, m_pScanFlow, &ScanFlow::slotScanResultShow);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageCloseWanted, m_pScanFlow, &ScanFlow::CloseScanResultView);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::restoreEnded, m_pScanFlow, &ScanFlow::ReleaseUnusedScanResults);
@@ -392,3 +397,15 @@ void SalvoMainWindow::slotScanResultNext(int nType) { m_pRestoreModeFlow->slotSc
 bool SalvoMainWindow::IsIOS10OrLater() { return m_pRestoreModeFlow->IsIOS10OrLater(); }
 bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion) { return DeviceLookup::IsBackupNewerThanDevice(backupVersion, deviceVersion); }
 void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType) { m_pRestoreModeFlow->RefreshDeviceInformation(eType); }
+
+void SalvoMainWindow::RequestBackupList() { m_pBackupListFlow->RequestBackupList(); }
+void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue) { m_pBackupListFlow->CallBackGetRestoreBackup(eType, nValue); }
+void SalvoMainWindow::slotGetRestoreBackupList(int eType) { m_pBackupListFlow->slotGetRestoreBackupList(eType); }
+void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn) { m_pBackupListFlow->slotRestoreBackupListShow(isReturn); }
+void SalvoMainWindow::slotRestoreBackupListShow() { m_pBackupListFlow->slotRestoreBackupListShow(); }
+void SalvoMainWindow::slotReturnRestoreBackupListView() { m_pBackupListFlow->slotReturnRestoreBackupListView(); }
+void SalvoMainWindow::slotBackupListNext(int nId) { m_pBackupListFlow->slotBackupListNext(nId); }
+void SalvoMainWindow::slotBackupEncrytedTip() { m_pBackupListFlow->slotBackupEncrytedTip(); }
+void SalvoMainWindow::slotCheckRestoreType(RestoreType eType) { m_pBackupListFlow->slotCheckRestoreType(eType); }
+void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType) { m_pBackupListFlow->slotRestoreFullBackupGuideShow(eType); }
+void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType) { m_pBackupListFlow->slotCheckRestoreGuideReturnType(eType); }

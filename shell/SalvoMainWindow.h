@@ -16,6 +16,7 @@
 #include "SalvoFrame.h"
 #include "VelmoraWindow.h"
 
+class BackupListFlow;
 class CCallBackLink;
 class CCallBackBackupData;
 class CCallBackConnectiCloud;
@@ -253,23 +254,19 @@ private:
 
     std::unique_ptr<Ui::SalvoMainWindow> ui;
     RestoreUnderWay m_underWay;
+    BackupListFlow* m_pBackupListFlow = nullptr;
     RestoreRunFlow* m_pRestoreRunFlow = nullptr;
     ScanFlow* m_pScanFlow = nullptr;
     ICloudFlow* m_pICloudFlow = nullptr;
     RestoreModeFlow* m_pRestoreModeFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
-    quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
 
     CCallBackLink* m_pCallBackLink = nullptr;
-    CCallBackGetRestoreBackup* m_pBackupListCallBack = nullptr;
     CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;
     CCallBackConnectState* m_pDeviceStateCallBack = nullptr;
 
-    std::vector<ICoreDataEntry*> m_localBackups;
 
-    RestoreBackupListView* m_pBackupListView = nullptr;
-    RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
 
     // Device boxes open now; an event of the same kind does not stack another.

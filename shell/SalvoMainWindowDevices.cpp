@@ -123,8 +123,6 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
     // Only the restore-mode page shows the device, so the full-restore guide
     // needs nothing more.
     m_pRestoreModeFlow->slotRefreshDeviceInformation();
-    if (IsShown(m_pFullBackupGuideView))
-        return;
     m_pRestoreRunFlow->slotRefreshDeviceInformation(isConnect);
 }
 

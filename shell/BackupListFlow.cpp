@@ -1,44 +1,53 @@
 // The backup list: enumeration of the restore sources, the choice of a
 // backup and the full/partial choice page.
+#include "BackupListFlow.h"
+
 #include "CCallBackGetRestoreBackup.h"
+#include "RestoreBackupListView.h"
+#include "RestoreFullBackupGuideView.h"
+#include "RestoreUnderWay.h"
+#include "SE_BackupListMode.h"
+#include "SE_BackupType.h"
+#include "SalvoFrame.h"
+#include "VLMessageBox.h"
 #include "contract/ICallBackConnectITunes.h"
 #include "contract/ICoreDataEntry.h"
 #include "contract/ICoreDataManager.h"
 #include "contract/ModuleMessage.h"
-#include "RestoreBackupListView.h"
-#include "RestoreFullBackupGuideView.h"
-#include "SE_BackupListMode.h"
-#include "SE_BackupType.h"
-#include "SalvoMainWindow.h"
-#include "VLMessageBox.h"
 
-void SalvoMainWindow::RequestBackupList()
+BackupListFlow::BackupListFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay)
+{
+    m_pBackupListCallBack = frame.KeepCallBack<CCallBackGetRestoreBackup>(EntryKind::LocalBackup);
+}
+
+void BackupListFlow::RequestBackupList()
 {
     m_nEntryReadCount = 0;
     m_underWay.pSelectedBackup = nullptr;
     m_localBackups.clear();
-    if (m_moduleData.m_pCoreData != nullptr)
-        m_moduleData.m_pCoreData->EnumRestoreBackups(m_pBackupListCallBack);
+    if (ICoreDataManager* core = m_frame.Core())
+        core->EnumRestoreBackups(m_pBackupListCallBack);
 }
 
-void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue)
+void BackupListFlow::CallBackGetRestoreBackup(int eType, quint64 nValue)
 {
     Q_UNUSED(nValue);
     slotGetRestoreBackupList(eType);
     emit signalGetBackupInformation(eType);
 }
 
-void SalvoMainWindow::slotGetRestoreBackupList(int eType)
+void BackupListFlow::slotGetRestoreBackupList(int eType)
 {
     // Reads the entries the core added since the last event into the list page; Complete ends it.
-    ICoreDataManager* core = m_moduleData.m_pCoreData;
+    ICoreDataManager* core = m_frame.Core();
     if (core == nullptr)
         return;
     const quint64 count = core->GetEntryCount();
     if (eType == BackupListEvent::Complete) {
         if (m_pBackupListView != nullptr)
             m_pBackupListView->ShowLocalListLoaded();
-        TellHost(MSG_MODULE_IDLE);
+        m_frame.TellHost(MSG_MODULE_IDLE);
         return;
     }
     if (eType == BackupListEvent::Restarted)
@@ -63,34 +72,34 @@ void SalvoMainWindow::slotGetRestoreBackupList(int eType)
     m_nEntryReadCount = count;
 }
 
-void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn)
+void BackupListFlow::slotRestoreBackupListShow(bool isReturn)
 {
     if (m_pBackupListView == nullptr) {
-        m_pBackupListView = new RestoreBackupListView(int(SE_BackupListMode::Local), this);
+        m_pBackupListView = new RestoreBackupListView(int(SE_BackupListMode::Local), m_frame.FrameWidget());
         m_pBackupListView->InitLocalBackupPage();
-        PlacePage(m_pBackupListView);
-        connect(m_pBackupListView, &RestoreBackupListView::signalBackupListNext, this, &SalvoMainWindow::slotBackupListNext);
-        connect(m_pBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &SalvoMainWindow::slotLoginICloudView);
-        connect(m_pBackupListView, &RestoreBackupListView::signalBackkupEncrypted, this, &SalvoMainWindow::slotBackupEncrytedTip);
+        m_frame.PlacePage(m_pBackupListView);
+        connect(m_pBackupListView, &RestoreBackupListView::signalBackupListNext, this, &BackupListFlow::slotBackupListNext);
+        connect(m_pBackupListView, &RestoreBackupListView::signalJumpICloudLogin, this, &BackupListFlow::iCloudLoginWanted);
+        connect(m_pBackupListView, &RestoreBackupListView::signalBackkupEncrypted, this, &BackupListFlow::slotBackupEncrytedTip);
     }
     // A return shows the list as it was left: rows, filter and selection.
     if (!isReturn)
         m_pBackupListView->ResetLocalBackupPage();
-    ShowPage(m_pBackupListView);
+    m_frame.ShowPage(m_pBackupListView);
 }
 
-void SalvoMainWindow::slotRestoreBackupListShow()
+void BackupListFlow::slotRestoreBackupListShow()
 {
     slotRestoreBackupListShow(false);
 }
 
-void SalvoMainWindow::slotReturnRestoreBackupListView()
+void BackupListFlow::slotReturnRestoreBackupListView()
 {
     // Back to the list as it was.
     slotRestoreBackupListShow(true);
 }
 
-void SalvoMainWindow::slotBackupListNext(int nId)
+void BackupListFlow::slotBackupListNext(int nId)
 {
     // An id from before the latest enumeration can no longer name an entry.
     if (nId < 0 || static_cast<size_t>(nId) >= m_localBackups.size() || m_localBackups[nId] == nullptr)
@@ -109,16 +118,16 @@ void SalvoMainWindow::slotBackupListNext(int nId)
         slotRestoreFullBackupGuideShow(RESTORE_FULL_BACKUP);
         break;
     case SE_BackupType::WeChat:
-        slotRestoreGuideShow(RESTORE_WECHAT);
+        emit restoreModeWanted(RESTORE_WECHAT);
         break;
     case SE_BackupType::WhatsApp:
-        slotRestoreGuideShow(RESTORE_WHATSAPP);
+        emit restoreModeWanted(RESTORE_WHATSAPP);
         break;
     case SE_BackupType::Message:
-        slotRestoreGuideShow(RESTORE_MESSAGES);
+        emit restoreModeWanted(RESTORE_MESSAGES);
         break;
     case SE_BackupType::ICloud:
-        slotRestoreGuideShow(RESTORE_ICLOUD_LOCAL);
+        emit restoreModeWanted(RESTORE_ICLOUD_LOCAL);
         break;
     case SE_BackupType::Contacts:
         // No restore road for contacts or for combined app backups: stay on the list.
@@ -126,35 +135,35 @@ void SalvoMainWindow::slotBackupListNext(int nId)
     }
 }
 
-void SalvoMainWindow::slotBackupEncrytedTip()
+void BackupListFlow::slotBackupEncrytedTip()
 {
-    RunWindowBox(tr("Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now."),
+    m_frame.RunWindowBox(tr("Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now."),
                  VLMessageBox::Button_Ok);
 }
 
-void SalvoMainWindow::slotCheckRestoreType(RestoreType eType)
+void BackupListFlow::slotCheckRestoreType(RestoreType eType)
 {
     if (eType == RESTORE_FULL_BACKUP)
         slotRestoreFullBackupGuideShow(eType);
     else
-        slotRestoreGuideShow(eType);
+        emit restoreModeWanted(eType);
 }
 
-void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
+void BackupListFlow::slotRestoreFullBackupGuideShow(RestoreType eType)
 {
     if (m_pFullBackupGuideView == nullptr) {
-        m_pFullBackupGuideView = new RestoreFullBackupGuideView(this);
-        PlacePage(m_pFullBackupGuideView);
-        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalsBack, this, &SalvoMainWindow::slotReturnRestoreBackupListView);
-        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalFullRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
-        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalPartialRestore, this, &SalvoMainWindow::slotRestoreGuideShow);
+        m_pFullBackupGuideView = new RestoreFullBackupGuideView(m_frame.FrameWidget());
+        m_frame.PlacePage(m_pFullBackupGuideView);
+        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalsBack, this, &BackupListFlow::slotReturnRestoreBackupListView);
+        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalFullRestore, this, &BackupListFlow::restoreModeWanted);
+        connect(m_pFullBackupGuideView, &RestoreFullBackupGuideView::signalPartialRestore, this, &BackupListFlow::restoreModeWanted);
     }
     // Only the restore-mode page shows the device; it is kept current for a later return to it.
-    RefreshDeviceInformation(eType);
-    ShowPage(m_pFullBackupGuideView);
+    emit restoreModeRefreshWanted(eType);
+    m_frame.ShowPage(m_pFullBackupGuideView);
 }
 
-void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
+void BackupListFlow::slotCheckRestoreGuideReturnType(RestoreType eType)
 {
     if (eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP)
         slotRestoreFullBackupGuideShow(eType);
