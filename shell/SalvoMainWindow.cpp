@@ -8,9 +8,7 @@
 
 #include "BackupListFlow.h"
 #include "CCallBackBackupData.h"
-#include "CCallBackConnectState.h"
 #include "CCallBackLink.h"
-#include "CCallBackListeniPhone.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
 #include "contract/ICoreDataEntry.h"
@@ -18,6 +16,7 @@
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
+#include "DeviceFlow.h"
 #include "DeviceLookup.h"
 #include "RestoreModeFlow.h"
 #include "RestoreRunFlow.h"
@@ -78,9 +77,13 @@ void SalvoMainWindow::SetFixedWindowSize()
 void SalvoMainWindow::InitMembers()
 {
     m_pCallBackLink = CCallBackLink::Create(this);
-    CCallBackLink& link = *m_pCallBackLink;
-    m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
-    m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
+
+    m_pDeviceFlow = new DeviceFlow(*this, m_underWay, this);
+    connect(m_pDeviceFlow, &DeviceFlow::signalConnectiPhone, this, &SalvoMainWindow::signalConnectiPhone);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceDisconnect, this, &SalvoMainWindow::signalDeviceDisconnect);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceConnectBegin, this, &SalvoMainWindow::signalDeviceConnectBegin);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceNotTrusted, this, &SalvoMainWindow::signalDeviceNotTrusted);
+    connect(m_pDeviceFlow, &DeviceFlow::signalGetiPhoneInformation, this, &SalvoMainWindow::signalGetiPhoneInformation);
 
     m_pBackupListFlow = new BackupListFlow(*this, m_underWay, this);
     connect(m_pBackupListFlow, &BackupListFlow::signalGetBackupInformation, this, &SalvoMainWindow::signalGetBackupInformation);
@@ -106,7 +109,10 @@ void SalvoMainWindow::InitMembers()
     connect(m_pScanFlow, &ScanFlow::iCloudTypesWanted, m_pICloudFlow, &ICloudFlow::ReturnToDownloadTypes);
 
     m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, this);
-    connect(m_pRestoreModeFlow, &RestoreModeFlow::connectDeviceWanted, this, &SalvoMainWindow::ShowConnectDevicePop);
+    connect(m_pRestoreModeFlow, &RestoreModeFlow::connectDeviceWanted, m_pDeviceFlow, &DeviceFlow::ShowConnectDevicePop);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceConnectBegin, m_pRestoreModeFlow, &RestoreModeFlow::ShowDeviceConnecting);
+    // The restore-mode page first, then the run's pages, which may fail the restore.
+    connect(m_pDeviceFlow, &DeviceFlow::deviceInformationChanged, m_pRestoreModeFlow, &RestoreModeFlow::slotRefreshDeviceInformation);
     connect(m_pRestoreModeFlow, &RestoreModeFlow::fileTypesWanted, m_pScanFlow, &ScanFlow::slotFileTypeSelectShow);
     connect(m_pRestoreModeFlow, &RestoreModeFlow::chosenTypesScanWanted, m_pScanFlow, &ScanFlow::ScanChosenTypes);
     connect(m_pRestoreModeFlow, &RestoreModeFlow::restoreModeBack, m_pBackupListFlow, &BackupListFlow::slotCheckRestoreGuideReturnType);
@@ -123,6 +129,7 @@ void SalvoMainWindow::InitMembers()
     connect(m_pRestoreRunFlow, &RestoreRunFlow::scanPageCloseWanted, m_pScanFlow, &ScanFlow::CloseScanResultView);
     connect(m_pRestoreRunFlow, &RestoreRunFlow::restoreEnded, m_pScanFlow, &ScanFlow::ReleaseUnusedScanResults);
     connect(m_pRestoreModeFlow, &RestoreModeFlow::restoreWanted, m_pRestoreRunFlow, &RestoreRunFlow::slotRestoreProcessShow);
+    connect(m_pDeviceFlow, &DeviceFlow::deviceInformationChanged, m_pRestoreRunFlow, &RestoreRunFlow::slotRefreshDeviceInformation);
 }
 
 int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)
@@ -409,3 +416,19 @@ void SalvoMainWindow::slotBackupEncrytedTip() { m_pBackupListFlow->slotBackupEnc
 void SalvoMainWindow::slotCheckRestoreType(RestoreType eType) { m_pBackupListFlow->slotCheckRestoreType(eType); }
 void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType) { m_pBackupListFlow->slotRestoreFullBackupGuideShow(eType); }
 void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType) { m_pBackupListFlow->slotCheckRestoreGuideReturnType(eType); }
+
+void SalvoMainWindow::ListenDevice() { m_pDeviceFlow->ListenDevice(); }
+void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue) { m_pDeviceFlow->CallBackListenIPhone(eType, nValue); }
+void SalvoMainWindow::CallBackDeviceState(int eState) { m_pDeviceFlow->CallBackDeviceState(eState); }
+void SalvoMainWindow::slotConnectiPhone() { m_pDeviceFlow->slotConnectiPhone(); }
+void SalvoMainWindow::slotGetiPhoneInformation() { m_pDeviceFlow->slotGetiPhoneInformation(); }
+void SalvoMainWindow::slotDeviceNotTrusted() { m_pDeviceFlow->slotDeviceNotTrusted(); }
+void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect) { m_pDeviceFlow->slotRefreshDeviceInformation(isConnect); }
+bool SalvoMainWindow::IsDeviceConnected() { return m_pDeviceFlow->IsDeviceConnected(); }
+int SalvoMainWindow::GetConnectedDeviceCount() { return m_pDeviceFlow->GetConnectedDeviceCount(); }
+bool SalvoMainWindow::IsDeviceBackupEncrypted() { return m_pDeviceFlow->IsDeviceBackupEncrypted(); }
+void SalvoMainWindow::ShowConnectDevicePop() { m_pDeviceFlow->ShowConnectDevicePop(); }
+void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText) { m_pDeviceFlow->GetDeviceInformation(connectText, availableText); }
+int SalvoMainWindow::ScaleToUnit(double value, double base, double& out) { return DeviceLookup::ScaleToUnit(value, base, out); }
+QString SalvoMainWindow::GetUnitName(int n) { return DeviceLookup::GetUnitName(n); }
+QString SalvoMainWindow::SizeText(quint64 bytes) { return DeviceLookup::SizeText(bytes); }

@@ -18,6 +18,7 @@
 
 class BackupListFlow;
 class CCallBackLink;
+class DeviceFlow;
 class CCallBackBackupData;
 class CCallBackConnectiCloud;
 class CCallBackConnectState;
@@ -246,14 +247,11 @@ private:
     SalvoMainWindow* EventWindow() override { return this; }
     // The fixed title of the window's boxes and dialogs.
     static QString BoxTitle();
-    // The current device if the core lists it and it is usable; else null.
-    ICoreDataEntry* UsableCurrentDevice();
-    // The core's device entries (kind 1), in list order.
-    QVector<ICoreDataEntry*> DeviceEntries() const;
 
 
     std::unique_ptr<Ui::SalvoMainWindow> ui;
     RestoreUnderWay m_underWay;
+    DeviceFlow* m_pDeviceFlow = nullptr;
     BackupListFlow* m_pBackupListFlow = nullptr;
     RestoreRunFlow* m_pRestoreRunFlow = nullptr;
     ScanFlow* m_pScanFlow = nullptr;
@@ -263,15 +261,9 @@ private:
     SModuleData m_moduleData;
 
     CCallBackLink* m_pCallBackLink = nullptr;
-    CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;
-    CCallBackConnectState* m_pDeviceStateCallBack = nullptr;
 
 
-    ConnectDevicePop* m_pConnectDevicePop = nullptr;
 
-    // Device boxes open now; an event of the same kind does not stack another.
-    QPointer<VLMessageBox> m_pTrustBox;
-    QPointer<VLMessageBox> m_pSecondDeviceBox;
     std::atomic<bool> m_bClosing{false};
 };
 
