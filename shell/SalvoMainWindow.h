@@ -2,50 +2,26 @@
 #define SALVOMAINWINDOW_H
 
 #include <QPointer>
-#include <QVector>
 #include <QWidget>
 #include <atomic>
 #include <memory>
-#include <vector>
 
 #include "IModuleWindow.h"
 #include "RestoreType.h"
-#include "SModuleData.h"
-#include "SScanRequest.h"
 #include "RestoreUnderWay.h"
+#include "SModuleData.h"
 #include "SalvoFrame.h"
 #include "VelmoraWindow.h"
 
 class BackupListFlow;
 class CCallBackLink;
 class DeviceFlow;
-class CCallBackBackupData;
-class CCallBackConnectiCloud;
-class CCallBackConnectState;
-class CCallBackGetRestoreBackup;
-class CCallBackListeniPhone;
-class CCallBackRestoreBackup;
-class CCallBackScanData;
-class CBackupThread;
-class ICallBackRestore;
-class ICoreDataEntry;
-class ICoreDataExtractor;
-class IDataScanResult;
-class SMessageData;
-
-class RestoreBackupListView;
+class ExportRestoreCommonView;
 class ICloudFlow;
 class RestoreModeFlow;
 class RestoreRunFlow;
+class SMessageData;
 class ScanFlow;
-class RestoreFullBackupGuideView;
-class Full_ParticalRestoreView;
-class ExportRestoreCommonView;
-class ConnectDevicePop;
-class FileTypeSelectView;
-class ScanResultView;
-class LoginICould;
-class iCloudDownloadView;
 class VLMessageBox;
 
 namespace Ui {
@@ -61,12 +37,12 @@ class CProcessConsole;
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
 // one at a time in its vertical layout.
 //
-// Its definition is split by flow: SalvoMainWindow.cpp (frame, host
-// messages, page switch, boxes), SalvoMainWindowDevices.cpp,
-// SalvoMainWindowListing.cpp (backup list and choice),
-// SalvoMainWindowRestoreMode.cpp (restore-mode page and the checks),
-// SalvoMainWindowScan.cpp, SalvoMainWindowRestoreRun.cpp and
-// SalvoMainWindowICloud.cpp. Each core event handler lives with its flow.
+// The window is the frame: the host's messages, the page switch and the
+// modal boxes. Each flow of the wizard is an object of its own (DeviceFlow,
+// BackupListFlow, RestoreModeFlow, ScanFlow, RestoreRunFlow, ICloudFlow)
+// that sees the window only as a SalvoFrame and shares the restore under
+// way; the window ties their signals together. Its public slots, functions
+// and core event handlers forward to the flow that owns them.
 class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow, public SalvoFrame
 {
     Q_OBJECT
@@ -131,7 +107,7 @@ public:
     void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
     void AbortRestoreOnDisconnect();
     // What ends the system's backup process when a device is lost during a
-    // restore; the window owns them (tests hand in observable ones).
+    // restore; the restore run owns them (tests hand in observable ones).
     void SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
                      std::unique_ptr<CONSOLE::CProcessConsole> process);
 
@@ -220,9 +196,11 @@ public slots:
     void slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
-
     void SetFixedWindowSize();
     void InitMembers();
+    // The flows ask each other through these connections only.
+    void ConnectFlows();
+    void RelayFlowSignals();
     void ListenDevice();
     void RequestBackupList();
     void CloseScanResultView();
@@ -248,9 +226,9 @@ private:
     // The fixed title of the window's boxes and dialogs.
     static QString BoxTitle();
 
-
     std::unique_ptr<Ui::SalvoMainWindow> ui;
     RestoreUnderWay m_underWay;
+    // The flows, children of the window.
     DeviceFlow* m_pDeviceFlow = nullptr;
     BackupListFlow* m_pBackupListFlow = nullptr;
     RestoreRunFlow* m_pRestoreRunFlow = nullptr;
@@ -259,11 +237,7 @@ private:
     RestoreModeFlow* m_pRestoreModeFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
     SModuleData m_moduleData;
-
     CCallBackLink* m_pCallBackLink = nullptr;
-
-
-
     std::atomic<bool> m_bClosing{false};
 };
 
