@@ -3,10 +3,11 @@
 #include "RestoreModeFlow.h"
 
 #include <QPointer>
+#include <algorithm>
 
+#include "AppRestoreTable.h"
 #include "CITunesPasswordWindow.h"
 #include "DeviceLookup.h"
-#include "FileTypeId.h"
 #include "Full_ParticalRestoreView.h"
 #include "ModalSeam.h"
 #include "RestoreUnderWay.h"
@@ -84,43 +85,28 @@ void RestoreModeFlow::slotRestoreGuideNextShow(RestoreType eType)
         }
         StartAppScan(eType);
         break;
-    case RESTORE_WHATSAPP:
-    case RESTORE_WECHAT:
-        StartAppScan(eType);
-        break;
     case RESTORE_PARTIAL_BACKUP:
     case RESTORE_ICLOUD_LOCAL:
         emit fileTypesWanted(eType, false);
         break;
     default:
+        // The other apps' restores scan their one data type.
+        StartAppScan(eType);
         break;
     }
 }
 
 void RestoreModeFlow::StartAppScan(RestoreType eType)
 {
-    struct AppScan
-    {
-        RestoreType eType;
-        const char* name;   // plain app name, not translated
-        int nFileTypeId;
-    };
-    static const AppScan kAppScans[] = {
-        {RESTORE_MESSAGES, "Message", FILE_TYPE_MESSAGE},
-        {RESTORE_WHATSAPP, "WhatsApp", FILE_TYPE_WHATSAPP},
-        {RESTORE_WECHAT, "WeChat", FILE_TYPE_WECHAT},
-    };
-    for (const AppScan& scan : kAppScans) {
-        if (scan.eType != eType)
-            continue;
-        m_underWay.chosenFileTypes.clear();
-        FileTypeItem item;
-        item.m_nId = scan.nFileTypeId;
-        item.m_strName = QString::fromLatin1(scan.name);
-        m_underWay.chosenFileTypes.append(item);
-        emit chosenTypesScanWanted(eType);
+    const AppRestoreRow* app = AppRestoreTable::Find(eType);
+    if (app == nullptr)
         return;
-    }
+    m_underWay.chosenFileTypes.clear();
+    FileTypeItem item;
+    item.m_nId = app->nFileTypeId;
+    item.m_strName = QString::fromLatin1(app->szName);
+    m_underWay.chosenFileTypes.append(item);
+    emit chosenTypesScanWanted(eType);
 }
 
 void RestoreModeFlow::slotScanResultNext(int nType)
@@ -138,7 +124,11 @@ void RestoreModeFlow::slotScanResultNext(int nType)
     if (backup != nullptr && m_underWay.pCurrentDevice != nullptr
         && DeviceLookup::IsBackupNewerThanDevice(backup->GetVersion(), m_underWay.pCurrentDevice->GetVersion())) {
         const QVector<int> checked = m_underWay.pScanResultView != nullptr ? m_underWay.pScanResultView->GetCheckedAppTypes() : QVector<int>();
-        const bool thirdApp = checked.contains(APP_TYPE_WECHAT) || checked.contains(APP_TYPE_WHATSAPP);
+        // The other apps' data restores to an older iOS; messages do not.
+        const bool thirdApp = std::any_of(checked.cbegin(), checked.cend(), [](int kind) {
+            const AppRestoreRow* app = AppRestoreTable::FindByAppType(kind);
+            return app != nullptr && app->eType != RESTORE_MESSAGES;
+        });
         const bool messagesOrContacts = checked.contains(APP_TYPE_MESSAGE) || checked.contains(APP_TYPE_CONTACT);
         const QString refusal = tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version.");
         if (!thirdApp) {

@@ -2,6 +2,7 @@
 // of the restore to the core.
 #include "RestoreRunFlow.h"
 
+#include "AppRestoreTable.h"
 #include "CCallBackRestoreBackup.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
@@ -15,7 +16,6 @@
 #include "contract/ICoreDataEntry.h"
 #include "contract/ICoreDataRestorer.h"
 #include "contract/ModuleMessage.h"
-#include "contract/SE_ApplicationType.h"
 
 RestoreRunFlow::RestoreRunFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
     : QObject(parent), m_frame(frame), m_underWay(underWay)
@@ -95,15 +95,6 @@ void RestoreRunFlow::slotCheckRestoreProcessType(RestoreType eType)
     case RESTORE_PARTIAL_BACKUP:
         StartPartialRestore();
         break;
-    case RESTORE_WECHAT:
-        StartWeChatRestore();
-        break;
-    case RESTORE_WHATSAPP:
-        StartWhatsAppRestore();
-        break;
-    case RESTORE_MESSAGES:
-        StartMessagesRestore();
-        break;
     case RESTORE_ICLOUD_LOCAL:
         StartICloudBackupRestore();
         break;
@@ -111,6 +102,8 @@ void RestoreRunFlow::slotCheckRestoreProcessType(RestoreType eType)
         StartICloudDownloadRestore();
         break;
     default:
+        if (const AppRestoreRow* app = AppRestoreTable::Find(eType))
+            StartAppRestore(*app);
         break;
     }
 }
@@ -120,19 +113,9 @@ void RestoreRunFlow::StartFullRestore()
     StartRestore(m_underWay.pSelectedBackup, {}, m_pRestoreCallBack);
 }
 
-void RestoreRunFlow::StartMessagesRestore()
+void RestoreRunFlow::StartAppRestore(const AppRestoreRow& app)
 {
-    StartRestore(m_underWay.pSelectedBackup, {APP_TYPE_MESSAGE}, m_pRestoreCallBack);
-}
-
-void RestoreRunFlow::StartWhatsAppRestore()
-{
-    StartRestore(m_underWay.pSelectedBackup, {APP_TYPE_WHATSAPP}, m_pRestoreCallBack);
-}
-
-void RestoreRunFlow::StartWeChatRestore()
-{
-    StartRestore(m_underWay.pSelectedBackup, {APP_TYPE_WECHAT}, m_pRestoreCallBack);
+    StartRestore(m_underWay.pSelectedBackup, {app.nAppType}, m_pRestoreCallBack);
 }
 
 void RestoreRunFlow::StartPartialRestore()
@@ -170,7 +153,8 @@ QVector<int> RestoreRunFlow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
     const bool newer = pBackup != nullptr && m_underWay.pCurrentDevice != nullptr
         && DeviceLookup::IsBackupNewerThanDevice(pBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
     for (int kind : m_underWay.pScanResultView->GetCheckedAppTypes()) {
-        if (kind == APP_TYPE_WECHAT || kind == APP_TYPE_WHATSAPP || (kind == APP_TYPE_MESSAGE && !newer))
+        const AppRestoreRow* app = AppRestoreTable::FindByAppType(kind);
+        if (app != nullptr && !(newer && app->eType == RESTORE_MESSAGES))
             types.append(kind);
     }
     return types;
@@ -263,22 +247,10 @@ void RestoreRunFlow::slotContinuePreviewData(RestoreType eType)
 void RestoreRunFlow::slotJumpBackupDataModule(RestoreType eType)
 {
     m_frame.TellHost(MSG_JUMP_BACKUP_MODULE);
-    switch (eType) {
-    case RESTORE_FULL_BACKUP:
+    if (eType == RESTORE_FULL_BACKUP)
         m_frame.TellBackupModule(MSG_BACKUP_FULL);
-        break;
-    case RESTORE_WECHAT:
-        m_frame.TellBackupModule(MSG_BACKUP_WECHAT);
-        break;
-    case RESTORE_WHATSAPP:
-        m_frame.TellBackupModule(MSG_BACKUP_WHATSAPP);
-        break;
-    case RESTORE_MESSAGES:
-        m_frame.TellBackupModule(MSG_BACKUP_MESSAGES);
-        break;
-    default:
-        break;
-    }
+    else if (const AppRestoreRow* app = AppRestoreTable::Find(eType))
+        m_frame.TellBackupModule(app->eBackupMessage);
 }
 
 void RestoreRunFlow::slotRefreshDeviceInformation(bool isConnect)

@@ -7,6 +7,7 @@
 
 #include "RestoreType.h"
 
+struct AppRestoreRow;
 class CCallBackRestoreBackup;
 class ExportRestoreCommonView;
 class ICallBackRestore;
@@ -62,9 +63,7 @@ public slots:
 
 private:
     void StartFullRestore();
-    void StartMessagesRestore();
-    void StartWhatsAppRestore();
-    void StartWeChatRestore();
+    void StartAppRestore(const AppRestoreRow& app);
     void StartPartialRestore();
     void StartICloudBackupRestore();
     void StartICloudDownloadRestore();

@@ -2,10 +2,10 @@
 // the core, the scan page's end, and the release of the core's result.
 #include "ScanFlow.h"
 
+#include "AppRestoreTable.h"
 #include "CBackupThread.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackScanData.h"
-#include "FileTypeId.h"
 #include "FileTypeSelectView.h"
 #include "RestoreUnderWay.h"
 #include "SalvoFrame.h"
@@ -19,7 +19,6 @@
 #include "contract/ICoreDataScanner.h"
 #include "contract/IDataScanResult.h"
 #include "contract/ModuleMessage.h"
-#include "contract/SE_ApplicationType.h"
 
 ScanFlow::ScanFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
     : QObject(parent), m_frame(frame), m_underWay(underWay)
@@ -102,12 +101,8 @@ void ScanFlow::BuildScanRequest()
 
 int ScanFlow::ExtractionCategoryOf(int fileTypeId)
 {
-    switch (fileTypeId) {
-    case FILE_TYPE_MESSAGE: return APP_TYPE_MESSAGE;
-    case FILE_TYPE_WHATSAPP: return APP_TYPE_WHATSAPP;
-    case FILE_TYPE_WECHAT: return APP_TYPE_WECHAT;
-    default: return 0;
-    }
+    const AppRestoreRow* app = AppRestoreTable::FindByFileType(fileTypeId);
+    return app != nullptr ? app->nAppType : 0;
 }
 
 void ScanFlow::slotScanResultShow(RestoreType eType)
@@ -251,15 +246,13 @@ void ScanFlow::slotScanResultBackView(int nType)
     case RESTORE_ICLOUD_LOCAL:
         slotFileTypeSelectShow(static_cast<RestoreType>(nType), true);
         break;
-    case RESTORE_WECHAT:
-    case RESTORE_WHATSAPP:
-    case RESTORE_MESSAGES:
-        emit restoreModeWanted(static_cast<RestoreType>(nType));
-        break;
     case RESTORE_ICLOUD_DOWNLOAD:
         emit iCloudTypesWanted();
         break;
     default:
+        // An app's restore goes back to the restore-mode page.
+        if (AppRestoreTable::Find(static_cast<RestoreType>(nType)) != nullptr)
+            emit restoreModeWanted(static_cast<RestoreType>(nType));
         break;
     }
     CloseScanResultView();
