@@ -53,6 +53,13 @@ public:
         return nullptr;
     }
 
+    // What the core extracts for a data type, 0 when it extracts nothing.
+    static int ExtractionCategoryOf(int fileTypeId)
+    {
+        const AppRestoreRow* row = FindByFileType(fileTypeId);
+        return row != nullptr ? row->nAppType : 0;
+    }
+
     static const AppRestoreRow* FindByAppType(int appType)
     {
         for (const AppRestoreRow& row : kRows) {

@@ -138,7 +138,7 @@ void BackupListFlow::slotBackupListNext(int nId)
 void BackupListFlow::slotBackupEncrytedTip()
 {
     m_frame.RunWindowBox(tr("Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now."),
-                 VLMessageBox::Button_Ok);
+                         VLMessageBox::Button_Ok);
 }
 
 void BackupListFlow::slotCheckRestoreType(RestoreType eType)

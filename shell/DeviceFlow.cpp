@@ -95,8 +95,8 @@ void DeviceFlow::slotConnectiPhone()
         // A second usable device while the window is shown: one warning at a time.
         if (m_pSecondDeviceBox == nullptr)
             m_frame.RunWindowBox(tr("You have connected %1. Don't connect another device during this process to avoid any error.")
-                             .arg(OneLineText::Safe(entry->GetName())),
-                         VLMessageBox::Button_Ok, &m_pSecondDeviceBox);
+                                     .arg(OneLineText::Safe(entry->GetName())),
+                                 VLMessageBox::Button_Ok, &m_pSecondDeviceBox);
         return;
     }
 }
@@ -116,7 +116,7 @@ void DeviceFlow::slotDeviceNotTrusted()
     if (m_frame.IsFrameHidden() || m_pTrustBox != nullptr)
         return;
     m_frame.RunWindowBox(tr("Please trust this computer on your device. Then wait for a few seconds and reconnect your device."),
-                 VLMessageBox::Button_Ok, &m_pTrustBox);
+                         VLMessageBox::Button_Ok, &m_pTrustBox);
 }
 
 void DeviceFlow::slotRefreshDeviceInformation(bool isConnect)

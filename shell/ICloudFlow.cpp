@@ -2,6 +2,7 @@
 // download.
 #include "ICloudFlow.h"
 
+#include "AppRestoreTable.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectiCloud.h"
 #include "FileTypeSelectView.h"
@@ -11,7 +12,6 @@
 #include "SE_BackupListMode.h"
 #include "SICloudAccount.h"
 #include "SalvoFrame.h"
-#include "ScanFlow.h"
 #include "VLMessageBox.h"
 #include "contract/ICallBackBackup.h"
 #include "contract/ICallBackConnectICloud.h"
@@ -238,7 +238,7 @@ void ICloudFlow::slotCheckDownloadType(int nId)
     if (downloader == nullptr)
         return;
     for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
-        const int category = ScanFlow::ExtractionCategoryOf(item.m_nId);
+        const int category = AppRestoreTable::ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             downloader->AddAppType(category);
     }
@@ -252,7 +252,7 @@ void ICloudFlow::slotStopICloudDownload(int nId)
     if (m_pICloudDownloadView == nullptr)
         return;
     VLMessageBox* box = m_frame.NewWindowBox(QStringLiteral("Are you sure that you want to stop downloading?"),
-                                     VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+                                             VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
     box->SetButtonTexts(tr("Stop "), tr("Continue"), tr("Stop"), tr("Continue"));
     // Core events run during the question: a download that ended meanwhile
     // has nothing left to stop.

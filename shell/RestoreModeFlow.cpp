@@ -70,7 +70,7 @@ void RestoreModeFlow::slotRestoreGuideNextShow(RestoreType eType)
     case RESTORE_FULL_BACKUP:
         if (m_underWay.bBackupNewer) {
             m_frame.RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
-                         VLMessageBox::Button_Ok);
+                                 VLMessageBox::Button_Ok);
             return;
         }
         if (!CheckOneDevice())
@@ -80,7 +80,7 @@ void RestoreModeFlow::slotRestoreGuideNextShow(RestoreType eType)
     case RESTORE_MESSAGES:
         if (m_underWay.bBackupNewer) {
             m_frame.RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
-                         VLMessageBox::Button_Ok);
+                                 VLMessageBox::Button_Ok);
             return;
         }
         StartAppScan(eType);
@@ -137,7 +137,7 @@ void RestoreModeFlow::slotScanResultNext(int nType)
         }
         if (messagesOrContacts) {
             const int answer = m_frame.RunWindowBox(refusal + tr("  Do you still want to restore the other selected types of data?"),
-                                            VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+                                                    VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
             if (answer != VLMessageBox::Button_Ok || !SalvoFrame::IsStepCurrent(origin))
                 return;
         } else {
@@ -164,7 +164,7 @@ bool RestoreModeFlow::CheckOneDevice()
     if (DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).GetConnectedDeviceCount() <= 1)
         return true;
     m_frame.RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
-                 VLMessageBox::Button_Ok);
+                         VLMessageBox::Button_Ok);
     return false;
 }
 
@@ -174,7 +174,7 @@ bool RestoreModeFlow::CheckBackupEncryption(const SalvoFrame::StepOrigin& origin
         return true;
     if (IsIOS10OrLater()) {
         m_frame.RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
-                     VLMessageBox::Button_Ok);
+                             VLMessageBox::Button_Ok);
         return false;
     }
 

@@ -55,8 +55,8 @@ void RestoreRunFlow::slotRestoreProcessShow(RestoreType eType)
     // whole backup over the device.
     if (RestoreUnderWay::IsChosenTypesRestore(eType) && ScanPageRestoreTypes(m_underWay.BackupOf(eType)).isEmpty()) {
         m_frame.RunWindowBox(tr("None of the selected data can be restored to your device. Please select messages, "
-                        "WhatsApp or WeChat data and try again."),
-                     VLMessageBox::Button_Ok);
+                                "WhatsApp or WeChat data and try again."),
+                             VLMessageBox::Button_Ok);
         return;
     }
 

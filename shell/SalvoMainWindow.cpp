@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QMessageBox>
 
+#include "AppRestoreTable.h"
 #include "BackupListFlow.h"
 #include "CCallBackLink.h"
 #include "CJurisdictionConsole.h"
@@ -455,7 +456,7 @@ void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue)
 
 int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
 {
-    return ScanFlow::ExtractionCategoryOf(fileTypeId);
+    return AppRestoreTable::ExtractionCategoryOf(fileTypeId);
 }
 
 void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)

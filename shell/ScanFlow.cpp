@@ -99,12 +99,6 @@ void ScanFlow::BuildScanRequest()
     m_scanRequest.nReserved2 = 0;
 }
 
-int ScanFlow::ExtractionCategoryOf(int fileTypeId)
-{
-    const AppRestoreRow* app = AppRestoreTable::FindByFileType(fileTypeId);
-    return app != nullptr ? app->nAppType : 0;
-}
-
 void ScanFlow::slotScanResultShow(RestoreType eType)
 {
     if (m_underWay.pScanResultView == nullptr) {
@@ -130,7 +124,7 @@ void ScanFlow::StartScan()
     m_bScanRunning = true;
     m_frame.TellHost(MSG_MODULE_BUSY);
     for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
-        const int category = ExtractionCategoryOf(item.m_nId);
+        const int category = AppRestoreTable::ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             extractor->AddAppType(category);
     }
@@ -233,7 +227,7 @@ void ScanFlow::slotScanResultBack(int nType)
 {
     const SalvoFrame::StepOrigin origin = m_frame.BeginStep();
     const int answer = m_frame.RunWindowBox(tr("Are you sure that you want to exit? If you exit, the scanning result won't be saved."),
-                                    VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
+                                            VLMessageBox::Button_Ok | VLMessageBox::Button_Cancel);
     // The host may have hidden the module, and closed the page, meanwhile.
     if (answer == VLMessageBox::Button_Ok && SalvoFrame::IsStepCurrent(origin))
         slotScanResultBackView(nType);

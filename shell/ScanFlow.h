@@ -30,9 +30,6 @@ public:
     void CallBackScanITunes(int eType, quint64 nValue);
     void CallBackScanICloud(int eType, quint64 nValue);
 
-    // The category the core extracts for a data type, 0 when it extracts none.
-    static int ExtractionCategoryOf(int fileTypeId);
-
     // The scan page for the chosen data types, and their scan.
     void ScanChosenTypes(RestoreType eType);
     // The scan page of a downloaded iCloud backup, and its scan.
