@@ -13,7 +13,7 @@ class ICoreDataManager;
 // Every flow that checks the device asks here.
 class DeviceLookup
 {
-    Q_DECLARE_TR_FUNCTIONS(SalvoMainWindow)
+    Q_DECLARE_TR_FUNCTIONS(DeviceLookup)
 
 public:
     DeviceLookup(ICoreDataManager* core, ICoreDataEntry* current) : m_pCore(core), m_pCurrent(current) {}
