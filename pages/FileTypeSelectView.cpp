@@ -1,12 +1,14 @@
 #include "FileTypeSelectView.h"
 #include "ui_FileTypeSelectView.h"
 
+#include "AppRestoreTable.h"
 #include "CSkin.h"
 #include "FileTypeId.h"
 #include "FileTypeSelectSubWidget.h"
 
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -201,10 +203,16 @@ void FileTypeSelectView::SetExportFileTypes(int flags)
                 group.m_items.append(MakeItem(flagId.second));
         return group;
     };
+    // An app's flag is its bit in an own backup of several apps.
+    const auto app = [](RestoreType eType) {
+        const AppRestoreRow* row = AppRestoreTable::Find(eType);
+        return std::make_pair(row->nBackupBit, row->nFileTypeId);
+    };
+    const auto contacts = std::make_pair(int(AppRestoreTable::kContactsBackupBit), int(FILE_TYPE_CONTACT));
     QVector<FileTypeGroup> groups;
     for (const FileTypeGroup& group :
-         { flagged(tr("Message & Call Log"), { { 0x8, FILE_TYPE_MESSAGE }, { 0x10, FILE_TYPE_CONTACT } }),
-           flagged(tr("Third-Party IM APP"), { { 0x4, FILE_TYPE_WHATSAPP }, { 0x2, FILE_TYPE_WECHAT } }) })
+         { flagged(tr("Message & Call Log"), { app(RESTORE_MESSAGES), contacts }),
+           flagged(tr("Third-Party IM APP"), { app(RESTORE_WHATSAPP), app(RESTORE_WECHAT) }) })
         if (!group.m_items.isEmpty())
             groups.append(group);
     FillGroups(groups);

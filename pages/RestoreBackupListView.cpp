@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "AppRestoreTable.h"
 #include "ByteSizeText.h"
 #include "CDeviceTypeTable.h"
 #include "CSkin.h"
@@ -54,13 +55,13 @@ QString BackupTypeName(int type)
     case SE_BackupType::ICloud: return QString::fromLatin1(kICloudName);
     }
     // The product's own backups of several apps: one bit per app.
-    static const struct { int bit; const char* name; } kAppBits[] = {
-        {2, "WeChat"}, {4, "WhatsApp"}, {8, "Messages"}, {16, "Contacts"}};
     QStringList names;
-    for (const auto& app : kAppBits) {
-        if (type & app.bit)
-            names << QString::fromLatin1(app.name);
+    for (const AppRestoreRow& app : AppRestoreTable::kRows) {
+        if (type & app.nBackupBit)
+            names << QString::fromLatin1(app.szBackupName);
     }
+    if (type & AppRestoreTable::kContactsBackupBit)
+        names << QString::fromLatin1(AppRestoreTable::kContactsBackupName);
     return names.join(QLatin1Char('&'));
 }
 

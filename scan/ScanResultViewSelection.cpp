@@ -1,6 +1,7 @@
 #include "ScanResultView.h"
 #include "ui_ScanResultView.h"
 
+#include "AppRestoreTable.h"
 #include "BackAndNextWidget.h"
 #include "CCalendarWindow.h"
 #include "CCallHistoryWindow.h"
@@ -108,14 +109,19 @@ QVector<int> ScanResultView::GetCheckedAppTypes()
     m_checkedAppTypes.clear();
     auto chosen = [](VLStyleCheckBoxJQ* pBox) { return pBox && pBox->GetCheckState() != Qt::Unchecked; };
 
-    if (chosen(CategoryBox(SCAN_CATEGORY_MESSAGE)))
-        m_checkedAppTypes.append(APP_TYPE_MESSAGE);
+    auto appChosen = [&](const AppRestoreRow& app) {
+        return chosen(CategoryBox(ScanCategoryTable::CategoryOfFileType(app.nFileTypeId)));
+    };
+    // The messages and the contacts first, then the chat apps.
+    const AppRestoreRow& messages = *AppRestoreTable::Find(RESTORE_MESSAGES);
+    if (appChosen(messages))
+        m_checkedAppTypes.append(messages.nAppType);
     if (chosen(CategoryBox(SCAN_CATEGORY_CONTACT)))
         m_checkedAppTypes.append(APP_TYPE_CONTACT);
-    if (chosen(CategoryBox(SCAN_CATEGORY_WECHAT)))
-        m_checkedAppTypes.append(APP_TYPE_WECHAT);
-    if (chosen(CategoryBox(SCAN_CATEGORY_WHATSAPP)))
-        m_checkedAppTypes.append(APP_TYPE_WHATSAPP);
+    for (const AppRestoreRow& app : AppRestoreTable::kRows) {
+        if (app.eType != RESTORE_MESSAGES && appChosen(app))
+            m_checkedAppTypes.append(app.nAppType);
+    }
     for (VLStyleCheckBoxJQ* pBox : qAsConst(m_accountBoxes)) {
         if (chosen(pBox)) {
             m_checkedAppTypes.append(APP_TYPE_WECHAT);

@@ -1,29 +1,30 @@
 // The window as a frame: construction, the host's messages, the page
 // switch and the modal boxes every flow asks through.
 #include "SalvoMainWindow.h"
+#include "ui_SalvoMainWindow.h"
 
 #include <QBoxLayout>
 #include <QMessageBox>
 
-#include "CCallBackBackupData.h"
-#include "CCallBackConnectState.h"
-#include "CCallBackConnectiCloud.h"
-#include "CCallBackGetRestoreBackup.h"
+#include "AppRestoreTable.h"
+#include "BackupListFlow.h"
 #include "CCallBackLink.h"
-#include "CCallBackListeniPhone.h"
-#include "CCallBackRestoreBackup.h"
-#include "CCallBackScanData.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
-#include "contract/ICoreDataEntry.h"
+#include "DeviceFlow.h"
+#include "DeviceLookup.h"
+#include "ICloudFlow.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
-#include "contract/ModuleMessage.h"
 #include "ProductTitle.h"
+#include "RestoreModeFlow.h"
+#include "RestoreRunFlow.h"
 #include "SMessageData.h"
 #include "SalvoLogging.h"
+#include "ScanFlow.h"
 #include "VLMessageBox.h"
+#include "contract/ModuleMessage.h"
 
 namespace {
 
@@ -38,28 +39,12 @@ const QString kBackupModuleName = QStringLiteral("BackupExport");
 } // namespace
 
 SalvoMainWindow::SalvoMainWindow(QWidget* parent)
-    : QWidget(parent, Qt::WindowFlags())
+    : QWidget(parent, Qt::WindowFlags()), ui(std::make_unique<Ui::SalvoMainWindow>())
 {
     qRegisterMetaType<RestoreType>("RestoreType");
     qRegisterMetaType<int64U>("int64U");
 
-    ui.setupUi(this);
-
-    connect(this, &SalvoMainWindow::signalMainWindow, this, &SalvoMainWindow::slotMainWindowSend);
-    connect(this, &SalvoMainWindow::signalBackupExportModule, this, &SalvoMainWindow::slotBackupExportModuleSend);
-    connect(this, &SalvoMainWindow::signalGetBackupInformation, this, &SalvoMainWindow::slotGetRestoreBackupList);
-    connect(this, &SalvoMainWindow::signalBackupFinished, this, &SalvoMainWindow::slotBackupFinished);
-    connect(this, &SalvoMainWindow::signalScanFinished, this, &SalvoMainWindow::slotScanFinished);
-    connect(this, &SalvoMainWindow::Signal_ScanIng, this, &SalvoMainWindow::Slot_ScanIng);
-    connect(this, &SalvoMainWindow::signalDeviceDisconnect, this, &SalvoMainWindow::slotRefreshDeviceInformation);
-    connect(this, &SalvoMainWindow::signalICloudDownloadFinished, this, &SalvoMainWindow::slotICloudDownloadFinished);
-    connect(this, &SalvoMainWindow::signalGetICloudInformation, this, &SalvoMainWindow::slotGetICloudList);
-    connect(this, &SalvoMainWindow::signalScanICloudFinished, this, &SalvoMainWindow::slotScanICloudFinished);
-    connect(this, &SalvoMainWindow::signalDeviceNotTrusted, this, &SalvoMainWindow::slotDeviceNotTrusted);
-    connect(this, &SalvoMainWindow::signalConnectiPhone, this, &SalvoMainWindow::slotConnectiPhone);
-    connect(this, &SalvoMainWindow::signalGetiPhoneInformation, this, &SalvoMainWindow::slotGetiPhoneInformation);
-    connect(this, &SalvoMainWindow::signalMessage, this, &SalvoMainWindow::slotMessage);
-
+    ui->setupUi(this);
     SetFixedWindowSize();
     InitMembers();
     hide();
@@ -78,7 +63,7 @@ SalvoMainWindow::~SalvoMainWindow()
     // (which stay alive for the core).
     UnregisterHandle();
     m_pCallBackLink->Detach();
-    StopScanTimeEstimates();
+    m_pScanFlow->StopScanTimeEstimates();
 }
 
 void SalvoMainWindow::SetFixedWindowSize()
@@ -89,42 +74,79 @@ void SalvoMainWindow::SetFixedWindowSize()
 
 void SalvoMainWindow::InitMembers()
 {
-    m_pCurrentPage = nullptr;
-    m_nEntryReadCount = 0;
-    m_pBackupListView = nullptr;
-    m_pFullBackupGuideView = nullptr;
-    m_pRestoreGuideView = nullptr;
-    m_pRestoreProcessView = nullptr;
-    m_pRestoreSucceedView = nullptr;
-    m_pRestoreFailedView = nullptr;
-    m_pConnectDevicePop = nullptr;
-    m_pFileTypeSelectView = nullptr;
-    m_pICloudFileTypeSelectView = nullptr;
-    m_pScanResultView = nullptr;
-    m_pLoginICloudView = nullptr;
-    m_pICloudBackupListView = nullptr;
-    m_pICloudDownloadView = nullptr;
-    m_pCurrentDevice = nullptr;
-    m_pSelectedBackup = nullptr;
-    m_pICloudBackup = nullptr;
-    m_pScanResult = nullptr;
-    m_bBackupNewer = false;
-    m_nICloudId = 0;
-    m_nBackupSize = 0;
-
+    // The link first: the flows' callback objects post through it.
     m_pCallBackLink = CCallBackLink::Create(this);
-    CCallBackLink& link = *m_pCallBackLink;
-    m_pBackupListCallBack = link.Keep(new CCallBackGetRestoreBackup(this, EntryKind::LocalBackup));
-    m_pDeviceListenCallBack = link.Keep(new CCallBackListeniPhone(this));
-    m_pDeviceStateCallBack = link.Keep(new CCallBackConnectState(this));
-    m_pExtractCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::LocalBackup));
-    m_pDownloadCallBack = link.Keep(new CCallBackBackupData(this, EntryKind::ICloudBackup));
-    m_pScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::LocalBackup));
-    m_pICloudScanCallBack = link.Keep(new CCallBackScanData(this, EntryKind::ICloudBackup));
-    m_pICloudCallBack = link.Keep(new CCallBackConnectiCloud(this, EntryKind::ICloudBackup));
-    m_pDeviceRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::Device));
-    m_pRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::LocalBackup));
-    m_pICloudRestoreCallBack = link.Keep(new CCallBackRestoreBackup(this, EntryKind::ICloudBackup));
+    m_pDeviceFlow = new DeviceFlow(*this, m_underWay, this);
+    m_pBackupListFlow = new BackupListFlow(*this, m_underWay, this);
+    m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, this);
+    m_pScanFlow = new ScanFlow(*this, m_underWay, this);
+    m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
+    m_pICloudFlow = new ICloudFlow(*this, m_underWay, this);
+    ConnectFlows();
+    RelayFlowSignals();
+}
+
+void SalvoMainWindow::ConnectFlows()
+{
+    DeviceFlow* devices = m_pDeviceFlow;
+    BackupListFlow* listing = m_pBackupListFlow;
+    RestoreModeFlow* restoreMode = m_pRestoreModeFlow;
+    ScanFlow* scan = m_pScanFlow;
+    RestoreRunFlow* restoreRun = m_pRestoreRunFlow;
+    ICloudFlow* iCloud = m_pICloudFlow;
+    const auto showList = qOverload<bool>(&BackupListFlow::slotRestoreBackupListShow);
+
+    connect(devices, &DeviceFlow::signalDeviceConnectBegin, restoreMode, &RestoreModeFlow::ShowDeviceConnecting);
+    // The restore-mode page first, then the run's pages, which may fail the restore.
+    connect(devices, &DeviceFlow::deviceInformationChanged, restoreMode, &RestoreModeFlow::slotRefreshDeviceInformation);
+    connect(devices, &DeviceFlow::deviceInformationChanged, restoreRun, &RestoreRunFlow::slotRefreshDeviceInformation);
+
+    connect(listing, &BackupListFlow::restoreModeWanted, restoreMode, &RestoreModeFlow::slotRestoreGuideShow);
+    connect(listing, &BackupListFlow::restoreModeRefreshWanted, restoreMode, &RestoreModeFlow::RefreshDeviceInformation);
+    connect(listing, &BackupListFlow::iCloudLoginWanted, iCloud, &ICloudFlow::slotLoginICloudView);
+
+    connect(restoreMode, &RestoreModeFlow::connectDeviceWanted, devices, &DeviceFlow::ShowConnectDevicePop);
+    connect(restoreMode, &RestoreModeFlow::restoreModeBack, listing, &BackupListFlow::slotCheckRestoreGuideReturnType);
+    connect(restoreMode, &RestoreModeFlow::fileTypesWanted, scan, &ScanFlow::slotFileTypeSelectShow);
+    connect(restoreMode, &RestoreModeFlow::chosenTypesScanWanted, scan, &ScanFlow::ScanChosenTypes);
+    connect(restoreMode, &RestoreModeFlow::restoreWanted, restoreRun, &RestoreRunFlow::slotRestoreProcessShow);
+
+    connect(scan, &ScanFlow::restoreModeWanted, restoreMode, &RestoreModeFlow::slotRestoreGuideShow);
+    connect(scan, &ScanFlow::scanResultNext, restoreMode, &RestoreModeFlow::slotScanResultNext);
+    connect(scan, &ScanFlow::iCloudTypesWanted, iCloud, &ICloudFlow::ReturnToDownloadTypes);
+
+    connect(restoreRun, &RestoreRunFlow::backupListWanted, listing, showList);
+    connect(restoreRun, &RestoreRunFlow::scanPageWanted, scan, &ScanFlow::slotScanResultShow);
+    connect(restoreRun, &RestoreRunFlow::scanPageCloseWanted, scan, &ScanFlow::CloseScanResultView);
+    connect(restoreRun, &RestoreRunFlow::restoreEnded, scan, &ScanFlow::ReleaseUnusedScanResults);
+
+    connect(iCloud, &ICloudFlow::backupListWanted, listing, showList);
+    connect(iCloud, &ICloudFlow::downloadedBackupScanWanted, scan, &ScanFlow::ScanDownloadedBackup);
+}
+
+void SalvoMainWindow::RelayFlowSignals()
+{
+    // The window's own signals still tell of every event, as before the split.
+    connect(m_pDeviceFlow, &DeviceFlow::signalConnectiPhone, this, &SalvoMainWindow::signalConnectiPhone);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceDisconnect, this, &SalvoMainWindow::signalDeviceDisconnect);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceConnectBegin, this, &SalvoMainWindow::signalDeviceConnectBegin);
+    connect(m_pDeviceFlow, &DeviceFlow::signalDeviceNotTrusted, this, &SalvoMainWindow::signalDeviceNotTrusted);
+    connect(m_pDeviceFlow, &DeviceFlow::signalGetiPhoneInformation, this, &SalvoMainWindow::signalGetiPhoneInformation);
+    connect(m_pBackupListFlow, &BackupListFlow::signalGetBackupInformation, this, &SalvoMainWindow::signalGetBackupInformation);
+    connect(m_pScanFlow, &ScanFlow::signalBackupFinished, this, &SalvoMainWindow::signalBackupFinished);
+    connect(m_pScanFlow, &ScanFlow::signalScanFinished, this, &SalvoMainWindow::signalScanFinished);
+    connect(m_pScanFlow, &ScanFlow::Signal_ScanIng, this, &SalvoMainWindow::Signal_ScanIng);
+    connect(m_pScanFlow, &ScanFlow::signalScanICloudFinished, this, &SalvoMainWindow::signalScanICloudFinished);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::signalRestoreCallBack, this, &SalvoMainWindow::signalRestoreCallBack);
+    connect(m_pRestoreRunFlow, &RestoreRunFlow::signalBackupSize, this, &SalvoMainWindow::signalBackupSize);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginSucceed, this, &SalvoMainWindow::signaliCloudLoginSucceed);
+    connect(m_pICloudFlow, &ICloudFlow::signalGetICloudInformation, this, &SalvoMainWindow::signalGetICloudInformation);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginFailed, this, &SalvoMainWindow::signaliCloudLoginFailed);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginPasswordError, this, &SalvoMainWindow::signaliCloudLoginPasswordError);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudLoginNetworkError, this, &SalvoMainWindow::signaliCloudLoginNetworkError);
+    connect(m_pICloudFlow, &ICloudFlow::signalICloudTwoStepVerification, this, &SalvoMainWindow::signalICloudTwoStepVerification);
+    connect(m_pICloudFlow, &ICloudFlow::signaliCloudDownloadProgress, this, &SalvoMainWindow::signaliCloudDownloadProgress);
+    connect(m_pICloudFlow, &ICloudFlow::signalICloudDownloadFinished, this, &SalvoMainWindow::signalICloudDownloadFinished);
 }
 
 int SalvoMainWindow::HandleModuleMessage(SMessageData* pData)
@@ -143,6 +165,8 @@ void SalvoMainWindow::MessageCallBack(quint64 nMessage, quint64 wParam, quint64 
     if (m_bClosing)
         return;
     emit signalMessage(nMessage, wParam, lParam);
+    // Handled on the window's thread.
+    QMetaObject::invokeMethod(this, [this, nMessage, wParam, lParam] { slotMessage(nMessage, wParam, lParam); });
 }
 
 int SalvoMainWindow::InitModule(SModuleData* pData)
@@ -167,9 +191,9 @@ int SalvoMainWindow::ProcessMessage(SMessageData* pData, SalvoMainWindow* window
     }
     switch (number) {
     case MSG_SHOW_WINDOW:
-        qCDebug(lcSalvoShell) << "SalvoMainWindow: show window";
+        qCDebug(lcSalvoShell) << "Module window shown";
         window->slotRestoreBackupListShow(false);
-        emit window->signalMainWindow(MSG_MODULE_BUSY);
+        window->TellHost(MSG_MODULE_BUSY);
         window->RequestBackupList();
         window->show();
         break;
@@ -254,7 +278,7 @@ QWidget* SalvoMainWindow::GetCurrentPage() const
 void SalvoMainWindow::PlacePage(QWidget* page)
 {
     page->setGeometry(rect());
-    ui.vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
+    ui->vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
 }
 
 void SalvoMainWindow::ShowPage(QWidget* page)
@@ -263,28 +287,52 @@ void SalvoMainWindow::ShowPage(QWidget* page)
     page->show();
 }
 
-bool SalvoMainWindow::IsShown(const QWidget* page)
+void SalvoMainWindow::ForgetPage(QWidget* page)
 {
-    return page != nullptr && !page->isHidden();
+    if (m_pCurrentPage == page)
+        m_pCurrentPage = nullptr;
 }
 
-SalvoMainWindow::StepOrigin SalvoMainWindow::BeginStep()
+QWidget* SalvoMainWindow::FrameWidget()
+{
+    return this;
+}
+
+bool SalvoMainWindow::IsFrameHidden() const
+{
+    return isHidden();
+}
+
+ICoreDataManager* SalvoMainWindow::Core() const
+{
+    return m_moduleData.m_pCoreData;
+}
+
+void SalvoMainWindow::TellHost(int messageType)
+{
+    slotMainWindowSend(messageType);
+    emit signalMainWindow(messageType);
+}
+
+void SalvoMainWindow::TellBackupModule(int messageType)
+{
+    slotBackupExportModuleSend(messageType);
+    emit signalBackupExportModule(messageType);
+}
+
+QString SalvoMainWindow::WindowBoxTitle() const
+{
+    return BoxTitle();
+}
+
+SalvoFrame::StepOrigin SalvoMainWindow::BeginStep()
 {
     StepOrigin origin;
     origin.window = this;
     origin.page = m_pCurrentPage;
     origin.hadPage = m_pCurrentPage != nullptr;
+    origin.frame = this;
     return origin;
-}
-
-bool SalvoMainWindow::IsStepCurrent(const StepOrigin& origin)
-{
-    // The window first: if it went, none of its members may be read.
-    if (origin.window == nullptr || origin.window->isHidden())
-        return false;
-    if (origin.hadPage && origin.page == nullptr)
-        return false;
-    return origin.window->m_pCurrentPage == origin.page.data();
 }
 
 int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox)
@@ -315,4 +363,396 @@ int SalvoMainWindow::RunBox(VLMessageBox* newBox, QPointer<VLMessageBox>* openBo
     const int result = box->GetResult();
     delete box.data();
     return result;
+}
+
+// The restore run.
+
+void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress)
+{
+    m_pRestoreRunFlow->CallBackRestoreIPhone(eType, nProgress);
+}
+
+void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress)
+{
+    m_pRestoreRunFlow->CallBackRestoreITunes(eType, nProgress);
+}
+
+void SalvoMainWindow::CallBackRestoreICloud(int eType, quint64 nProgress)
+{
+    m_pRestoreRunFlow->CallBackRestoreICloud(eType, nProgress);
+}
+
+void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotRestoreProcessShow(eType);
+}
+
+void SalvoMainWindow::slotCheckRestoreProcessType(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotCheckRestoreProcessType(eType);
+}
+
+void SalvoMainWindow::slotRestoreSucceedShow(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotRestoreSucceedShow(eType);
+}
+
+void SalvoMainWindow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
+{
+    m_pRestoreRunFlow->slotRestoreFailedShow(eType, eErrorType);
+}
+
+void SalvoMainWindow::slotRestoreFinished(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotRestoreFinished(eType);
+}
+
+void SalvoMainWindow::slotRestoreFailed(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotRestoreFailed(eType);
+}
+
+void SalvoMainWindow::slotContinuePreviewData(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotContinuePreviewData(eType);
+}
+
+void SalvoMainWindow::slotJumpBackupDataModule(RestoreType eType)
+{
+    m_pRestoreRunFlow->slotJumpBackupDataModule(eType);
+}
+
+void SalvoMainWindow::SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType)
+{
+    m_pRestoreRunFlow->SetPageDeviceInformation(page, eType);
+}
+
+void SalvoMainWindow::AbortRestoreOnDisconnect()
+{
+    m_pRestoreRunFlow->AbortRestoreOnDisconnect();
+}
+
+void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
+                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
+{
+    m_pRestoreRunFlow->SetConsoles(std::move(jurisdiction), std::move(process));
+}
+
+// The scan.
+
+void SalvoMainWindow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2)
+{
+    m_pScanFlow->CallBackBackupITunes(eType, nValue, nValue2);
+}
+
+void SalvoMainWindow::CallBackScanITunes(int eType, quint64 nValue)
+{
+    m_pScanFlow->CallBackScanITunes(eType, nValue);
+}
+
+void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue)
+{
+    m_pScanFlow->CallBackScanICloud(eType, nValue);
+}
+
+int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
+{
+    return AppRestoreTable::ExtractionCategoryOf(fileTypeId);
+}
+
+void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
+{
+    m_pScanFlow->slotFileTypeSelectShow(eType, isBack);
+}
+
+void SalvoMainWindow::slotFileTypeSelectNext(RestoreType eType)
+{
+    m_pScanFlow->slotFileTypeSelectNext(eType);
+}
+
+void SalvoMainWindow::slotScanResultShow(RestoreType eType)
+{
+    m_pScanFlow->slotScanResultShow(eType);
+}
+
+void SalvoMainWindow::slotBackupFinished()
+{
+    m_pScanFlow->slotBackupFinished();
+}
+
+void SalvoMainWindow::slotScanFinished()
+{
+    m_pScanFlow->slotScanFinished();
+}
+
+void SalvoMainWindow::Slot_ScanIng(qulonglong nAppType)
+{
+    m_pScanFlow->Slot_ScanIng(nAppType);
+}
+
+void SalvoMainWindow::slotScanResultBack(int nType)
+{
+    m_pScanFlow->slotScanResultBack(nType);
+}
+
+void SalvoMainWindow::slotScanResultBackView(int nType)
+{
+    m_pScanFlow->slotScanResultBackView(nType);
+}
+
+void SalvoMainWindow::slotUpdateScanTime(int nScanTime)
+{
+    m_pScanFlow->slotUpdateScanTime(nScanTime);
+}
+
+void SalvoMainWindow::slotScanICloudFinished()
+{
+    m_pScanFlow->slotScanICloudFinished();
+}
+
+void SalvoMainWindow::CloseScanResultView()
+{
+    m_pScanFlow->CloseScanResultView();
+}
+
+
+// The iCloud road.
+
+void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
+{
+    m_pICloudFlow->CallBackLoginICloud(eType, nValue);
+}
+
+void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2)
+{
+    m_pICloudFlow->CallBackBackupICloud(eType, nValue, nValue2);
+}
+
+void SalvoMainWindow::slotLoginICloudView()
+{
+    m_pICloudFlow->slotLoginICloudView();
+}
+
+void SalvoMainWindow::slotCheckICloudLogin()
+{
+    m_pICloudFlow->slotCheckICloudLogin();
+}
+
+void SalvoMainWindow::slotICloudLoginSucceed()
+{
+    m_pICloudFlow->slotICloudLoginSucceed();
+}
+
+void SalvoMainWindow::slotICloudTwoStepVerificationTip()
+{
+    m_pICloudFlow->slotICloudTwoStepVerificationTip();
+}
+
+void SalvoMainWindow::slotICloudListView(bool isDowndownReturn)
+{
+    m_pICloudFlow->slotICloudListView(isDowndownReturn);
+}
+
+void SalvoMainWindow::slotGetICloudList(int eType)
+{
+    m_pICloudFlow->slotGetICloudList(eType);
+}
+
+void SalvoMainWindow::slotChooseDownloadICloudId(int nId)
+{
+    m_pICloudFlow->slotChooseDownloadICloudId(nId);
+}
+
+void SalvoMainWindow::slotChooseiCloudDownloadType(int nId, bool isBack)
+{
+    m_pICloudFlow->slotChooseiCloudDownloadType(nId, isBack);
+}
+
+void SalvoMainWindow::slotICloudDownload(int nId)
+{
+    m_pICloudFlow->slotICloudDownload(nId);
+}
+
+void SalvoMainWindow::slotStopICloudDownload(int nId)
+{
+    m_pICloudFlow->slotStopICloudDownload(nId);
+}
+
+void SalvoMainWindow::slotCheckDownloadType(int nId)
+{
+    m_pICloudFlow->slotCheckDownloadType(nId);
+}
+
+void SalvoMainWindow::slotICloudDownloadFinished()
+{
+    m_pICloudFlow->slotICloudDownloadFinished();
+}
+
+
+// The restore-mode page and the checks.
+
+void SalvoMainWindow::slotRestoreGuideShow(RestoreType eType)
+{
+    m_pRestoreModeFlow->slotRestoreGuideShow(eType);
+}
+
+void SalvoMainWindow::slotRestoreGuideNextShow(RestoreType eType)
+{
+    m_pRestoreModeFlow->slotRestoreGuideNextShow(eType);
+}
+
+void SalvoMainWindow::slotScanResultNext(int nType)
+{
+    m_pRestoreModeFlow->slotScanResultNext(nType);
+}
+
+bool SalvoMainWindow::IsIOS10OrLater()
+{
+    return m_pRestoreModeFlow->IsIOS10OrLater();
+}
+
+bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
+{
+    return DeviceLookup::IsBackupNewerThanDevice(backupVersion, deviceVersion);
+}
+
+void SalvoMainWindow::RefreshDeviceInformation(RestoreType eType)
+{
+    m_pRestoreModeFlow->RefreshDeviceInformation(eType);
+}
+
+
+// The backup list.
+
+void SalvoMainWindow::RequestBackupList()
+{
+    m_pBackupListFlow->RequestBackupList();
+}
+
+void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue)
+{
+    m_pBackupListFlow->CallBackGetRestoreBackup(eType, nValue);
+}
+
+void SalvoMainWindow::slotGetRestoreBackupList(int eType)
+{
+    m_pBackupListFlow->slotGetRestoreBackupList(eType);
+}
+
+void SalvoMainWindow::slotRestoreBackupListShow(bool isReturn)
+{
+    m_pBackupListFlow->slotRestoreBackupListShow(isReturn);
+}
+
+void SalvoMainWindow::slotRestoreBackupListShow()
+{
+    m_pBackupListFlow->slotRestoreBackupListShow();
+}
+
+void SalvoMainWindow::slotReturnRestoreBackupListView()
+{
+    m_pBackupListFlow->slotReturnRestoreBackupListView();
+}
+
+void SalvoMainWindow::slotBackupListNext(int nId)
+{
+    m_pBackupListFlow->slotBackupListNext(nId);
+}
+
+void SalvoMainWindow::slotBackupEncrytedTip()
+{
+    m_pBackupListFlow->slotBackupEncrytedTip();
+}
+
+void SalvoMainWindow::slotCheckRestoreType(RestoreType eType)
+{
+    m_pBackupListFlow->slotCheckRestoreType(eType);
+}
+
+void SalvoMainWindow::slotRestoreFullBackupGuideShow(RestoreType eType)
+{
+    m_pBackupListFlow->slotRestoreFullBackupGuideShow(eType);
+}
+
+void SalvoMainWindow::slotCheckRestoreGuideReturnType(RestoreType eType)
+{
+    m_pBackupListFlow->slotCheckRestoreGuideReturnType(eType);
+}
+
+
+// Device tracking.
+
+void SalvoMainWindow::ListenDevice()
+{
+    m_pDeviceFlow->ListenDevice();
+}
+
+void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
+{
+    m_pDeviceFlow->CallBackListenIPhone(eType, nValue);
+}
+
+void SalvoMainWindow::CallBackDeviceState(int eState)
+{
+    m_pDeviceFlow->CallBackDeviceState(eState);
+}
+
+void SalvoMainWindow::slotConnectiPhone()
+{
+    m_pDeviceFlow->slotConnectiPhone();
+}
+
+void SalvoMainWindow::slotGetiPhoneInformation()
+{
+    m_pDeviceFlow->slotGetiPhoneInformation();
+}
+
+void SalvoMainWindow::slotDeviceNotTrusted()
+{
+    m_pDeviceFlow->slotDeviceNotTrusted();
+}
+
+void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
+{
+    m_pDeviceFlow->slotRefreshDeviceInformation(isConnect);
+}
+
+bool SalvoMainWindow::IsDeviceConnected()
+{
+    return m_pDeviceFlow->IsDeviceConnected();
+}
+
+int SalvoMainWindow::GetConnectedDeviceCount()
+{
+    return m_pDeviceFlow->GetConnectedDeviceCount();
+}
+
+bool SalvoMainWindow::IsDeviceBackupEncrypted()
+{
+    return m_pDeviceFlow->IsDeviceBackupEncrypted();
+}
+
+void SalvoMainWindow::ShowConnectDevicePop()
+{
+    m_pDeviceFlow->ShowConnectDevicePop();
+}
+
+void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
+{
+    m_pDeviceFlow->GetDeviceInformation(connectText, availableText);
+}
+
+int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
+{
+    return DeviceLookup::ScaleToUnit(value, base, out);
+}
+
+QString SalvoMainWindow::GetUnitName(int n)
+{
+    return DeviceLookup::GetUnitName(n);
+}
+
+QString SalvoMainWindow::SizeText(quint64 bytes)
+{
+    return DeviceLookup::SizeText(bytes);
 }

@@ -2,44 +2,31 @@
 #define SALVOMAINWINDOW_H
 
 #include <QPointer>
-#include <QVector>
 #include <QWidget>
 #include <atomic>
 #include <memory>
-#include <vector>
 
 #include "IModuleWindow.h"
 #include "RestoreType.h"
+#include "RestoreUnderWay.h"
 #include "SModuleData.h"
-#include "SScanRequest.h"
+#include "SalvoFrame.h"
 #include "contract/VelmoraWindow.h"
-#include "ui_SalvoMainWindow.h"
 
+class BackupListFlow;
 class CCallBackLink;
-class CCallBackBackupData;
-class CCallBackConnectiCloud;
-class CCallBackConnectState;
-class CCallBackGetRestoreBackup;
-class CCallBackListeniPhone;
-class CCallBackRestoreBackup;
-class CCallBackScanData;
-class CBackupThread;
-class ICallBackRestore;
-class ICoreDataEntry;
-class ICoreDataExtractor;
-class IDataScanResult;
-class SMessageData;
-
-class RestoreBackupListView;
-class RestoreFullBackupGuideView;
-class Full_ParticalRestoreView;
+class DeviceFlow;
 class ExportRestoreCommonView;
-class ConnectDevicePop;
-class FileTypeSelectView;
-class ScanResultView;
-class LoginICould;
-class iCloudDownloadView;
+class ICloudFlow;
+class RestoreModeFlow;
+class RestoreRunFlow;
+class SMessageData;
+class ScanFlow;
 class VLMessageBox;
+
+namespace Ui {
+class SalvoMainWindow;
+}
 
 namespace CONSOLE {
 class CJurisdictionConsole;
@@ -50,13 +37,13 @@ class CProcessConsole;
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
 // one at a time in its vertical layout.
 //
-// Its definition is split by flow: SalvoMainWindow.cpp (frame, host
-// messages, page switch, boxes), SalvoMainWindowDevices.cpp,
-// SalvoMainWindowListing.cpp (backup list and choice),
-// SalvoMainWindowRestoreMode.cpp (restore-mode page and the checks),
-// SalvoMainWindowScan.cpp, SalvoMainWindowRestoreRun.cpp and
-// SalvoMainWindowICloud.cpp. Each core event handler lives with its flow.
-class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow
+// The window is the frame: the host's messages, the page switch and the
+// modal boxes. Each flow of the wizard is an object of its own (DeviceFlow,
+// BackupListFlow, RestoreModeFlow, ScanFlow, RestoreRunFlow, ICloudFlow)
+// that sees the window only as a SalvoFrame and shares the restore under
+// way; the window ties their signals together. Its public slots, functions
+// and core event handlers forward to the flow that owns them.
+class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow, public SalvoFrame
 {
     Q_OBJECT
 
@@ -74,8 +61,11 @@ public:
     int InitModule(SModuleData* pData);
     static int ProcessMessage(SMessageData* pData, SalvoMainWindow* window);
 
-    void SwitchPage(QWidget* page);
-    QWidget* GetCurrentPage() const;
+    void SwitchPage(QWidget* page) override;
+    QWidget* GetCurrentPage() const override;
+
+    // What the flows share of the restore under way.
+    RestoreUnderWay& UnderWay() { return m_underWay; }
 
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
@@ -83,7 +73,7 @@ public:
     // The category the core extracts for a data type, 0 when it extracts none.
     static int ExtractionCategoryOf(int fileTypeId);
 
-    CCallBackLink* CallBackLink() const { return m_pCallBackLink; }
+    CCallBackLink* CallBackLink() const override { return m_pCallBackLink; }
     // Set first thing in the destructor: from then on no message or core
     // event is handled, also when the host's unregistration calls back.
     bool IsClosing() const { return m_bClosing.load(); }
@@ -117,7 +107,7 @@ public:
     void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
     void AbortRestoreOnDisconnect();
     // What ends the system's backup process when a device is lost during a
-    // restore; the window owns them (tests hand in observable ones).
+    // restore; the restore run owns them (tests hand in observable ones).
     void SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
                      std::unique_ptr<CONSOLE::CProcessConsole> process);
 
@@ -206,142 +196,48 @@ public slots:
     void slotMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 private:
-    // iCloud road: the scan of the downloaded backup.
-    void StartICloudScan();
-
     void SetFixedWindowSize();
     void InitMembers();
+    // The flows ask each other through these connections only.
+    void ConnectFlows();
+    void RelayFlowSignals();
     void ListenDevice();
     void RequestBackupList();
     void CloseScanResultView();
     void ShowModuleInfo();
-    // The page exists and is not hidden.
-    static bool IsShown(const QWidget* page);
-    // A restore of the kinds ticked on the scan page (not of a whole app or backup).
-    static bool IsChosenTypesRestore(RestoreType eType);
 
-    // The page a step began on. After a modal run the step goes on only if
-    // the window still exists and is shown and that page is still current.
-    struct StepOrigin
-    {
-        QPointer<SalvoMainWindow> window;
-        QPointer<QWidget> page;
-        bool hadPage = false;
-    };
-    StepOrigin BeginStep();
-    static bool IsStepCurrent(const StepOrigin& origin);
-    // A modal box of the window (title "Velmora Tessel Pro"); answers its
-    // result, 0 when the window went away meanwhile. With openBox set, the
-    // box is held there while it runs.
-    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    // SalvoFrame
+    QWidget* FrameWidget() override;
+    bool IsFrameHidden() const override;
+    ICoreDataManager* Core() const override;
+    void PlacePage(QWidget* page) override;
+    void ShowPage(QWidget* page) override;
+    void ForgetPage(QWidget* page) override;
+    void TellHost(int messageType) override;
+    void TellBackupModule(int messageType) override;
+    void SendPreviewMessage(quint64 nMessage) override;
+    StepOrigin BeginStep() override;
+    // A modal box of the window (title "Velmora Tessel Pro").
+    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr) override;
+    VLMessageBox* NewWindowBox(const QString& text, int buttons) override;
+    int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) override;
+    QString WindowBoxTitle() const override;
+    SalvoMainWindow* EventWindow() override { return this; }
     // The fixed title of the window's boxes and dialogs.
     static QString BoxTitle();
-    VLMessageBox* NewWindowBox(const QString& text, int buttons);
-    int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr);
-    // The device's iTunes backup encryption: passes when off, or once the
-    // right password has been handed to the core.
-    bool CheckBackupEncryption(const StepOrigin& origin);
-    // A usable device (else the connect prompt), then its encryption.
-    bool CheckDeviceAndEncryption(const StepOrigin& origin);
-    // At most one usable device; else the box.
-    bool CheckOneDevice();
-    // The current device if the core lists it and it is usable; else null.
-    ICoreDataEntry* UsableCurrentDevice();
-    // The core's device entries (kind 1), in list order.
-    QVector<ICoreDataEntry*> DeviceEntries() const;
-    void StartAppScan(RestoreType eType);
-    // Scan flow.
-    void PlacePage(QWidget* page);
-    void ShowPage(QWidget* page);
-    void SendPreviewMessage(quint64 nMessage);
-    void BuildScanRequest();
-    void StartScan();
-    // The scan end: the host is told, and a result finishes the page.
-    void FinishScan(IDataScanResult* result);
-    // A scan the core cannot run; hostBusy: the host was told it began.
-    void EndScanWithoutResult(bool hostBusy);
-    void StartScanTimeEstimate(const QString& folder);
-    void StopScanTimeEstimates();
-    void ReleaseUnusedScanResults();
 
-    // Restore run.
-    void StartFullRestore();
-    void StartMessagesRestore();
-    void StartWhatsAppRestore();
-    void StartWeChatRestore();
-    void StartPartialRestore();
-    void StartICloudBackupRestore();
-    void StartICloudDownloadRestore();
-    void StartRestoreWithTypes(RestoreType eType);
-    QVector<int> ScanPageRestoreTypes(ICoreDataEntry* pBackup);
-    void StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack);
-    void ForwardRestoreEvent(int type, int nProgress);
-
-    Ui_SalvoMainWindow ui;
+    std::unique_ptr<Ui::SalvoMainWindow> ui;
+    RestoreUnderWay m_underWay;
+    // The flows, children of the window.
+    DeviceFlow* m_pDeviceFlow = nullptr;
+    BackupListFlow* m_pBackupListFlow = nullptr;
+    RestoreRunFlow* m_pRestoreRunFlow = nullptr;
+    ScanFlow* m_pScanFlow = nullptr;
+    ICloudFlow* m_pICloudFlow = nullptr;
+    RestoreModeFlow* m_pRestoreModeFlow = nullptr;
     QWidget* m_pCurrentPage = nullptr;
-    quint64 m_nEntryReadCount = 0;
     SModuleData m_moduleData;
-
     CCallBackLink* m_pCallBackLink = nullptr;
-    CCallBackGetRestoreBackup* m_pBackupListCallBack = nullptr;
-    CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;
-    CCallBackConnectState* m_pDeviceStateCallBack = nullptr;
-    CCallBackConnectiCloud* m_pICloudCallBack = nullptr;
-    CCallBackBackupData* m_pExtractCallBack = nullptr;
-    CCallBackBackupData* m_pDownloadCallBack = nullptr;
-    CCallBackScanData* m_pScanCallBack = nullptr;
-    CCallBackScanData* m_pICloudScanCallBack = nullptr;
-    CCallBackRestoreBackup* m_pDeviceRestoreCallBack = nullptr;
-    CCallBackRestoreBackup* m_pRestoreCallBack = nullptr;
-    CCallBackRestoreBackup* m_pICloudRestoreCallBack = nullptr;
-
-    ICoreDataEntry* m_pCurrentDevice = nullptr;
-    ICoreDataEntry* m_pSelectedBackup = nullptr;
-    ICoreDataEntry* m_pICloudBackup = nullptr;
-    std::vector<ICoreDataEntry*> m_localBackups;
-    std::vector<ICoreDataEntry*> m_iCloudBackups;
-
-    RestoreBackupListView* m_pBackupListView = nullptr;
-    RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;
-    Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
-    ExportRestoreCommonView* m_pRestoreProcessView = nullptr;
-    ExportRestoreCommonView* m_pRestoreSucceedView = nullptr;
-    ExportRestoreCommonView* m_pRestoreFailedView = nullptr;
-    ConnectDevicePop* m_pConnectDevicePop = nullptr;
-    FileTypeSelectView* m_pFileTypeSelectView = nullptr;
-    FileTypeSelectView* m_pICloudFileTypeSelectView = nullptr;
-    SScanRequest m_scanRequest;
-    ScanResultView* m_pScanResultView = nullptr;
-    LoginICould* m_pLoginICloudView = nullptr;
-    RestoreBackupListView* m_pICloudBackupListView = nullptr;
-    iCloudDownloadView* m_pICloudDownloadView = nullptr;
-    int m_nICloudId = 0;
-    // The download page waits: a download was asked for and has neither
-    // ended nor been stopped (it may never have started).
-    bool m_bICloudDownloadRunning = false;
-    // The downloader started for it; null when the core had none.
-    ICoreDataExtractor* m_pICloudDownloader = nullptr;
-    IDataScanResult* m_pScanResult = nullptr;
-    bool m_bBackupNewer = false;
-    int64U m_nBackupSize = 0;
-
-    // Device boxes open now; an event of the same kind does not stack another.
-    QPointer<VLMessageBox> m_pTrustBox;
-    QPointer<VLMessageBox> m_pSecondDeviceBox;
-    std::unique_ptr<CONSOLE::CJurisdictionConsole> m_pJurisdictionConsole;
-    std::unique_ptr<CONSOLE::CProcessConsole> m_pProcessConsole;
-    // The backup whose scan runs now or ended last (local or downloaded).
-    ICoreDataEntry* m_pScannedBackup = nullptr;
-    // Only the estimator of the latest scan reports.
-    QPointer<CBackupThread> m_pScanTimeThread;
-    bool m_bScanRunning = false;
-    bool m_bRestoreRunning = false;
-    // The page was closed during a scan: its result goes once the scan ends.
-    bool m_bReleaseAtScanEnd = false;
-    // Scan results whose page is gone, released once nothing uses them.
-    QVector<IDataScanResult*> m_scanResultsToRelease;
-    // Closed scan pages not yet destroyed: their viewers may still read.
-    int m_nClosedScanPages = 0;
     std::atomic<bool> m_bClosing{false};
 };
 

@@ -6,7 +6,7 @@
 #include "CITunesPasswordWindow.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
-#include "ChosenFileTypes.h"
+#include "RestoreUnderWay.h"
 #include "ConnectDevicePop.h"
 #include "ExportRestoreCommonView.h"
 #include "FakeCore.h"
@@ -211,7 +211,6 @@ private slots:
     {
         ModalSeam::clearAnswers();
         ModalSeam::clearShown();
-        g_chosenFileTypes.clear();
     }
 
     void versionCompare_data()
@@ -318,15 +317,15 @@ private slots:
         QFETCH(int, category);
         Bench bench;
         bench.prepare(type, 1, Plain, false);
-        g_chosenFileTypes = {FileTypeItem{0x1004, QStringLiteral("Notes"), QString()}};
+        bench.window.UnderWay().chosenFileTypes = {FileTypeItem{0x1004, QStringLiteral("Notes"), QString()}};
         bench.pressRestore();
 
-        QCOMPARE(g_chosenFileTypes.size(), 1);
+        QCOMPARE(bench.window.UnderWay().chosenFileTypes.size(), 1);
         // The one data type is the category's, named by its key.
         const ScanCategoryRow* row = ScanCategoryTable::FindCategory(category);
-        QCOMPARE(g_chosenFileTypes.first().m_nId, row->nFileTypeId);
-        QCOMPARE(g_chosenFileTypes.first().m_strName, QString::fromLatin1(row->szKey));
-        QVERIFY(g_chosenFileTypes.first().m_strIconPath.isEmpty());
+        QCOMPARE(bench.window.UnderWay().chosenFileTypes.first().m_nId, row->nFileTypeId);
+        QCOMPARE(bench.window.UnderWay().chosenFileTypes.first().m_strName, QString::fromLatin1(row->szKey));
+        QVERIFY(bench.window.UnderWay().chosenFileTypes.first().m_strIconPath.isEmpty());
         auto* scan = qobject_cast<ScanResultView*>(bench.window.GetCurrentPage());
         QVERIFY(scan != nullptr);
         QCOMPARE(scan->GetScanType(), int(type));
@@ -417,7 +416,7 @@ private slots:
         QVERIFY(bench.device->received.isEmpty());
         QVERIFY(ModalSeam::shownTexts().isEmpty());
         QCOMPARE(bench.page(), QStringLiteral("RestoreBackupListView"));
-        QVERIFY(g_chosenFileTypes.isEmpty());
+        QVERIFY(bench.window.UnderWay().chosenFileTypes.isEmpty());
     }
 
     // Restore on the scan page of a partial restore: device, encryption,

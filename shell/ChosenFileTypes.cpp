@@ -1,3 +1,0 @@
-#include "ChosenFileTypes.h"
-
-QVector<FileTypeItem> g_chosenFileTypes;

@@ -1,0 +1,44 @@
+#ifndef DEVICELOOKUP_H
+#define DEVICELOOKUP_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVector>
+
+class ICoreDataEntry;
+class ICoreDataManager;
+
+// What the core's device entries say of the current device: whether it is
+// connected and usable, how many usable devices there are, and its texts.
+// Every flow that checks the device asks here.
+class DeviceLookup
+{
+    Q_DECLARE_TR_FUNCTIONS(DeviceLookup)
+
+public:
+    DeviceLookup(ICoreDataManager* core, ICoreDataEntry* current) : m_pCore(core), m_pCurrent(current) {}
+
+    // The core's device entries (kind 1), in list order.
+    QVector<ICoreDataEntry*> DeviceEntries() const;
+    bool IsDeviceConnected() const;
+    int GetConnectedDeviceCount() const;
+    bool IsDeviceBackupEncrypted() const;
+    // The current device if the core lists it and it is usable; else null.
+    ICoreDataEntry* UsableCurrentDevice() const;
+    bool IsIOS10OrLater() const;
+    void GetDeviceInformation(QString& connectText, QString& availableText) const;
+
+    static int ScaleToUnit(double value, double base, double& out);
+    static QString GetUnitName(int n);
+    // A byte count as "3.25GB"; counts beyond GB stay in GB.
+    static QString SizeText(quint64 bytes);
+    // The numbers of a dotted version; a part that is empty or no number reads 0.
+    static QVector<int> VersionNumbers(const QString& version);
+    static bool IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion);
+
+private:
+    ICoreDataManager* m_pCore;
+    ICoreDataEntry* m_pCurrent;
+};
+
+#endif // DEVICELOOKUP_H

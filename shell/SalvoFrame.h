@@ -1,0 +1,85 @@
+#ifndef SALVOFRAME_H
+#define SALVOFRAME_H
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "CCallBackLink.h"
+
+class ICoreDataManager;
+class SalvoMainWindow;
+class VLMessageBox;
+
+// What a controller flow may ask of the window it runs in: the page switch,
+// the window's modal boxes, the core and the host. The window implements it;
+// a flow sees nothing else of the window.
+class SalvoFrame
+{
+public:
+    virtual ~SalvoFrame() = default;
+
+    // The parent of every page, box and dialog of the wizard.
+    virtual QWidget* FrameWidget() = 0;
+    virtual bool IsFrameHidden() const = 0;
+    virtual ICoreDataManager* Core() const = 0;
+
+    // A new page joins the window's layout; ShowPage switches to it and shows it.
+    virtual void PlacePage(QWidget* page) = 0;
+    virtual void ShowPage(QWidget* page) = 0;
+    virtual void SwitchPage(QWidget* page) = 0;
+    virtual QWidget* GetCurrentPage() const = 0;
+    // A page that goes away stops being the current one.
+    virtual void ForgetPage(QWidget* page) = 0;
+    // The page exists and is not hidden.
+    static bool IsShown(const QWidget* page) { return page != nullptr && !page->isHidden(); }
+
+    // To the host's main window, to the backup modules, and the preview messages.
+    virtual void TellHost(int messageType) = 0;
+    virtual void TellBackupModule(int messageType) = 0;
+    virtual void SendPreviewMessage(quint64 nMessage) = 0;
+
+    // The page a step began on. After a modal run the step goes on only if
+    // the window still exists and is shown and that page is still current.
+    struct StepOrigin
+    {
+        QPointer<QWidget> window;
+        QPointer<QWidget> page;
+        bool hadPage = false;
+        const SalvoFrame* frame = nullptr;
+    };
+    virtual StepOrigin BeginStep() = 0;
+    // Static: the window, and with it the flow asking, may have gone.
+    static bool IsStepCurrent(const StepOrigin& origin)
+    {
+        // The window first: if it went, nothing of it may be read.
+        if (origin.window == nullptr || origin.window->isHidden())
+            return false;
+        if (origin.hadPage && origin.page == nullptr)
+            return false;
+        return origin.frame->GetCurrentPage() == origin.page.data();
+    }
+
+    // A modal box of the window; answers its result, 0 when the window went
+    // away meanwhile. With openBox set, the box is held there while it runs.
+    virtual int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr) = 0;
+    virtual VLMessageBox* NewWindowBox(const QString& text, int buttons) = 0;
+    virtual int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) = 0;
+    // The title of the window's boxes and dialogs.
+    virtual QString WindowBoxTitle() const = 0;
+
+    // A callback object for the core, posting to the window's handlers and
+    // kept alive by the window's link for the life of the process.
+    template <class CallBack, class... Args>
+    CallBack* KeepCallBack(Args... args)
+    {
+        return CallBackLink()->Keep(new CallBack(EventWindow(), args...));
+    }
+
+protected:
+    virtual CCallBackLink* CallBackLink() const = 0;
+    // Only handed to the callback objects, which post to it.
+    virtual SalvoMainWindow* EventWindow() = 0;
+};
+
+#endif // SALVOFRAME_H
