@@ -217,7 +217,7 @@ private:
     void TellBackupModule(int messageType) override;
     void SendPreviewMessage(quint64 nMessage) override;
     StepOrigin BeginStep() override;
-    // A modal box of the window (title "Velmora Tessel Pro").
+    // A modal box of the window, titled with the product title.
     int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr) override;
     VLMessageBox* NewWindowBox(const QString& text, int buttons) override;
     int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) override;
