@@ -83,22 +83,7 @@ void DeviceLookup::GetDeviceInformation(QString& connectText, QString& available
     if (m_pCurrent == nullptr)
         return;
     connectText = OneLineText::Safe(m_pCurrent->GetName()) + tr(" has been connected.");
-    availableText = SizeText(m_pCurrent->GetFreeCapacity());
-}
-
-int DeviceLookup::ScaleToUnit(double value, double base, double& out)
-{
-    return ByteSizeText::Reduce(value, base, out);
-}
-
-QString DeviceLookup::GetUnitName(int n)
-{
-    return ByteSizeText::UnitName(n, kTrContext);
-}
-
-QString DeviceLookup::SizeText(quint64 bytes)
-{
-    return ByteSizeText::Text(bytes, kTrContext);
+    availableText = ByteSizeText::Text(m_pCurrent->GetFreeCapacity(), kTrContext);
 }
 
 QVector<int> DeviceLookup::VersionNumbers(const QString& version)

@@ -28,10 +28,6 @@ public:
     bool IsIOS10OrLater() const;
     void GetDeviceInformation(QString& connectText, QString& availableText) const;
 
-    static int ScaleToUnit(double value, double base, double& out);
-    static QString GetUnitName(int n);
-    // A byte count as "3.25GB"; counts beyond GB stay in GB.
-    static QString SizeText(quint64 bytes);
     // The numbers of a dotted version; a part that is empty or no number reads 0.
     static QVector<int> VersionNumbers(const QString& version);
     static bool IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion);

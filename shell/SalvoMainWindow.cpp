@@ -8,6 +8,7 @@
 
 #include "AppRestoreTable.h"
 #include "BackupListFlow.h"
+#include "ByteSizeText.h"
 #include "CCallBackLink.h"
 #include "CJurisdictionConsole.h"
 #include "CProcessConsole.h"
@@ -744,15 +745,15 @@ void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availa
 
 int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
 {
-    return DeviceLookup::ScaleToUnit(value, base, out);
+    return ByteSizeText::Reduce(value, base, out);
 }
 
 QString SalvoMainWindow::GetUnitName(int n)
 {
-    return DeviceLookup::GetUnitName(n);
+    return ByteSizeText::UnitName(n, staticMetaObject.className());
 }
 
 QString SalvoMainWindow::SizeText(quint64 bytes)
 {
-    return DeviceLookup::SizeText(bytes);
+    return ByteSizeText::Text(bytes, staticMetaObject.className());
 }
