@@ -251,7 +251,7 @@ double BareTableKeystroke(const std::vector<char>& flags, int rowHeight)
     return Median(times);
 }
 
-std::map<std::string, double> g_goals;
+BenchGoals g_goals;
 void Goal(const std::string& name, Kind k, double value)
 {
     g_goals[name + "_" + Info(k).name] = value;
@@ -395,8 +395,7 @@ int main(int argc, char** argv)
     return RunWidgetBenchmarks(
         argc, argv,
         [] {
-            for (const auto& goal : g_goals)
-                std::printf("%s=%.3g\n", goal.first.c_str(), goal.second);
+            PrintGoalLines(g_goals);
             std::printf("rss_peak_mb=%.0f\n", ProcStatusMb("VmHWM:"));
         },
         Register);

@@ -150,7 +150,7 @@ int ScrollThrough(Open& open, int nRows, int nStep = 20)
     return open.Bar()->value();
 }
 
-std::map<std::string, double> g_goals;
+BenchGoals g_goals;
 void Goal(const std::string& name, Viewer v, double value)
 {
     g_goals[name + "_" + NameOf(v)] = value;
@@ -349,8 +349,7 @@ int main(int argc, char** argv)
     return RunWidgetBenchmarks(
         argc, argv,
         [] {
-            for (const auto& goal : g_goals)
-                std::printf("%s=%.3g\n", goal.first.c_str(), goal.second);
+            PrintGoalLines(g_goals);
         },
         Register);
 }

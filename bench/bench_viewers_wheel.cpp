@@ -157,7 +157,7 @@ private:
     std::vector<int> m_shown;
 };
 
-std::map<std::string, double> g_goals;
+BenchGoals g_goals;
 
 void BM_Wheel(benchmark::State& state)
 {
@@ -199,12 +199,6 @@ void BM_Wheel(benchmark::State& state)
     }
 }
 
-void PrintGoals()
-{
-    for (const auto& goal : g_goals)
-        std::printf("%s=%.2f\n", goal.first.c_str(), goal.second);
-}
-
 } // namespace
 
 BENCHMARK(BM_Wheel)
@@ -215,5 +209,5 @@ BENCHMARK(BM_Wheel)
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv, PrintGoals);
+    return RunWidgetBenchmarks(argc, argv, [] { PrintGoalLines(g_goals); });
 }

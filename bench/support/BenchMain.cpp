@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 int RunWidgetBenchmarks(int argc, char** argv, const std::function<void()>& printGoals,
                         const std::function<void()>& registerBenchmarks)
 {
@@ -20,4 +22,10 @@ int RunWidgetBenchmarks(int argc, char** argv, const std::function<void()>& prin
     benchmark::Shutdown();
     printGoals();
     return 0;
+}
+
+void PrintGoalLines(const BenchGoals& goals)
+{
+    for (const auto& goal : goals)
+        std::printf("%s=%.3g\n", goal.first.c_str(), goal.second);
 }
