@@ -132,7 +132,7 @@ void AddResultSteps(Tour& tour)
     tour.addStep(QStringLiteral("result-gallery"), [](TourContext& t) {
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/salvo-result-gallery");
         if (!QFileInfo::exists(program)) {
-            t.fail(QStringLiteral("%1 is not built (it comes with the tests)").arg(program));
+            t.fail(QStringLiteral("%1 is not built (it is built with tessel-host)").arg(program));
             return false;
         }
         QProcess gallery;
