@@ -405,6 +405,7 @@ void CThirdAppWinFrame::BuildRow(int nRow)
         item = new CMessageListItem(m_bHideCheck, list);
         connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
     }
+    item->SetApplicationType(m_pApp ? m_pApp->GetType() : 0);
     item->SetConversation(conversation, nRow);
     item->SetIndex(nRow);
     if (m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT && conversation->GetHeadImagePath().isEmpty()) {
