@@ -41,7 +41,8 @@ void CITunesPasswordWindow::SetDialogLook()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    ChooseDialogFrame(this);
+    FitDialogContent(this);
 }
 
 void CITunesPasswordWindow::Init()
@@ -62,7 +63,8 @@ void CITunesPasswordWindow::Init()
     setWindowTitle(QLatin1String(PRODUCT_TITLE));
     ui->WidgetTitle->SetTitle(QLatin1String(PRODUCT_TITLE));
     ui->WidgetTitle->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-    ui->WidgetTitle->SetMoveTarget(this, 5, 5, true);
+    const int margin = DialogFrameMargin(this);
+    ui->WidgetTitle->SetMoveTarget(this, margin, margin, true);
 
     const QString normal = m_strImagePath + QStringLiteral("/Application/Button_Normal.png");
     const QString hover = m_strImagePath + QStringLiteral("/Application/Button_Hover.png");

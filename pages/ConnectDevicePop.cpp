@@ -13,7 +13,7 @@ ConnectDevicePop::ConnectDevicePop(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    FitDialogContent(this);
     Init();
 }
 
@@ -21,7 +21,8 @@ ConnectDevicePop::~ConnectDevicePop() = default;
 
 void ConnectDevicePop::Init()
 {
-    ui->widget_Title->SetMoveTarget(this, 5, 5, false);
+    const int margin = DialogFrameMargin(this);
+    ui->widget_Title->SetMoveTarget(this, margin, margin, false);
     ui->label_Note->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
     ui->label->setFont(g_skin.GetFontStyle(CSkin::Font_Title14));
     ui->label_image->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/why_icon.png")));

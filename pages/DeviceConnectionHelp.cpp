@@ -15,7 +15,8 @@ DeviceConnectionHelp::DeviceConnectionHelp(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    ChooseDialogFrame(this);
+    FitDialogContent(this);
     ui->widget->installEventFilter(this);
     ui->label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
     ui->label_pixmap->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/unrecognized.jpg")));

@@ -1,6 +1,7 @@
 #include "VLMessageBox.h"
 #include "ui_VLMessageBox.h"
 
+#include "DrawDialogShadow.h"
 #include "ModalSeam.h"
 #include "ProductTitle.h"
 
@@ -12,8 +13,10 @@ VLMessageBox::VLMessageBox(const QString& text, const QString& title, int button
     , ui(new Ui::VLMessageBox)
 {
     ui->setupUi(this);
+    FitDialogContent(this);
 
-    ui->widget->SetMoveTarget(this, 5, 5, true);
+    const int margin = DialogFrameMargin(this);
+    ui->widget->SetMoveTarget(this, margin, margin, true);
     const QString folder = m_skin.GetImagePath();
     for (VLStyleButton* button : {ui->pushButton_yes, ui->pushButton_ok, ui->pushButton_no, ui->pushButton_cancel}) {
         button->SetImages(folder + QStringLiteral("/Application/Button_Normal.png"),

@@ -7,7 +7,7 @@ VLStyleDialog::VLStyleDialog(QWidget* parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    ChooseDialogFrame(this);
 }
 
 void VLStyleDialog::paintEvent(QPaintEvent* event)

@@ -3,7 +3,8 @@
 
 #include <QDialog>
 
-// Frameless translucent dialog that paints its own body and shadow.
+// Frameless dialog that paints its own body and frame (DrawDialogShadow.h);
+// a form built on it fits its content with FitDialogContent.
 class VLStyleDialog : public QDialog
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "contract/ModuleMessage.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
+#include "RowJumpKeys.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
 
@@ -141,6 +142,7 @@ void CCalendarWindow::InitStyle()
 
     connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CCalendarWindow::Slot_SerachInput);
     connect(list, &QTableWidget::cellClicked, this, &CCalendarWindow::Slot_TableWidgetClick);
+    connect(new RowJumpKeys(list), &RowJumpKeys::Signal_RowChosen, this, &CCalendarWindow::Slot_TableWidgetClick);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CCalendarWindow::Slot_ScrollList);
     connect(this, &CCalendarWindow::Signal_MessageCallBack, this, &CCalendarWindow::Slot_MessageCallBack);
 }

@@ -13,6 +13,7 @@
 #include "contract/IDataApplication.h"
 #include "contract/IDataCallRecord.h"
 #include "RecordViewerSupport.h"
+#include "RowJumpKeys.h"
 #include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
 #include "ViewerContract.h"
@@ -171,6 +172,7 @@ void CCallHistoryWindow::InitStyle()
 
     connect(search, &QLineEdit::textChanged, this, &CCallHistoryWindow::Slot_SerachInput);
     connect(table, &QTableWidget::cellClicked, this, &CCallHistoryWindow::Slot_TableWidgetClick);
+    connect(new RowJumpKeys(table), &RowJumpKeys::Signal_RowChosen, this, &CCallHistoryWindow::Slot_TableWidgetClick);
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &CCallHistoryWindow::Slot_ScrollList);
     connect(this, &CCallHistoryWindow::Signal_MessageCallBack, this, &CCallHistoryWindow::Slot_MessageCallBack);
 }

@@ -16,6 +16,7 @@
 #include "RecordPicture.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
+#include "RowJumpKeys.h"
 #include "contract/SContactEntry.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
@@ -173,6 +174,7 @@ void CContactWindow::InitStyle()
 
     connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CContactWindow::Slot_SerachInput);
     connect(list, &QTableWidget::cellClicked, this, &CContactWindow::Slot_TableWidgetClick);
+    connect(new RowJumpKeys(list), &RowJumpKeys::Signal_RowChosen, this, &CContactWindow::Slot_TableWidgetClick);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CContactWindow::Slot_ScrollList);
     connect(this, &CContactWindow::Signal_MessageCallBack, this, &CContactWindow::Slot_MessageCallBack);
 }

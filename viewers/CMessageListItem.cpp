@@ -4,12 +4,16 @@
 #include "CControler.h"
 #include "CSkin.h"
 #include "SkinPixmap.h"
+#include "contract/IDataAttachment.h"
 #include "contract/IDataConversation.h"
 #include "contract/IDataMessage.h"
 #include "contract/IDataNote.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
+#include "contract/SE_ApplicationType.h"
+#include "contract/SE_AttachmentType.h"
+#include "contract/SE_MediaKind.h"
 #include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
@@ -20,6 +24,38 @@ namespace {
 const int kAvatarSize = 30;
 const int kNameWidth = 120;
 const int kMessageWidth = 200;
+
+// What a WhatsApp or Kik message's media kind shows as, by the type code
+// of the same kind.
+int MediaKindCode(IDataMessage* message)
+{
+    switch (message->GetMediaKind()) {
+    case MEDIA_KIND_IMAGE: return MESSAGE_TYPE_IMAGE;
+    case MEDIA_KIND_VIDEO: return MESSAGE_TYPE_VIDEO;
+    case MEDIA_KIND_AUDIO: return MESSAGE_TYPE_AUDIO;
+    case MEDIA_KIND_LOCATION: return MESSAGE_TYPE_LOCATION;
+    case MEDIA_KIND_CONTACT_CARD: return MESSAGE_TYPE_CONTACT_CARD;
+    default:
+        // Its bubble shows the picture when there is one.
+        if (!message->GetMediaPath().isEmpty() || !message->GetThumbnailPath().isEmpty())
+            return MESSAGE_TYPE_IMAGE;
+        return message->GetTypeCode();
+    }
+}
+
+// The same for the first attachment of a Message (SMS/iMessage).
+int AttachmentCode(IDataMessage* message)
+{
+    IDataAttachment* attachment = message->GetAttachmentCount() != 0 ? message->GetAttachment(0) : nullptr;
+    switch (attachment ? attachment->GetType() : ATTACHMENT_TYPE_NONE) {
+    case ATTACHMENT_TYPE_IMAGE: return MESSAGE_TYPE_IMAGE;
+    case ATTACHMENT_TYPE_VIDEO: return MESSAGE_TYPE_VIDEO;
+    case ATTACHMENT_TYPE_AUDIO: return MESSAGE_TYPE_AUDIO;
+    case ATTACHMENT_TYPE_LOCATION: return MESSAGE_TYPE_LOCATION;
+    case ATTACHMENT_TYPE_CONTACT_CARD: return MESSAGE_TYPE_CONTACT_CARD;
+    default: return message->GetTypeCode();
+    }
+}
 }
 
 CMessageListItem::CMessageListItem(bool bHideCheck, QWidget* parent)
@@ -114,7 +150,7 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
         if (message) {
             time = message->GetTime();
             text = RecordText::RowSummary(message->GetContent());
-            MessageSummary(message->GetTypeCode(), &text);
+            MessageSummary(SummaryCode(message), &text);
         }
     }
     SetName(pConversation->GetName());
@@ -126,6 +162,32 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
         avatar = ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize));
     ui->LabelHeadPortrait->SetPixmap(avatar);
     SetChecked(checked);
+}
+
+void CMessageListItem::SetApplicationType(int nType)
+{
+    m_nAppType = nType;
+}
+
+// Only WeChat and Line tell every kind by type code. WhatsApp and Kik
+// tell theirs by media kind, and Messages by its attachments, so a photo
+// or a location there comes with a text code and no text; it is named
+// as its bubble draws it. A WhatsApp message with a text shows the text.
+int CMessageListItem::SummaryCode(IDataMessage* pMessage) const
+{
+    switch (m_nAppType) {
+    case APP_TYPE_WHATSAPP:
+        return pMessage->GetContent().isEmpty() && pMessage->GetTypeCode() != MESSAGE_TYPE_LOCATION
+            ? MediaKindCode(pMessage) : pMessage->GetTypeCode();
+    case APP_TYPE_KIK:
+        if (pMessage->GetMediaKind() == MEDIA_KIND_IMAGE || pMessage->GetMediaKind() == MEDIA_KIND_VIDEO)
+            return MediaKindCode(pMessage);
+        return pMessage->GetTypeCode();
+    case APP_TYPE_MESSAGE:
+        return pMessage->GetContent().isEmpty() ? AttachmentCode(pMessage) : pMessage->GetTypeCode();
+    default:
+        return pMessage->GetTypeCode();
+    }
 }
 
 void CMessageListItem::SetRecord(IDataRecord* pRecord, int nIndex)

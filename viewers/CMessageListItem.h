@@ -10,6 +10,7 @@
 namespace Ui { class CMessageListItem; }
 
 class IDataConversation;
+class IDataMessage;
 class IDataRecord;
 
 // One row of the chat viewer's conversation list: tick picture, avatar,
@@ -33,6 +34,9 @@ public:
     virtual void SetHighlight(bool bHighlight);
     virtual void MessageSummary(int nTypeCode, QString* pText);
 
+    // The SE_ApplicationType of the conversations, which decides how the
+    // summary tells a message's kind.
+    void SetApplicationType(int nType);
     void SetCheckEnabled(bool bEnabled);
     void ShowLoadingAvatar();
     // The row asked the download library for its conversation's head
@@ -53,6 +57,7 @@ public slots:
 
 private:
     void SetTimeText(const QString& time);
+    int SummaryCode(IDataMessage* pMessage) const;
     int PreviewRoom();
     static QPixmap AvatarScaled(const QPixmap& pixmap);
     void ShowHeadImage(bool isSuccess, const QPixmap& pixmap);
@@ -69,6 +74,7 @@ private:
     IDataConversation* m_pConversation = nullptr;
     bool m_bChecked = false;
     int m_nIndex = -1;
+    int m_nAppType = 0;
     bool m_bHighlight = false;
     int m_nPreviewRoom = -1;
     // Answers the library owes this row, for its conversation now and for

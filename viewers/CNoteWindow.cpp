@@ -16,6 +16,7 @@
 #include "contract/ModuleMessage.h"
 #include "RecordText.h"
 #include "RecordViewerSupport.h"
+#include "RowJumpKeys.h"
 #include "VLStyleSheet.h"
 
 #include "VLMessageControl.h"
@@ -158,6 +159,7 @@ void CNoteWindow::InitStyle()
     SetPlainLineEditStyle(ui->LineEditSearch);
 
     connect(list, &QTableWidget::cellClicked, this, &CNoteWindow::Slot_TableWidgetClick);
+    connect(new RowJumpKeys(list), &RowJumpKeys::Signal_RowChosen, this, &CNoteWindow::Slot_TableWidgetClick);
     connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CNoteWindow::Slot_SerachInput);
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CNoteWindow::Slot_SliderList);
     connect(this, &CNoteWindow::Signal_MessageCallBack, this, &CNoteWindow::Slot_MessageCallBack);

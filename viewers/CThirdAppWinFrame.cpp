@@ -4,6 +4,7 @@
 #include "CControler.h"
 #include "CMessageColumn.h"
 #include "CMessageListItem.h"
+#include "RowJumpKeys.h"
 #include "CSkin.h"
 #include "contract/IDataApplication.h"
 #include "contract/IDataAttachment.h"
@@ -176,6 +177,8 @@ void CThirdAppWinFrame::InitStyle()
 void CThirdAppWinFrame::InitConnect()
 {
     connect(ui->TableMessageList, &QTableWidget::cellClicked, this, &CThirdAppWinFrame::Slot_TableWidgetClick);
+    connect(new RowJumpKeys(ui->TableMessageList), &RowJumpKeys::Signal_RowChosen, this,
+            &CThirdAppWinFrame::Slot_TableWidgetClick);
     connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CThirdAppWinFrame::Slot_SerachInput);
     connect(ui->TableMessageDetail, &VLStyleScrollArea::signalScrollPoint, this, &CThirdAppWinFrame::Slot_SliderChanged);
     connect(ui->TableMessageList->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -405,6 +408,7 @@ void CThirdAppWinFrame::BuildRow(int nRow)
         item = new CMessageListItem(m_bHideCheck, list);
         connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
     }
+    item->SetApplicationType(m_pApp ? m_pApp->GetType() : 0);
     item->SetConversation(conversation, nRow);
     item->SetIndex(nRow);
     if (m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT && conversation->GetHeadImagePath().isEmpty()) {

@@ -3,17 +3,24 @@
 #include <QScreen>
 
 #include "KitTestHelpers.h"
+#include "VLMessageBox.h"
 #include "VLStyleButton.h"
 #include "VLStyleDialog.h"
 #include "VLStyleWidget.h"
 #include "VLStyleWidgetTitle.h"
+#include "WindowCompositing.h"
 
 class tst_VLStyleDialog : public QObject
 {
     Q_OBJECT
 private slots:
+    void init() { WindowCompositing::Override(true); }
+    void cleanup() { WindowCompositing::ClearOverride(); }
     void shadowBodyAndRings();
     void dialogFlags();
+    void withoutCompositingABorderInsteadOfTheShadow();
+    void contentFitsTheFrame_data();
+    void contentFitsTheFrame();
     void dragStaysInsideTheLimits();
     void strip();
 };
@@ -46,6 +53,63 @@ void tst_VLStyleDialog::dialogFlags()
     VLStyleDialog dialog;
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
+}
+
+// The margin of a translucent window shows black where nothing composites.
+void tst_VLStyleDialog::withoutCompositingABorderInsteadOfTheShadow()
+{
+    WindowCompositing::Override(false);
+    VLStyleDialog dialog;
+    QVERIFY(!dialog.testAttribute(Qt::WA_TranslucentBackground));
+    dialog.resize(427, 197);
+    const QImage image = Render(&dialog);
+    // The innermost ring's colour over white, as the shadowed body's edge.
+    const QColor border(150, 173, 196);
+    for (const QPoint& edge : {QPoint(0, 0), QPoint(0, 98), QPoint(426, 98), QPoint(213, 0), QPoint(213, 196),
+                               QPoint(426, 196)}) {
+        const QColor colour = image.pixelColor(edge);
+        QVERIFY2(colour.alpha() == 255 && qAbs(colour.red() - border.red()) <= 1
+                     && qAbs(colour.green() - border.green()) <= 1 && qAbs(colour.blue() - border.blue()) <= 1,
+                 qPrintable(QStringLiteral("(%1, %2): %3").arg(edge.x()).arg(edge.y()).arg(colour.name(QColor::HexArgb))));
+    }
+    for (const QPoint& inside : {QPoint(1, 1), QPoint(1, 98), QPoint(425, 195), QPoint(213, 98)})
+        QCOMPARE(image.pixelColor(inside), QColor(Qt::white));
+}
+
+void tst_VLStyleDialog::contentFitsTheFrame_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::addColumn<int>("margin");
+    QTest::newRow("composited: shadow margin") << true << 5;
+    QTest::newRow("not composited: border only") << false << 1;
+}
+
+void tst_VLStyleDialog::contentFitsTheFrame()
+{
+    QFETCH(bool, composited);
+    QFETCH(int, margin);
+    WindowCompositing::Override(composited);
+    VLMessageBox box(QStringLiteral("Please select a backup."), QString(), VLMessageBox::Button_Ok);
+    QCOMPARE(box.testAttribute(Qt::WA_TranslucentBackground), composited);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* title = box.findChild<VLStyleWidgetTitle*>();
+    QCOMPARE(title->geometry().topLeft(), QPoint(margin, margin));
+    QCOMPARE(title->width(), box.width() - 2 * margin);
+    QWidget* body = box.findChild<QWidget*>(QStringLiteral("widget_2"));
+    QCOMPARE(body->geometry().bottom(), box.height() - 1 - margin);
+    const QImage image = Render(&box);
+    QCOMPARE(image.pixelColor(0, box.height() / 2).alpha(), composited ? 0 : 255);
+    SaveShot(&box, composited ? QStringLiteral("box-shadowed.png") : QStringLiteral("box-bordered.png"));
+
+    // The title strip drags the box by where it sits in it.
+    const QPoint start = box.pos();
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(40, 10));
+    const QPoint global = title->mapToGlobal(QPoint(40, 10)) + QPoint(30, 20);
+    QMouseEvent move(QEvent::MouseMove, title->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(title, &move);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, title->mapFromGlobal(global));
+    QCOMPARE(box.pos(), start + QPoint(30, 20));
 }
 
 void tst_VLStyleDialog::dragStaysInsideTheLimits()

@@ -568,6 +568,56 @@ private slots:
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 1"));
     }
 
+    // Each app tells a message's kind its own way: WeChat and Line by type
+    // code, WhatsApp and Kik by media kind, Messages by its attachments.
+    void rowNamesTheKindOfAnAttachmentOnlyMessage_data()
+    {
+        QTest::addColumn<int>("appType");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("mediaKind");
+        QTest::addColumn<int>("attachment");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("summary");
+        const int none = -1;
+        const QString photo = QStringLiteral("[Photo]");
+        const QString location = QStringLiteral("[Location]");
+        QTest::newRow("WeChat photo") << int(APP_TYPE_WECHAT) << 3 << 5 << none << "" << photo;
+        QTest::newRow("WeChat location") << int(APP_TYPE_WECHAT) << 48 << 5 << none << "Main Square" << location;
+        QTest::newRow("Line photo") << int(APP_TYPE_LINE) << 3 << 5 << none << "" << photo;
+        QTest::newRow("Line location") << int(APP_TYPE_LINE) << 48 << 5 << none << "Main Square" << location;
+        QTest::newRow("WhatsApp photo") << int(APP_TYPE_WHATSAPP) << 0 << 0 << none << "" << photo;
+        QTest::newRow("WhatsApp video") << int(APP_TYPE_WHATSAPP) << 0 << 1 << none << "" << "[Video]";
+        QTest::newRow("WhatsApp location by kind") << int(APP_TYPE_WHATSAPP) << 0 << 3 << none << "" << location;
+        QTest::newRow("WhatsApp location by code") << int(APP_TYPE_WHATSAPP) << 48 << 3 << none << "" << location;
+        QTest::newRow("WhatsApp contact card") << int(APP_TYPE_WHATSAPP) << 0 << 4 << none << "" << "[Contact Card]";
+        QTest::newRow("WhatsApp photo with a text") << int(APP_TYPE_WHATSAPP) << 0 << 0 << none << "look" << "look";
+        QTest::newRow("WhatsApp text of kind other") << int(APP_TYPE_WHATSAPP) << 1 << 5 << none << "hi" << "hi";
+        QTest::newRow("Messages photo") << int(APP_TYPE_MESSAGE) << 1 << 5 << 5 << "" << photo;
+        QTest::newRow("Messages location") << int(APP_TYPE_MESSAGE) << 1 << 5 << 1 << "" << location;
+        QTest::newRow("Messages video") << int(APP_TYPE_MESSAGE) << 1 << 5 << 4 << "" << "[Video]";
+        QTest::newRow("Messages contact card") << int(APP_TYPE_MESSAGE) << 1 << 5 << 2 << "" << "[Contact Card]";
+        QTest::newRow("Messages photos with a caption") << int(APP_TYPE_MESSAGE) << 1 << 5 << 5 << "lake" << "lake";
+        QTest::newRow("Kik photo") << int(APP_TYPE_KIK) << 1 << 0 << none << "" << photo;
+        QTest::newRow("Kik video with a text") << int(APP_TYPE_KIK) << 1 << 1 << none << "clip" << "[Video]";
+        QTest::newRow("Kik text") << int(APP_TYPE_KIK) << 1 << 5 << none << "hi" << "hi";
+    }
+    void rowNamesTheKindOfAnAttachmentOnlyMessage()
+    {
+        QFETCH(int, appType);
+        QFETCH(int, code);
+        QFETCH(int, mediaKind);
+        QFETCH(int, attachment);
+        QFETCH(QString, content);
+        QFETCH(QString, summary);
+        ChatApplication app(appType);
+        Message& latest = app.AddConversation(QStringLiteral("Ann")).AddMessage(content, code);
+        latest.mediaKind = mediaKind;
+        if (attachment >= 0)
+            latest.AddAttachment(attachment);
+        Viewer viewer(app);
+        QCOMPARE(viewer.Row(0)->findChild<QLabel*>(QStringLiteral("LabelNumber"))->text(), summary);
+    }
+
     void recordTextsAreShownLiterally()
     {
         ChatApplication app(APP_TYPE_VIBER);
