@@ -66,7 +66,7 @@ void CMessageContactBox::SetContact(IDataContact* pContact, int nIndex)
     SetElidedText(ui->LabelName, strName, 140);
 
     const QSize avatarSize(30, 30);
-    QPixmap avatar = RowPicture(strAvatar, avatarSize);
+    QPixmap avatar = RowPicture(strAvatar, avatarSize, this, [this](const QPixmap& late) { ui->LabelHeadPortrait->setPixmap(late); });
     if (avatar.isNull())
         avatar = ScaledSkinPicture(m_strDefaultAvatar, avatarSize);
     ui->LabelHeadPortrait->setPixmap(avatar);

@@ -157,7 +157,8 @@ void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIn
     SetMessage(text);
     SetTimeText(time);
 
-    QPixmap avatar = RowPicture(headImage, QSize(kAvatarSize, kAvatarSize));
+    QPixmap avatar = RowPicture(headImage, QSize(kAvatarSize, kAvatarSize), this,
+                                [this](const QPixmap& late) { ui->LabelHeadPortrait->SetPixmap(late); });
     if (avatar.isNull())
         avatar = ScaledSkinPicture(m_strDefaultAvatar, QSize(kAvatarSize, kAvatarSize));
     ui->LabelHeadPortrait->SetPixmap(avatar);

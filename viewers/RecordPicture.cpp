@@ -1,11 +1,13 @@
 #include "RecordPicture.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QPainter>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -17,6 +19,8 @@
 #include <unistd.h>
 #endif
 
+#include "DecodeBudget.h"
+#include "PictureProbe.h"
 #include "SalvoLogging.h"
 
 namespace RecordPicture {
@@ -51,8 +55,43 @@ bool OpenRegularFile(const QString& path, QFile* file)
 #endif
 }
 
-// A picture file opened and measured: decodable when it is a regular file
-// holding a picture that costs no more than MaxReadBytes at its shown size.
+bool OnGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// A share of the decode budget, held while a picture is decoded.
+class BudgetShare
+{
+public:
+    BudgetShare(qint64 nBytes, bool bGuiThread) : m_nBytes(nBytes), m_bGuiThread(bGuiThread)
+    {
+        DecodeBudget& budget = DecodeBudget::Shared();
+        m_bHeld = bGuiThread ? budget.TakeReserved(nBytes) : budget.Take(nBytes);
+    }
+    ~BudgetShare()
+    {
+        if (!m_bHeld)
+            return;
+        if (m_bGuiThread)
+            DecodeBudget::Shared().GiveReserved(m_nBytes);
+        else
+            DecodeBudget::Shared().Give(m_nBytes);
+    }
+    BudgetShare(const BudgetShare&) = delete;
+    BudgetShare& operator=(const BudgetShare&) = delete;
+    bool Held() const { return m_bHeld; }
+
+private:
+    qint64 m_nBytes;
+    bool m_bGuiThread;
+    bool m_bHeld = false;
+};
+
+// A picture file opened and measured by its own header: decodable when it
+// is a regular file holding a picture that costs no more than MaxReadBytes
+// at its shown size.
 class OpenedPicture
 {
 public:
@@ -64,42 +103,47 @@ public:
             qCDebug(lcSalvoViewers) << "picture not read, no regular file:" << path;
             return;
         }
-        // The format comes from the content: the reader has no file name.
-        m_reader.setDevice(&m_file);
-        m_stored = m_reader.size();
-        if (!m_stored.isValid() || m_stored.isEmpty())
+        m_probe = PictureProbe::Of(&m_file);
+        if (!m_probe.IsPicture()) {
+            qCDebug(lcSalvoViewers) << "picture not read, no picture of a known format and size:" << path;
             return;
-        m_shown = fit(m_stored);
+        }
+        m_shown = fit(m_probe.Stored());
         if (m_shown.isEmpty())
             return;
-        // Other readers that take a scaled size still decode the whole picture first.
-        const bool bScalesWhileReading = m_reader.format() == "jpeg";
-        const qint64 cost = ReadCost(m_stored, m_shown, bScalesWhileReading);
-        if (cost > MaxReadBytes) {
-            qCDebug(lcSalvoViewers) << "picture not read, it would take" << cost << "bytes:" << path << m_stored;
+        m_nCost = m_probe.Cost(m_shown);
+        if (m_nCost > MaxReadBytes) {
+            qCDebug(lcSalvoViewers) << "picture not read, it would take" << m_nCost << "bytes:" << path << m_probe.Stored();
             return;
         }
         m_bDecodable = true;
     }
 
     bool Decodable() const { return m_bDecodable; }
-    qint64 StoredPixels() const { return qint64(m_stored.width()) * m_stored.height(); }
+    qint64 Cost() const { return m_nCost; }
     QSize Shown() const { return m_shown; }
 
+    // Decodes on this thread within its share of the budget, with the
+    // reader of the format the header named: no other reader is tried.
     QImage Decode()
     {
         if (!m_bDecodable)
             return QImage();
-        if (m_shown != m_stored)
-            m_reader.setScaledSize(m_shown);
-        return m_reader.read();
+        const BudgetShare share(m_nCost, OnGuiThread());
+        if (!share.Held() || !m_file.seek(0))
+            return QImage();
+        QImageReader reader(&m_file, m_probe.Format());
+        reader.setAutoDetectImageFormat(false);
+        if (m_shown != m_probe.Stored())
+            reader.setScaledSize(m_shown);
+        return reader.read();
     }
 
 private:
     QFile m_file;
-    QImageReader m_reader;
-    QSize m_stored;
+    PictureProbe m_probe;
     QSize m_shown;
+    qint64 m_nCost = 0;
     bool m_bDecodable = false;
 };
 
@@ -124,27 +168,14 @@ Fit Exactly(const QSize& box)
     return [box](const QSize&) { return box; };
 }
 
-qint64 ReadCost(const QSize& stored, const QSize& shown, bool bScalesWhileReading)
-{
-    const qint64 bytesPerPixel = 4;
-    if (!bScalesWhileReading)
-        return qint64(stored.width()) * stored.height() * bytesPerPixel;
-    // The reader decodes at 1/1, 1/2, 1/4 or 1/8 of the stored size, at most
-    // twice the shown size per side unless an eighth is still larger; the
-    // shown copy comes on top.
-    const qint64 w = 2 * qint64(shown.width()) + stored.width() / 8 + 1;
-    const qint64 h = 2 * qint64(shown.height()) + stored.height() / 8 + 1;
-    return (w * h + qint64(shown.width()) * shown.height()) * bytesPerPixel;
-}
-
 QImage Read(const QString& path, const Fit& fit)
 {
-    return OpenedPicture(path, fit).Decode();
-}
-
-QPixmap Load(const QString& path, const Fit& fit)
-{
-    return QPixmap::fromImage(Read(path, fit));
+    OpenedPicture opened(path, fit);
+    if (opened.Decodable() && opened.Cost() > ThumbnailCost && OnGuiThread()) {
+        qCDebug(lcSalvoViewers) << "picture not read on the GUI thread, it would take" << opened.Cost() << "bytes:" << path;
+        return QImage();
+    }
+    return opened.Decode();
 }
 
 Soon ReadSoon(const QString& path, const Fit& fit, QObject* receiver, const std::function<void(const QImage&)>& arrived)
@@ -153,13 +184,13 @@ Soon ReadSoon(const QString& path, const Fit& fit, QObject* receiver, const std:
     auto opened = std::make_shared<OpenedPicture>(path, fit);
     if (!opened->Decodable())
         return soon;
-    if (opened->StoredPixels() <= ThumbnailPixels) {
+    if (opened->Cost() <= ThumbnailCost) {
         soon.image = opened->Decode();
         return soon;
     }
     soon.shown = opened->Shown();
-    // The worker decodes the file opened and measured here; the GUI thread
-    // does not touch it again. A receiver gone before the worker starts
+    // The worker decodes the file opened and measured here, waiting for its
+    // share of the budget there; the GUI thread does not touch it again. A receiver gone before the worker starts
     // spares it the decoding; the watcher goes with the receiver, so a
     // picture never arrives at a receiver that has gone.
     auto wanted = std::make_shared<std::atomic_bool>(true);

@@ -1,5 +1,7 @@
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -22,7 +24,10 @@
 #include "CControler.h"
 #include "CThirdAppWinFrame.h"
 #include "ChatFakes.h"
+#include "DecodeBudget.h"
+#include "HostilePictures.h"
 #include "MessageRecorder.h"
+#include "PictureProbe.h"
 #include "RecordPicture.h"
 #include "SimpleRecordFakes.h"
 #include "VLMessageControl.h"
@@ -32,39 +37,38 @@
 
 namespace {
 
-quint32 Crc32(const QByteArray& data)
+// The markers of a JPEG up to its first scan: a frame header of the given
+// type and size with one (id, sampling) per component, and a first scan of
+// nScan components. Fill bytes and an application segment come first, as
+// in written files.
+QByteArray JpegHeader(uchar frameType, int width, int height, const QList<int>& sampling, int nScan)
 {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
+    QByteArray jpeg("\xFF\xD8\xFF\xFF\xE0\x00\x06JFIF", 11);
+    QByteArray frame(10, '\0');
+    frame[0] = '\xFF';
+    frame[1] = char(frameType);
+    qToBigEndian(quint16(8 + 3 * sampling.size()), frame.data() + 2);
+    frame[4] = 8;
+    qToBigEndian(quint16(height), frame.data() + 5);
+    qToBigEndian(quint16(width), frame.data() + 7);
+    frame[9] = char(sampling.size());
+    for (int i = 0; i < sampling.size(); ++i)
+        frame += QByteArray(1, char(i + 1)) + QByteArray(1, char(sampling[i])) + QByteArray(1, '\0');
+    QByteArray scan("\xFF\xDA", 2);
+    scan += QByteArray(2, '\0');
+    qToBigEndian(quint16(6 + 2 * nScan), scan.data() + 2);
+    scan += char(nScan);
+    return jpeg + frame + scan + QByteArray(2 * nScan + 3, '\0');
 }
 
-QByteArray Chunk(const char* type, const QByteArray& data)
+// Read on a thread of its own (a future's result may run its task on the
+// waiting thread).
+QImage ReadOnWorker(const QString& path, const RecordPicture::Fit& fit)
 {
-    QByteArray body = QByteArray(type) + data;
-    QByteArray chunk(4, '\0');
-    qToBigEndian(quint32(data.size()), chunk.data());
-    chunk += body;
-    QByteArray crc(4, '\0');
-    qToBigEndian(Crc32(body), crc.data());
-    return chunk + crc;
-}
-
-// A black one-bit PNG: a file of a few kilobytes for any size, so its
-// stored size, not its file, tells what reading it whole would cost.
-QByteArray BlackPng(int width, int height)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(width), header.data());
-    qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 1;   // bit depth; colour type 0 (grey), no interlace
-    const QByteArray rows(height * (1 + (width + 7) / 8), '\0');
-    const QByteArray zlib = qCompress(rows, 9).mid(4);   // without Qt's length prefix
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", zlib) + Chunk("IEND", QByteArray());
+    QImage image;
+    std::thread worker([&] { image = RecordPicture::Read(path, fit); });
+    worker.join();
+    return image;
 }
 
 // A reader stuck on a FIFO would hold the test for good: past its deadline
@@ -120,8 +124,12 @@ private slots:
     void readsAtTheShownSize_data();
     void readsAtTheShownSize();
     void aPictureTooCostlyToReadIsNotRead();
-    void costOfReading_data();
-    void costOfReading();
+    void headerGivesFormatSizeAndCost_data();
+    void headerGivesFormatSizeAndCost();
+    void hostilePicturesAreNotDecoded_data();
+    void hostilePicturesAreNotDecoded();
+    void aCostlyPictureWaitsForTheBudgetOnItsWorker();
+    void rowAvatarsCostlierThanAThumbnailArrive();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void aConversationOfHostilePicturesOpens_data();
@@ -146,6 +154,8 @@ private:
     QString m_jpeg;
     QString m_png;
     QString m_huge;
+    QString m_lyingIcon;
+    QString m_progressive;
 };
 
 void tst_RecordPicture::initTestCase()
@@ -158,6 +168,17 @@ void tst_RecordPicture::initTestCase()
     m_png = Write(QStringLiteral("portrait.png"), BlackPng(1000, 2000));
     m_huge = Write(QStringLiteral("huge.png"), BlackPng(12000, 12000));
     QVERIFY(!m_png.isEmpty() && !m_huge.isEmpty());
+    QVERIFY(!Write(QStringLiteral("png.jpg"), BlackPng(300, 300)).isEmpty());
+    QVERIFY(!Write(QStringLiteral("map.png"), "/* XPM */\nstatic char* map[] = {\"2 1 1 1\", \". c #000000\", \"..\"};\n").isEmpty());
+    QVERIFY(!Write(QStringLiteral("pixmap.jpg"), QByteArray("P6 2 1 255\n") + QByteArray(6, '\x7f')).isEmpty());
+    QVERIFY(!QImageReader(m_dir.filePath(QStringLiteral("map.png"))).read().isNull());
+    // The hostile files: an icon whose directory says 256 x 256 around a
+    // PNG of 20000 x 20000, and a progressive JPEG of 28000 x 28000.
+    m_lyingIcon = Write(QStringLiteral("icon.ico"), Icon(WithPngSize(BlackPng(64, 64), 20000, 20000), 0));
+    m_progressive = Write(QStringLiteral("progressive.jpg"), ProgressiveJpeg(28000, 28000));
+    QVERIFY(!m_lyingIcon.isEmpty() && !m_progressive.isEmpty());
+    QCOMPARE(QImageReader(m_lyingIcon).size(), QSize(256, 256));
+    QCOMPARE(QImageReader(m_progressive).size(), QSize(28000, 28000));
     QCOMPARE(QImageReader(m_huge).size(), QSize(12000, 12000));
 
     m_fifo = m_dir.filePath(QStringLiteral("fifo.png"));
@@ -183,7 +204,7 @@ void tst_RecordPicture::onlyRegularFilesAreRead()
     FifoWatchdog watchdog(m_fifo, kDeadlineMs);
     QObject receiver;
     QVERIFY(RecordPicture::Read(path, RecordPicture::Within(QSize(120, 90))).isNull());
-    QVERIFY(RecordPicture::Load(path, RecordPicture::Exactly(QSize(30, 30))).isNull());
+    QVERIFY(ReadOnWorker(path, RecordPicture::Exactly(QSize(30, 30))).isNull());
     const RecordPicture::Soon soon =
         RecordPicture::ReadSoon(path, RecordPicture::Within(QSize(120, 90)), &receiver, [](const QImage&) {});
     QVERIFY(soon.image.isNull());
@@ -208,6 +229,8 @@ void tst_RecordPicture::aConversationOfHostilePicturesOpens_data()
         QTest::addRow("%s, fifo", name) << app << m_fifo;
         QTest::addRow("%s, directory", name) << app << m_folder;
         QTest::addRow("%s, endless device", name) << app << QStringLiteral("/dev/zero");
+        QTest::addRow("%s, icon of a huge PNG", name) << app << m_lyingIcon;
+        QTest::addRow("%s, huge progressive JPEG", name) << app << m_progressive;
     }
 }
 
@@ -279,7 +302,7 @@ void tst_RecordPicture::aLargePictureArrivesAfterTheFallback()
 {
     BubbleFixture files;
     const QString large = files.Picture(2000, 1000);
-    QVERIFY(qint64(2000) * 1000 > RecordPicture::ThumbnailPixels);
+    QVERIFY(qint64(2000) * 1000 * 4 > RecordPicture::ThumbnailCost);
     const QColor blue(40, 120, 200);
     auto placeholder = [](const QString& name, QSize size) {
         return RecordPicture::Placeholder(QPixmap(SkinPicture(name)), size).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -350,13 +373,19 @@ void tst_RecordPicture::readsAtTheShownSize_data()
     QTest::addColumn<QSize>("box");
     QTest::addColumn<bool>("exactly");
     QTest::addColumn<QSize>("shown");
+    QTest::addColumn<bool>("onGuiThread");
 
-    QTest::newRow("photo within a box") << "photo.jpg" << QSize(120, 90) << false << QSize(120, 80);
-    QTest::newRow("photo as an avatar") << "photo.jpg" << QSize(30, 30) << true << QSize(30, 30);
-    QTest::newRow("portrait within a box") << "portrait.png" << QSize(90, 120) << false << QSize(60, 120);
-    QTest::newRow("never enlarged") << "portrait.png" << QSize(4000, 4000) << false << QSize(1000, 2000);
-    QTest::newRow("no file") << "missing.png" << QSize(90, 120) << false << QSize();
-    QTest::newRow("no path") << "" << QSize(90, 120) << false << QSize();
+    // The photo is decoded at an eighth, as cheap as a thumbnail.
+    QTest::newRow("photo within a box") << "photo.jpg" << QSize(120, 90) << false << QSize(120, 80) << true;
+    QTest::newRow("photo as an avatar") << "photo.jpg" << QSize(30, 30) << true << QSize(30, 30) << true;
+    QTest::newRow("portrait within a box") << "portrait.png" << QSize(90, 120) << false << QSize(60, 120) << false;
+    QTest::newRow("never enlarged") << "portrait.png" << QSize(4000, 4000) << false << QSize(1000, 2000) << false;
+    QTest::newRow("a PNG named as a JPEG") << "png.jpg" << QSize(120, 90) << false << QSize(90, 90) << true;
+    QTest::newRow("no file") << "missing.png" << QSize(90, 120) << false << QSize() << true;
+    QTest::newRow("no path") << "" << QSize(90, 120) << false << QSize() << true;
+    // The readers of Qt read these too, but a backup holds none.
+    QTest::newRow("image map") << "map.png" << QSize(90, 120) << false << QSize() << true;
+    QTest::newRow("portable pixmap") << "pixmap.jpg" << QSize(90, 120) << false << QSize() << true;
 }
 
 void tst_RecordPicture::readsAtTheShownSize()
@@ -365,11 +394,14 @@ void tst_RecordPicture::readsAtTheShownSize()
     QFETCH(QSize, box);
     QFETCH(bool, exactly);
     QFETCH(QSize, shown);
+    QFETCH(bool, onGuiThread);
 
     const QString path = file.isEmpty() ? QString() : m_dir.filePath(file);
-    const QImage picture = RecordPicture::Read(path, exactly ? RecordPicture::Exactly(box) : RecordPicture::Within(box));
+    const RecordPicture::Fit fit = exactly ? RecordPicture::Exactly(box) : RecordPicture::Within(box);
+    const QImage picture = ReadOnWorker(path, fit);
     QCOMPARE(picture.size(), shown.isValid() ? shown : QSize(0, 0));
-    QCOMPARE(RecordPicture::Load(path, RecordPicture::Within(box)).isNull(), !shown.isValid());
+    // The GUI thread decodes only what costs no more than a thumbnail.
+    QCOMPARE(RecordPicture::Read(path, fit).size(), shown.isValid() && onGuiThread ? shown : QSize(0, 0));
 }
 
 void tst_RecordPicture::aPictureTooCostlyToReadIsNotRead()
@@ -390,26 +422,170 @@ void tst_RecordPicture::aPictureTooCostlyToReadIsNotRead()
     QCOMPARE(ShownImage(content), Fitted(QStringLiteral("/Application/openimgfailed.png"), QSize(128, 128)));
 }
 
-void tst_RecordPicture::costOfReading_data()
+void tst_RecordPicture::headerGivesFormatSizeAndCost_data()
 {
-    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("shown");
-    QTest::addColumn<bool>("scales");
-    QTest::addColumn<bool>("read");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("stored");
+    // What the decoder was measured to hold, in MB (0: not a picture).
+    QTest::addColumn<double>("costMb");
 
-    QTest::newRow("huge thumbnail read whole") << QSize(12000, 12000) << QSize(90, 90) << false << false;
-    QTest::newRow("huge thumbnail scaled while read") << QSize(12000, 12000) << QSize(90, 90) << true << true;
-    QTest::newRow("a phone's photo read whole") << QSize(4032, 3024) << QSize(120, 90) << false << true;
-    QTest::newRow("beyond what an eighth saves") << QSize(100000, 100000) << QSize(90, 90) << true << false;
+    const QList<int> yuv420{0x22, 0x11, 0x11};
+    const QList<int> yuv444{0x11, 0x11, 0x11};
+    // Baseline frames in one scan are decoded at an eighth.
+    QTest::newRow("huge baseline JPEG for a box") << JpegHeader(0xC0, 12000, 12000, yuv420, 3) << QSize(90, 90) << QByteArray("jpeg")
+                                                  << QSize(12000, 12000) << 9.0;
+    QTest::newRow("baseline 4:4:4 JPEG for an avatar") << JpegHeader(0xC0, 32000, 32000, yuv444, 3) << QSize(40, 40)
+                                                       << QByteArray("jpeg") << QSize(32000, 32000) << 64.0;
+    // Several scans keep every coefficient of the frame: two bytes a sample.
+    QTest::newRow("progressive JPEG for a box") << JpegHeader(0xC2, 28000, 28000, yuv420, 3) << QSize(120, 120) << QByteArray("jpeg")
+                                                << QSize(28000, 28000) << 2401.0;
+    QTest::newRow("progressive grey JPEG") << JpegHeader(0xC2, 8000, 8000, {0x11}, 1) << QSize(40, 40) << QByteArray("jpeg")
+                                           << QSize(8000, 8000) << 132.0;
+    QTest::newRow("baseline 4:4:4 JPEG scan by scan") << JpegHeader(0xC0, 32000, 32000, yuv444, 1) << QSize(40, 40)
+                                                      << QByteArray("jpeg") << QSize(32000, 32000) << 6208.0;
+    QTest::newRow("a phone's progressive photo") << JpegHeader(0xC2, 4032, 3024, yuv420, 3) << QSize(120, 90) << QByteArray("jpeg")
+                                                 << QSize(4032, 3024) << 37.3;
+    QTest::newRow("lossless JPEG") << JpegHeader(0xC3, 100, 100, {0x11}, 1) << QSize(40, 40) << QByteArray() << QSize() << 0.0;
+    QTest::newRow("JPEG without a frame header") << QByteArray("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 12)
+                                                 << QSize(40, 40) << QByteArray() << QSize() << 0.0;
+    // PNGs, GIFs and bitmaps are decoded whole.
+    QTest::newRow("huge PNG") << BlackPng(12000, 12000) << QSize(90, 90) << QByteArray("png") << QSize(12000, 12000) << 576.0;
+    QTest::newRow("PNG of 16 bits a channel")
+        << [] {
+               QImage deep(100, 50, QImage::Format_RGBA64);
+               deep.fill(Qt::red);
+               return PngOf(deep);
+           }() << QSize(100, 50) << QByteArray("png") << QSize(100, 50) << 0.04;
+    QTest::newRow("GIF") << QByteArray("GIF89a\x10\x27\x10\x27\x00\x00\x00", 13) << QSize(90, 90) << QByteArray("gif")
+                         << QSize(10000, 10000) << 400.0;
+    QByteArray bitmap("BM", 2);
+    bitmap += QByteArray(12, '\0') + QByteArray("\x28\0\0\0\x00\x08\0\0\x00\xFC\xFF\xFF", 12) + QByteArray(16, '\0');
+    QTest::newRow("top-down bitmap") << bitmap << QSize(90, 90) << QByteArray("bmp") << QSize(2048, 1024) << 8.4;
+    // An icon's PNG counts at its own size, whatever the directory says.
+    QTest::newRow("icon of a huge PNG") << Icon(WithPngSize(BlackPng(64, 64), 20000, 20000), 0) << QSize(90, 90)
+                                        << QByteArray("ico") << QSize(20000, 20000) << 1600.0;
+    QByteArray dib(40, '\0');
+    dib[0] = 40;
+    dib[4] = 32;
+    dib[8] = 64;
+    QTest::newRow("icon of a bitmap") << Icon(dib, 32) << QSize(32, 32) << QByteArray("ico") << QSize(32, 32) << 0.004;
+    dib[4] = 0;
+    dib[5] = 0x20;
+    dib[8] = 0;
+    dib[9] = 0x40;
+    QTest::newRow("icon of a bitmap beyond 256") << Icon(dib, 0) << QSize(32, 32) << QByteArray() << QSize() << 0.0;
 }
 
-void tst_RecordPicture::costOfReading()
+void tst_RecordPicture::headerGivesFormatSizeAndCost()
 {
-    QFETCH(QSize, stored);
+    QFETCH(QByteArray, file);
     QFETCH(QSize, shown);
-    QFETCH(bool, scales);
-    QFETCH(bool, read);
-    QCOMPARE(RecordPicture::ReadCost(stored, shown, scales) <= RecordPicture::MaxReadBytes, read);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, stored);
+    QFETCH(double, costMb);
+
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const PictureProbe probe = PictureProbe::Of(&buffer);
+    QCOMPARE(probe.IsPicture(), !format.isEmpty());
+    QCOMPARE(probe.Format(), format);
+    if (!probe.IsPicture())
+        return;
+    QCOMPARE(probe.Stored(), stored);
+    const double cost = double(probe.Cost(shown)) / 1e6;
+    QVERIFY2(cost > costMb * 0.97 && cost < costMb * 1.03, qPrintable(QString::number(cost)));
+}
+
+void tst_RecordPicture::hostilePicturesAreNotDecoded_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("icon of a huge PNG") << m_lyingIcon;
+    QTest::newRow("huge progressive JPEG") << m_progressive;
+}
+
+void tst_RecordPicture::hostilePicturesAreNotDecoded()
+{
+    QFETCH(QString, path);
+    QObject receiver;
+    bool bArrived = false;
+    const RecordPicture::Soon soon =
+        RecordPicture::ReadSoon(path, RecordPicture::Exactly(QSize(40, 40)), &receiver, [&bArrived](const QImage&) { bArrived = true; });
+    QVERIFY(soon.image.isNull());
+    QVERIFY(!soon.bLater);
+    QVERIFY(RecordPicture::Read(path, RecordPicture::Within(QSize(120, 90))).isNull());
+    QVERIFY(ReadOnWorker(path, RecordPicture::Within(QSize(120, 90))).isNull());
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCoreApplication::processEvents();
+    QVERIFY(!bArrived);
+
+    // The same icon around a PNG it can afford is decoded, off the GUI
+    // thread, at the PNG's size.
+    QImage picture(1000, 1000, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    const QString icon = Write(QStringLiteral("fits.ico"), Icon(PngOf(picture), 0));
+    QImage arrived;
+    const RecordPicture::Soon later =
+        RecordPicture::ReadSoon(icon, RecordPicture::Within(QSize(120, 90)), &receiver, [&arrived](const QImage& image) { arrived = image; });
+    QVERIFY(later.bLater);
+    QCOMPARE(later.shown, QSize(90, 90));
+    QTRY_COMPARE(arrived.size(), QSize(90, 90));
+    QCOMPARE(arrived.pixelColor(45, 45), QColor(40, 120, 200));
+}
+
+void tst_RecordPicture::aCostlyPictureWaitsForTheBudgetOnItsWorker()
+{
+    BubbleFixture files;
+    const QString large = files.Picture(2000, 1000);
+    const QString small = files.Picture(100, 100);
+    DecodeBudget& budget = DecodeBudget::Shared();
+    // Every worker's share taken: the GUI thread still reads a thumbnail,
+    // and a costlier picture waits on its worker, not on the GUI thread.
+    QVERIFY(budget.Take(budget.WorkerBytes()));
+    QCOMPARE(RecordPicture::Read(small, RecordPicture::Within(QSize(120, 90))).size(), QSize(90, 90));
+    QObject receiver;
+    QImage arrived;
+    const RecordPicture::Soon soon =
+        RecordPicture::ReadSoon(large, RecordPicture::Within(QSize(120, 90)), &receiver, [&arrived](const QImage& image) { arrived = image; });
+    QVERIFY(soon.bLater);
+    QTest::qWait(200);
+    QVERIFY(arrived.isNull());
+    budget.Give(budget.WorkerBytes());
+    QTRY_COMPARE(arrived.size(), QSize(120, 60));
+
+    // A picture that costs more than the whole budget never waits.
+    QVERIFY(!budget.Take(RecordPicture::DecodeBudgetBytes));
+}
+
+void tst_RecordPicture::rowAvatarsCostlierThanAThumbnailArrive()
+{
+    BubbleFixture files;
+    const QString large = files.Picture(2000, 1000);
+    const QColor blue(40, 120, 200);
+    // Off the GUI thread, each row's avatar comes once it is decoded.
+    auto headColour = [](QWidget* window) {
+        QWidget* row = RecordList(window)->cellWidget(0, 0);
+        const QLabel* label = row ? row->findChild<QLabel*>(QStringLiteral("LabelHeadPortrait")) : nullptr;
+        const QImage shown = label ? ShownImage(label) : QImage();
+        return shown.isNull() ? QColor() : shown.pixelColor(15, 15);
+    };
+
+    ContactBook book;
+    book.Add(QStringLiteral("Large"), QStringLiteral("Photo")).headImage = large;
+    CContactWindow contacts(&book.set, false);
+    contacts.show();
+    QTRY_COMPARE(headColour(&contacts), blue);
+
+    using namespace chatfakes;
+    ChatApplication chat(APP_TYPE_WHATSAPP);
+    chat.AddConversation(QStringLiteral("Ann")).headImage = m_dir.filePath(QStringLiteral("portrait.png"));
+    MessageRecorder page;
+    CThirdAppWinFrame window(&chat, 0, false, nullptr);
+    window.SetParentHandle(page.GetHandle());
+    KVTSendMessage(window.GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
+    window.show();
+    QTRY_COMPARE(headColour(&window), QColor(Qt::black));
 }
 
 QTEST_MAIN(tst_RecordPicture)
