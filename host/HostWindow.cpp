@@ -17,6 +17,7 @@
 #include "IModuleWindow.h"
 #include "contract/ModuleMessage.h"
 #include "SimulatedCore.h"
+#include "../skin/OneLineText.h"
 
 HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
     : QMainWindow(parent), m_pCore(core), m_pTabs(new QTabWidget(this)), m_pRestoreLayout(nullptr),
@@ -134,9 +135,11 @@ QWidget* HostWindow::ModuleWidget() const
     return item != nullptr ? item->widget() : nullptr;
 }
 
+// A line may carry a lab's names whole: one safe line of bounded length
+// lays out at once and draws no boxes for controls.
 void HostWindow::Log(const QString& line)
 {
-    m_pLog->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + line);
+    m_pLog->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")) + OneLineText::Safe(line));
     // The newest line stays in view, also before the log was ever shown.
     m_pLog->verticalScrollBar()->setValue(m_pLog->verticalScrollBar()->maximum());
 }

@@ -475,6 +475,11 @@ void ExportRestoreCommonView::SetDeviceConnectText(const QString& text)
     ui->widget_iPhone->SetConnectText(text);
 }
 
+void ExportRestoreCommonView::SetDeviceConnectText(const QString& name, const QString& tail)
+{
+    ui->widget_iPhone->SetConnectText(name, tail);
+}
+
 void ExportRestoreCommonView::SetDeviceStatusText(const QString& text)
 {
     ui->widget_iPhone->SetConnectText(text);

@@ -67,6 +67,7 @@ public:
 
     // Device panel.
     void SetDeviceConnectText(const QString& text);
+    void SetDeviceConnectText(const QString& name, const QString& tail);
     void SetDeviceStatusText(const QString& text);
     void HideDeviceCapacity();
     void ShowDeviceCapacity();

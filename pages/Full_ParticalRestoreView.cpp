@@ -8,7 +8,7 @@
 #include "CSkin.h"
 #include "DeviceConnectionHelp.h"
 #include "CDeviceTypeTable.h"
-#include "OneLineText.h"
+#include "VLElideLabel.h"
 
 namespace {
 
@@ -134,10 +134,10 @@ void Full_ParticalRestoreView::ShowNoDevice()
 {
     ui->stackedWidget->setCurrentIndex(0);
     ShowLeftSideByType();
-    ui->label_title->setText(tr("Please Connect Your iOS Device."));
+    ui->label_title->SetOneLine(tr("Please Connect Your iOS Device."));
     ShowMovie(m_pConnectMovie);
     ui->label_remain_space->clear();
-    ui->label_sn->clear();
+    ui->label_sn->SetOneLine(QString());
     ui->stackedWidget_2->setCurrentWidget(ui->page_3);
     ui->widget_bottom->SetRestoreButtonsEnabled(false);
 }
@@ -145,20 +145,19 @@ void Full_ParticalRestoreView::ShowNoDevice()
 void Full_ParticalRestoreView::ShowDeviceConnecting()
 {
     ShowLeftSideByType();
-    ui->label_title->setText(tr("Connecting Your Device."));
+    ui->label_title->SetOneLine(tr("Connecting Your Device."));
     ui->label_conn_status->clear();
     ShowMovie(m_pLoadingMovie);
     ui->stackedWidget_2->setCurrentWidget(ui->page_3);
 }
 
 // The device name and storage text come from the device: escaped, since
-// both labels are rich text.
+// both labels are rich text. Only the name gives way to a narrow panel.
 void Full_ParticalRestoreView::ShowDeviceConnected(const QString& productType, const QString& name,
                                                    const QString& storage, const QString& serial)
 {
     ShowLeftSideByType();
-    ui->label_title->setText(tr("<font color=red>%1</font>").arg(OneLineText::Safe(name).toHtmlEscaped())
-                             + tr(" has been connected."));
+    ui->label_title->SetOneLine(QString(), name, tr(" has been connected."), tr("<font color=red>%1</font>"));
     m_pConnectMovie->stop();
     m_pLoadingMovie->stop();
     ui->label_conn_status->clear();
@@ -169,7 +168,7 @@ void Full_ParticalRestoreView::ShowDeviceConnected(const QString& productType, c
     ui->label_conn_status->setText(GetDeviceTypeName(productType));
     ui->label_remain_space->setText(tr("Available Storage: ")
                                     + tr("<font color=#4088ff>%1</font>").arg(storage.toHtmlEscaped()));
-    ui->label_sn->setText(tr("Serial Number: ") + OneLineText::Safe(serial));
+    ui->label_sn->SetOneLine(tr("Serial Number: "), serial, QString());
     ui->stackedWidget_2->setCurrentWidget(ui->page_4);
     ui->widget_bottom->SetRestoreButtonsEnabled(true);
 }

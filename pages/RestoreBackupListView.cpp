@@ -95,7 +95,10 @@ QString DateText(QString date)
 
 QTableWidgetItem* MakeCell(const QString& text, Qt::Alignment alignment)
 {
-    auto* cell = new QTableWidgetItem(OneLineText::Safe(text));
+    // The view cuts a long text to its column; the tip always holds all.
+    const QString shown = OneLineText::Safe(text);
+    auto* cell = new QTableWidgetItem(shown);
+    cell->setToolTip(OneLineText::ToolTip(shown));
     cell->setFont(SkinFont(CSkin::Font_Body12));
     cell->setForeground(kCellTextColor);
     cell->setTextAlignment(alignment);

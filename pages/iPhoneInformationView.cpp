@@ -4,6 +4,7 @@
 #include <QMovie>
 
 #include "CSkin.h"
+#include "VLElideLabel.h"
 
 namespace {
 
@@ -83,7 +84,12 @@ void iPhoneInformationView::ReleaseMovie()
 
 void iPhoneInformationView::SetConnectText(const QString& text)
 {
-    ui->label_connectStatus->setText(text);
+    ui->label_connectStatus->SetOneLine(text);
+}
+
+void iPhoneInformationView::SetConnectText(const QString& name, const QString& tail)
+{
+    ui->label_connectStatus->SetOneLine(QString(), name, tail);
 }
 
 void iPhoneInformationView::SetUsedText(const QString& text)

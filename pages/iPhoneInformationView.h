@@ -25,6 +25,8 @@ public:
     void StopMovie();
 
     void SetConnectText(const QString& text);
+    // The device's name and our text after it; a long name gives way.
+    void SetConnectText(const QString& name, const QString& tail);
     void SetUsedText(const QString& text);
     void SetAvailableText(const QString& text);
     void SetUsedPercent(int percent);

@@ -82,8 +82,13 @@ void DeviceLookup::GetDeviceInformation(QString& connectText, QString& available
 {
     if (m_pCurrent == nullptr)
         return;
-    connectText = OneLineText::Safe(m_pCurrent->GetName()) + tr(" has been connected.");
+    connectText = OneLineText::Safe(m_pCurrent->GetName()) + ConnectedTail();
     availableText = ByteSizeText::Text(m_pCurrent->GetFreeCapacity(), kTrContext);
+}
+
+QString DeviceLookup::ConnectedTail()
+{
+    return tr(" has been connected.");
 }
 
 QVector<int> DeviceLookup::VersionNumbers(const QString& version)

@@ -27,6 +27,8 @@ public:
     ICoreDataEntry* UsableCurrentDevice() const;
     bool IsIOS10OrLater() const;
     void GetDeviceInformation(QString& connectText, QString& availableText) const;
+    // What follows the device's name in its connection line.
+    static QString ConnectedTail();
 
     // The numbers of a dotted version; a part that is empty or no number reads 0.
     static QVector<int> VersionNumbers(const QString& version);

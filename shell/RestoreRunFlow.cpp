@@ -279,10 +279,8 @@ void RestoreRunFlow::SetPageDeviceInformation(ExportRestoreCommonView* page, Res
         return;
     const DeviceLookup device(m_frame.Core(), m_underWay.pCurrentDevice);
     if (device.IsDeviceConnected()) {
-        QString connectText;
-        QString availableText;
-        device.GetDeviceInformation(connectText, availableText);
-        page->SetDeviceConnectText(connectText);
+        // The line is cut in the name, never in what follows it.
+        page->SetDeviceConnectText(m_underWay.pCurrentDevice->GetName(), DeviceLookup::ConnectedTail());
     } else {
         page->HideDeviceCapacity();
         page->SetDeviceConnectText(tr("Please connect your iOS device."));

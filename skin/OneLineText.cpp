@@ -1,6 +1,7 @@
 #include "OneLineText.h"
 
 #include <QGuiApplication>
+#include <QTextDocument>
 #include <QTextBoundaryFinder>
 #include <QVector>
 
@@ -29,8 +30,17 @@ enum class Opener { Embedding, Override, Isolate };
 class Cleaner
 {
 public:
+    // Lines: every break is kept as "\n" and blanks stay as they are.
+    enum class Mode { OneLine, Lines };
+
+    explicit Cleaner(Mode mode = Mode::OneLine)
+        : m_bLines(mode == Mode::Lines)
+    {
+    }
+
     QString Take(const QString& text)
     {
+        m_out.reserve(text.size());
         for (int i = 0; i < text.size(); ++i) {
             const QChar unit = text.at(i);
             char32_t c = unit.unicode();
@@ -38,16 +48,24 @@ public:
                 c = QChar::surrogateToUcs4(unit, text.at(++i));
             else if (unit.isSurrogate())
                 c = kReplacement;
+            // CR LF is one break.
+            if (m_bLines && c == 0x0D && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                continue;
             Add(c);
         }
         CloseAll();
-        return m_bVisible ? m_out : QString();
+        return m_bVisible || m_bLines ? m_out : QString();
     }
 
 private:
     void Add(char32_t c)
     {
-        if (IsBreakOrTab(c)) {
+        if (m_bLines && (c == 0x09 || c == 0x20)) {
+            m_out += QChar(static_cast<ushort>(c));
+        } else if (m_bLines && IsBreakOrTab(c)) {
+            CloseAll();
+            m_out += QLatin1Char('\n');
+        } else if (IsBreakOrTab(c)) {
             CloseAll();   // a paragraph ended there
             m_bBlank = true;
         } else if (c == 0x20) {
@@ -112,6 +130,7 @@ private:
             Close();
     }
 
+    const bool m_bLines;
     QString m_out;
     QVector<Opener> m_open;
     bool m_bBlank = false;
@@ -224,6 +243,18 @@ bool IsPlainLine(const QString& text)
     return previous != ' ';
 }
 
+// Whether a unit could need a change in a text of several lines; most
+// message texts have none, and their check is one pass without a copy.
+bool MayChangeInLines(ushort u)
+{
+    if (u < 0x20)
+        return u != '\n' && u != '\t';
+    if (u < 0x7F)
+        return false;
+    return u <= 0x9F || (u >= kLre && u <= kRlo) || (u >= kLri && u <= kPdi) || u == 0x2028 || u == 0x2029
+           || QChar::isSurrogate(u);
+}
+
 } // namespace
 
 namespace OneLineText {
@@ -245,6 +276,38 @@ QString Safe(const QString& text)
     if (!IsIsolated(shown))
         shown = QChar(static_cast<ushort>(kFsi)) + shown + QChar(static_cast<ushort>(kPdi));
     return mark + shown;
+}
+
+bool IsCleanLines(const QString& text)
+{
+    const QChar* units = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const ushort u = units[i].unicode();
+        if (!MayChangeInLines(u))
+            continue;
+        // A whole surrogate pair stays.
+        if (QChar::isHighSurrogate(u) && i + 1 < size && units[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+QString Lines(const QString& text)
+{
+    if (IsCleanLines(text))
+        return text;
+    return Cleaner(Cleaner::Mode::Lines).Take(text);
+}
+
+QString ToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace OneLineText

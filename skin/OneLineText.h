@@ -30,6 +30,23 @@ constexpr int kMaxLength = 256;
 // Text with nothing visible left gives an empty string.
 SALVO_EXPORT QString Safe(const QString& text);
 
+// text for a field of several lines (a message bubble), each line cleaned
+// by the same rules as Safe: controls (NUL too) and lone surrogates become
+// U+FFFD, direction overrides are dropped, embeddings become isolates and
+// whatever is open is closed at the end of its line. Every line break is
+// kept as "\n" (CR LF, CR, NEL, VT, FF and the line and paragraph
+// separators alike); blanks and tabs stay as they are, nothing is cut and
+// no line is wrapped in an isolate, for each line is a paragraph of its
+// own. text itself when nothing in it needs a change.
+SALVO_EXPORT QString Lines(const QString& text);
+
+// Whether Lines gives text back as it stands; one pass, no copy.
+SALVO_EXPORT bool IsCleanLines(const QString& text);
+
+// A tool tip that shows text as it stands, even when it looks like rich
+// text.
+SALVO_EXPORT QString ToolTip(const QString& text);
+
 } // namespace OneLineText
 
 #endif // ONELINETEXT_H

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTextDocument>
 #include <QWidget>
 
+#include "OneLineText.h"
 #include "VLNoFocusDelegate.h"
 
 namespace {
@@ -63,12 +63,7 @@ void SetElidedText(QLabel* label, QString text, int width)
     const QFontMetrics metrics{QFont()};
     label->setTextFormat(Qt::PlainText);
     label->setText(metrics.elidedText(text, Qt::ElideRight, width));
-    // Tool tips take rich text when it looks like rich text; outside text
-    // that does is escaped and kept on one line.
-    if (Qt::mightBeRichText(text))
-        label->setToolTip(QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
-    else
-        label->setToolTip(text);
+    label->setToolTip(OneLineText::ToolTip(text));
 }
 
 void SetBottomLineStyle(QWidget* widget)

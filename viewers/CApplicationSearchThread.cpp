@@ -5,6 +5,7 @@
 #include "contract/IDataMessage.h"
 #include "contract/ModuleMessage.h"
 #include "contract/VelmoraWindow.h"
+#include "OneLineText.h"
 
 CApplicationSearchThread::CApplicationSearchThread(QObject* parent) : QThread(parent)
 {
@@ -73,8 +74,11 @@ bool CApplicationSearchThread::Matches(IDataConversation* pConversation, const Q
         return false;
     if (strSearch.isEmpty())
         return true;
+    // A text is also found as its bubble shows it, with the marks that
+    // could reorder it dropped and its controls shown.
     const auto hit = [&strSearch](const QString& text) {
-        return text.contains(strSearch, Qt::CaseInsensitive);
+        return text.contains(strSearch, Qt::CaseInsensitive)
+               || (!OneLineText::IsCleanLines(text) && OneLineText::Lines(text).contains(strSearch, Qt::CaseInsensitive));
     };
     if (hit(pConversation->GetSearchText3()) || hit(pConversation->GetPhoneNumber())
         || hit(pConversation->GetName()) || hit(pConversation->GetSearchText4())

@@ -17,12 +17,12 @@
 #include "contract/SE_MessageType.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
+#include "VLElideLabel.h"
 
 #include <QFontMetrics>
 
 namespace {
 const int kAvatarSize = 30;
-const int kNameWidth = 120;
 const int kMessageWidth = 200;
 
 // What a WhatsApp or Kik message's media kind shows as, by the type code
@@ -125,9 +125,10 @@ int CMessageListItem::PreviewRoom()
     return m_nPreviewRoom;
 }
 
+// The name takes the room up to the date's text, as the layout gives it.
 void CMessageListItem::SetName(QString name)
 {
-    SetElidedText(ui->LabelName, OneLineText::Safe(name), kNameWidth);
+    ui->LabelName->SetOneLine(name);
 }
 
 void CMessageListItem::SetConversation(IDataConversation* pConversation, int nIndex)

@@ -18,7 +18,7 @@
 #include "VLRedPacket.h"
 #include "VLStyleSheet.h"
 #include "ViewerContract.h"
-#include "OneLineText.h"
+#include "VLElideLabel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -225,7 +225,7 @@ void CThirdAppWinFrame::ShowConversation(IDataConversation* pConversation)
     }
     ui->LabelTo->show();
     ui->LabelName->show();
-    ui->LabelName->setText(OneLineText::Safe(pConversation->GetName()));
+    ui->LabelName->SetOneLine(pConversation->GetName());
 
     const qint64 count = qint64(pConversation->GetMessageCount());
     const qint64 remaining = count - m_nLoadedMessages;

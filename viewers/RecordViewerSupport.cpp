@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPixmapCache>
-#include <QTextDocument>
 
+#include "OneLineText.h"
 #include "RecordPicture.h"
 #include "SkinPixmap.h"
 
@@ -82,9 +82,7 @@ QString ElideDefault(const QString& text, int width)
 
 QString PlainToolTip(const QString& text)
 {
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    return OneLineText::ToolTip(text);
 }
 
 bool IsRowStepKey(const QKeyEvent* event)

@@ -83,13 +83,20 @@ const char* const FailedPicture = "/Application/openimgfailed.png";
 const int BubbleTextLength = 10000;
 const int BubbleTextLines = 400;
 
+// The start of text that a bubble lays out, every line made safe as a
+// row's text is, so a bubble shows what its row and a search see.
+QString ShownStart(const QString& text)
+{
+    return OneLineText::Lines(RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines));
+}
+
 // text as a bubble shows it: its start, broken into lines by breakLines,
 // and a line that says how much is left out when that is not all of it.
 template <typename Break>
 QString BubbleText(const QString& text, Break breakLines)
 {
     const QString shown = RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines);
-    QString lines = breakLines(shown);
+    QString lines = breakLines(OneLineText::Lines(shown));
     if (shown.size() < text.size())
         lines += QLatin1Char('\n') + VLMessageControl::tr("… %L1 more characters not shown").arg(text.size() - shown.size());
     return lines;
@@ -435,7 +442,7 @@ void VLMessageControl::SetSide()
 
 void VLMessageControl::SetVoice()
 {
-    ui->label_content->setText(RecordText::LeadingPart(Content(), BubbleTextLength, BubbleTextLines));
+    ui->label_content->setText(ShownStart(Content()));
     SetSide();
 }
 
@@ -464,7 +471,7 @@ void VLMessageControl::SetEmoji()
 void VLMessageControl::SetRedPacketTip()
 {
     const QString text = RecordText::RedPacketTipText(Content());
-    ui->label_content->setText(RecordText::LeadingPart(text, BubbleTextLength, BubbleTextLines));
+    ui->label_content->setText(ShownStart(text));
     // A tip too long for its one line between the two 40-pixel sides wraps
     // instead of running out of the bubble, so all of it shows.
     if (ui->label_content->sizeHint().width() > RedPacketTipWidth) {
@@ -484,7 +491,7 @@ void VLMessageControl::SetRedPacketTip()
 void VLMessageControl::SetSystemTip()
 {
     const QString content = Content();
-    const QString text = RecordText::LeadingPart(content, BubbleTextLength, BubbleTextLines);
+    const QString text = ShownStart(content);
     ui->label_content->setText(text);
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(10);

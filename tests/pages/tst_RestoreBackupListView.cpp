@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTextDocument>
 
 #include <QComboBox>
 #include <QLabel>
@@ -239,6 +240,12 @@ void tst_RestoreBackupListView::cellTexts_data()
     QTest::newRow("override and NUL in the name")
         << QStringLiteral(u"Ann\u0000\u202EenohPi") << "12.0" << "2020-01-02T03:04:05Z" << "NoSuchProduct1,1"
         << QStringLiteral(u"Ann\uFFFDenohPi") << "12.0(iPhone)" << "2020-01-02 03:04:05";
+    const QString link = QStringLiteral("https://example.com/") + QStringLiteral("aaaa/bbbb/").repeated(20);
+    QTest::newRow("long name without a blank") << QString(250, QLatin1Char('W')) << "12.0" << "2020-01-02T03:04:05Z"
+                                               << "NoSuchProduct1,1" << QString(250, QLatin1Char('W')) << "12.0(iPhone)"
+                                               << "2020-01-02 03:04:05";
+    QTest::newRow("link-like name") << link << "12.0" << "2020-01-02T03:04:05Z" << "NoSuchProduct1,1" << link
+                                    << "12.0(iPhone)" << "2020-01-02 03:04:05";
 }
 
 void tst_RestoreBackupListView::cellTexts()
@@ -259,6 +266,13 @@ void tst_RestoreBackupListView::cellTexts()
     QTEST(local.cell(0, 2), "detailsText");
     QTEST(local.cell(0, 3), "dateText");
     QCOMPARE(local.table()->item(0, 1)->foreground().color(), QColor(97, 108, 114));
+    // The column may cut a cell; its tip holds the whole, as plain text.
+    for (int column : {1, 2, 3}) {
+        const QString tip = local.table()->item(0, column)->toolTip();
+        QTextDocument shown;
+        shown.setHtml(tip);
+        QCOMPARE(Qt::mightBeRichText(tip) ? shown.toPlainText() : tip, local.cell(0, column));
+    }
 }
 
 void tst_RestoreBackupListView::nameWithLineBreaksTakesOneLineOfItsRow()

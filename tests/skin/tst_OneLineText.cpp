@@ -41,6 +41,8 @@ private slots:
     void shownTwiceStaysTheSame_data() { hostileNames_data(); }
     void shownTwiceStaysTheSame();
     void overrideCannotReorderTheTextAfterIt();
+    void linesKeepTheirBreaks_data();
+    void linesKeepTheirBreaks();
 };
 
 void tst_OneLineText::hostileNames_data()
@@ -144,6 +146,43 @@ void tst_OneLineText::overrideCannotReorderTheTextAfterIt()
         document.setHtml(QStringLiteral("<font color=red>%1</font> has been connected.").arg(shown.toHtmlEscaped()));
         QCOMPARE(document.begin().textDirection(), Qt::LeftToRight);
     }
+}
+
+void tst_OneLineText::linesKeepTheirBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain lines stay") << "Hi  there\n\tindented \n" << "Hi  there\n\tindented \n";
+    QTest::newRow("CR LF, CR, NEL, separators, VT, FF")
+        << QStringLiteral(u"a\r\nb\rc\u0085d\u2028e\u2029f\vg\fh") << "a\nb\nc\nd\ne\nf\ng\nh";
+    QTest::newRow("RLO dropped") << QStringLiteral(u"Evil \u202Egnp.exe and forced LTR") << "Evil gnp.exe and forced LTR";
+    QTest::newRow("LRO with PDF dropped") << QStringLiteral(u"a\u202Db\u202Cc") << "abc";
+    QTest::newRow("override ends with its line")
+        << QStringLiteral(u"a\u202Eb\nc\u202Cd") << "ab\ncd";
+    QTest::newRow("RLE becomes an isolate closed at the line's end")
+        << QStringLiteral(u"x\u202By\nz") << Marks("x{y}\nz");
+    QTest::newRow("LRE with PDF") << QStringLiteral(u"\u202Aab\u202Cc") << Marks("[ab}c");
+    QTest::newRow("stray PDF and PDI") << QStringLiteral(u"a\u202Cb\u2069c") << "abc";
+    QTest::newRow("NUL") << QString::fromUtf16(u"Before\0After", 12) << Marks("Before!After");
+    QTest::newRow("other controls") << "a\x01\x1B" "31mb\x7F" << Marks("a!!31mb!");
+    QTest::newRow("C1 controls") << QStringLiteral(u"a\u0090\u009Bb") << Marks("a!!b");
+    QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xD800) + "\n" + QChar(0xDC00) << Marks("a!\n!");
+    QTest::newRow("surrogate pair stays") << QStringLiteral(u"\U0001F600\n") << QStringLiteral(u"\U0001F600\n");
+    QTest::newRow("a row's safe name stays")
+        << OneLineText::Safe(QStringLiteral(u"\u202B") + Shalom) + "\n" << OneLineText::Safe(QStringLiteral(u"\u202B") + Shalom) + "\n";
+    QTest::newRow("long text is not cut") << Repeated("a", 20000) << Repeated("a", 20000);
+}
+
+void tst_OneLineText::linesKeepTheirBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(OneLineText::Lines(text), shown);
+    // What the quick check passes needs no change.
+    if (OneLineText::IsCleanLines(text))
+        QCOMPARE(shown, text);
+    QCOMPARE(OneLineText::Lines(shown), shown);
 }
 
 QTEST_MAIN(tst_OneLineText)

@@ -96,6 +96,30 @@ private slots:
         QCOMPARE(window.Take(), (QVector<SentMessage>{{MSG_SEARCH_DONE, 7, 0}}));
     }
 
+    // A search finds what the bubble shows: marks that reorder a text are
+    // not there, a control shows as U+FFFD. The raw text is found too.
+    void findsTextAsItsBubbleShowsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVector<int>>("flags");
+        QTest::newRow("override inside a word") << QStringLiteral("gnp.exe") << QVector<int>{1, 0, 0};
+        QTest::newRow("override between words") << QStringLiteral("BeforeAfter") << QVector<int>{0, 1, 0};
+        QTest::newRow("control shown") << QStringLiteral(u"one\uFFFDtwo") << QVector<int>{0, 0, 1};
+        QTest::newRow("raw text") << QStringLiteral(u"gnp\u202E.exe") << QVector<int>{1, 0, 0};
+        QTest::newRow("not what reordering drew") << QStringLiteral("exe.png") << QVector<int>{0, 0, 0};
+    }
+    void findsTextAsItsBubbleShowsIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVector<int>, flags);
+        ChatApplication app(2);
+        app.AddConversation(QStringLiteral("Ann")).AddMessage(QStringLiteral(u"Evil gnp\u202E.exe\u202C and forced LTR"));
+        app.AddConversation(QStringLiteral("Bob")).AddMessage(QStringLiteral(u"Before\u202DAfter"));
+        app.AddConversation(QStringLiteral("Cid")).AddMessage(QStringLiteral(u"one\u0007two"));
+        MessageRecorder window;
+        QCOMPARE(RunSearch(app, text, window), flags);
+    }
+
     void nullConversationNeverMatches()
     {
         ChatApplication app(3);

@@ -121,6 +121,9 @@ private slots:
         conversation.name = QStringLiteral("A very long conversation name that cannot fit the row at all");
         CMessageListItem row(false, nullptr);
         row.SetConversation(&conversation, 0);
+        row.resize(250, 60);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
         QVERIFY(Label(&row, "LabelTime")->text().isEmpty());
         QVERIFY(Label(&row, "LabelNumber")->text().isEmpty());
         QVERIFY(Label(&row, "LabelName")->text().endsWith(QChar(0x2026)));

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "BubbleFixture.h"
+#include "OneLineText.h"
 #include "contract/SE_MessageType.h"
 #include "VLMessageControl.h"
 #include "VLRedPacketBackground.h"
@@ -63,6 +64,8 @@ private slots:
     void textBubbles_data();
     void textBubbles();
     void markupShowsLiterally();
+    void hostileTextShowsAsItsRowShowsIt_data();
+    void hostileTextShowsAsItsRowShowsIt();
     void sideOfTextBubble_data();
     void sideOfTextBubble();
     void redPacketTipByCaseSensitiveMarker();
@@ -311,6 +314,47 @@ void tst_VLMessageControl::picturesWithText()
     QCOMPARE(Content(&bubble)->text(), QStringLiteral("0:42"));
     QVERIFY(Content(&bubble)->styleSheet().contains(padding));
     QCOMPARE(Content(&bubble)->alignment() & Qt::AlignHorizontal_Mask, own ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void tst_VLMessageControl::hostileTextShowsAsItsRowShowsIt_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString rlo = QStringLiteral(u"Evil \u202Egnp.exe and forced LTR");
+    const QString nul = QString::fromUtf16(u"Before\0After", 12);
+    const QString controls = QStringLiteral(u"a\u0007b\u001B[1mc\r\nd");
+    const QStringList calls{"text", "whatsapp", "message"};
+    for (const QString& call : calls) {
+        QTest::addRow("%s: right-to-left override", qPrintable(call)) << call << rlo << "Evil gnp.exe and forced LTR";
+        QTest::addRow("%s: NUL", qPrintable(call)) << call << nul << QStringLiteral(u"Before\uFFFDAfter");
+        QTest::addRow("%s: controls and CR LF", qPrintable(call)) << call << controls << QStringLiteral(u"a\uFFFDb\uFFFD[1mc\nd");
+        QTest::addRow("%s: embedding", qPrintable(call))
+            << call << QStringLiteral(u"x\u202By\nz") << QStringLiteral(u"x\u2067y\u2069\nz");
+    }
+}
+
+void tst_VLMessageControl::hostileTextShowsAsItsRowShowsIt()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    SimulatedMessage::Fields fields;
+    fields.strContent = text;
+    const SE_ApplicationType app = call == QLatin1String("text")       ? APP_TYPE_WECHAT
+                                   : call == QLatin1String("whatsapp") ? APP_TYPE_WHATSAPP
+                                                                       : APP_TYPE_MESSAGE;
+    VLMessageControl bubble(app, m_files.Message(fields, {}), nullptr);
+    if (call == QLatin1String("text"))
+        bubble.SetText(text);
+    else if (call == QLatin1String("whatsapp"))
+        bubble.SetWhatsAppText();
+    else
+        bubble.SetMessageText();
+    QCOMPARE(bubble.findChild<QLabel*>(QStringLiteral("label_content"))->text(), shown);
+    // The row's line is the bubble's first line, as one line.
+    QCOMPARE(OneLineText::Safe(shown.section(QLatin1Char('\n'), 0, 0)),
+             OneLineText::Safe(text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)));
 }
 
 void tst_VLMessageControl::textBubbles_data()
