@@ -126,6 +126,10 @@ RestoreBackupListView::RestoreBackupListView(int mode, QWidget* parent)
     connect(ui->label_link, &QLabel::linkActivated, this, &RestoreBackupListView::slotJumpICloudLogin);
 
     ui->tableWidget_BackupList->setMouseTracking(true);
+    // A cell is one line cut with "…" (its tip holds the whole): a link-like
+    // name would otherwise wrap at its slashes into lines the row clips.
+    ui->tableWidget_BackupList->setWordWrap(false);
+    ui->tableWidget_BackupList->setTextElideMode(Qt::ElideRight);
     SetSlimScrollBarStyle(ui->tableWidget_BackupList->verticalScrollBar());
 }
 

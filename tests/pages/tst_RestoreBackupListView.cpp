@@ -294,6 +294,9 @@ void tst_RestoreBackupListView::nameWithLineBreaksTakesOneLineOfItsRow()
     };
     QCOMPARE(height(0), height(1));
     QVERIFY(!local.cell(0, 1).contains(QLatin1Char('\n')));
+    // Nor does a link-like name wrap at its slashes: the view cuts it.
+    QVERIFY(!table->wordWrap());
+    QCOMPARE(table->textElideMode(), Qt::ElideRight);
 }
 
 void tst_RestoreBackupListView::idsFollowRowOrderAndRestartOnReset()
