@@ -3,11 +3,21 @@
 // conversation.
 //
 // Goals, printed after the table:
-//   bubble_step_1000_per_first  a scroll step that draws page 1,000 of a
-//                               100k-message conversation over one that draws
+//   bubble_step_1000_per_first  a page down at page 1,000 (message 10,000) of
+//                               a 100k-message conversation over one at
 //                               page 1 (at most 1.5)
-//   rss_after_100k_messages_mb  memory growth after paging through all
+//   rss_after_100k_messages_mb  memory growth after paging down through all
 //                               100,000 messages (at most 100)
+//   conversation_end_100k_per_first_page
+//                               the pane's scroll bar moved to the end of
+//                               100,000 messages until its bubbles are drawn,
+//                               over opening the conversation until its first
+//                               messages are drawn (at most 3)
+//   conversation_middle_100k_per_first_page
+//                               the same for a move to the middle (at most 3)
+//   rss_after_conversation_ends_100k_mb
+//                               memory growth over those moves, again and
+//                               again (at most 50)
 //   search_per_contains         the search thread over a bare
 //                               QString::contains loop over the same texts
 //                               (at most 1.5)
@@ -43,9 +53,11 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -122,8 +134,8 @@ void Settle()
 }
 
 // The chat viewer showing one long conversation, scrolled as a user who
-// drags the message pane's scroll bar to its end again and again: every
-// such step draws the next page of ten messages.
+// pages down the message pane again and again: every step brings about a
+// screen of messages that were not drawn.
 class Pane
 {
 public:
@@ -142,10 +154,23 @@ public:
     {
         if (m_bar->value() >= m_bar->maximum())
             return false;
-        m_bar->setValue(m_bar->maximum());
+        m_bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         Settle();
         ++m_steps;
         return true;
+    }
+
+    // A drag of the bar to the message.
+    void JumpTo(qint64 nMessage)
+    {
+        m_bar->setValue(int(double(m_bar->maximum()) * double(nMessage) / double(Messages())));
+        Settle();
+    }
+
+    // How far down the pane is, in messages.
+    double Passed() const
+    {
+        return m_bar->maximum() > 0 ? double(Messages()) * m_bar->value() / m_bar->maximum() : double(Messages());
     }
 
     int Steps() const { return m_steps; }
@@ -172,20 +197,15 @@ std::string Key(const char* what, long long a, long long b = -1)
     return key;
 }
 
-// range(0) messages; the timed steps are range(1), range(1) + 1, ...
+// range(0) messages; the timed steps start at page range(1) (of ten
+// messages), where the pane is dragged to first.
 void BM_PageStep(benchmark::State& state)
 {
     const int messages = int(state.range(0));
     const int firstStep = int(state.range(1));
     Pane pane(messages);
-    QElapsedTimer budget;
-    budget.start();
-    while (pane.Steps() < firstStep - 1) {
-        if (!pane.Step() || budget.elapsed() > BudgetSeconds() * 1000) {
-            state.SkipWithError("could not reach the first timed step");
-            return;
-        }
-    }
+    if (firstStep > 1)
+        pane.JumpTo(qint64(firstStep - 1) * 10);
     double total = 0;
     for (auto _ : state) {
         QElapsedTimer step;
@@ -219,13 +239,70 @@ void BM_PagingMemory(benchmark::State& state)
             }
         }
         const double grown = ResidentMb() - before;
-        const double paged = std::min<double>(double(pane.Messages()), (pane.Steps() + 1) * 10.0);
+        const double paged = std::max(1.0, pane.Passed());
         const double at = cut ? grown * double(messages) / paged : grown;
         state.counters["paged_messages"] = paged;
         state.counters["grown_mb"] = grown;
         Results()[Key("rss", messages)] = at;
         Results()[Key("rss_cut", messages)] = cut ? paged : 0;
     }
+}
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Opening a conversation of range(0) messages until its first messages are
+// drawn, then the pane's scroll bar moved to the end and to the middle until
+// their bubbles are drawn, in turn so all three see the same load; and how
+// much more memory the process holds after all those moves.
+void BM_ConversationEnds(benchmark::State& state)
+{
+    const int messages = int(state.range(0));
+    std::unique_ptr<ChatApplication> app = MakeChat(messages);
+    CThirdAppWinFrame window(app.get(), 0, false, nullptr);
+    window.resize(710, 595);
+    window.show();
+    Settle();
+    QScrollBar* bar = window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail"))->verticalScrollBar();
+    auto timed = [](const std::function<void()>& job) {
+        QElapsedTimer timer;
+        timer.start();
+        job();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    ::malloc_trim(0);
+    const double before = ResidentMb();
+    std::vector<double> first;
+    std::vector<double> end;
+    std::vector<double> middle;
+    for (auto _ : state) {
+        // Clicking the shown conversation opens it anew at its top.
+        first.push_back(timed([&] {
+            window.Slot_TableWidgetClick(0, 0);
+            Settle();
+        }));
+        end.push_back(timed([&] {
+            bar->setValue(bar->maximum());
+            Settle();
+        }));
+        middle.push_back(timed([&] {
+            bar->setValue(bar->maximum() / 2);
+            Settle();
+        }));
+    }
+    ::malloc_trim(0);
+    const double grown = ResidentMb() - before;
+    state.counters["first_ms"] = MedianOf(first);
+    state.counters["end_ms"] = MedianOf(end);
+    state.counters["middle_ms"] = MedianOf(middle);
+    state.counters["grown_mb"] = grown;
+    Results()[Key("open", messages)] = MedianOf(first);
+    Results()[Key("end", messages)] = MedianOf(end);
+    Results()[Key("middle", messages)] = MedianOf(middle);
+    Results()[Key("ends_rss", messages)] = grown;
 }
 
 // The search thread and a bare contains loop over the same texts, in turn
@@ -379,6 +456,12 @@ void PrintGoals()
             std::printf(" (extrapolated from %.0f messages)", r[Key("rss_cut", 100000)]);
         std::printf("\n");
     }
+    if (r.count(Key("open", 100000)) && r[Key("open", 100000)] > 0) {
+        const double open = r[Key("open", 100000)];
+        PrintGoalLines({{"conversation_end_100k_per_first_page", r[Key("end", 100000)] / open},
+                        {"conversation_middle_100k_per_first_page", r[Key("middle", 100000)] / open},
+                        {"rss_after_conversation_ends_100k_mb", r[Key("ends_rss", 100000)]}});
+    }
     if (r.count(Key("search_per_contains", 500000)))
         std::printf("search_per_contains=%.2f\n", r[Key("search_per_contains", 500000)]);
     if (r.count(Key("gui_gap", 500000)) || r.count(Key("report_gap", 100000))) {
@@ -393,10 +476,11 @@ void PrintGoals()
 
 // First, so the heap has not yet grown for other measurements.
 BENCHMARK(BM_PagingMemory)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ConversationEnds)->Arg(1000)->Arg(100000)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageStep)
     ->Args({20, 1})
     ->Args({1000, 1})
-    ->Args({1000, 90})
+    ->Args({1000, 50})
     ->Args({100000, 1})
     ->Args({100000, 1000})
     ->Iterations(10)

@@ -5,38 +5,44 @@
 #include <QVector>
 
 class QScrollArea;
-class QSpacerItem;
+class QScrollBar;
 class QVBoxLayout;
 class QWidget;
 
-// Keeps the bubbles of a long conversation only near the view. The chat
-// viewer draws its messages page by page; the column remembers each page's
-// message range and height, releases the bubbles of pages that scroll far
-// out of the view into a spacer of the same height above or below, and has
-// the page drawn again when it comes back into reach. So a scroll step
-// costs the same at page 1 and page 1,000, and memory holds only a few
-// pages of bubbles whatever the conversation's length.
+// The message pane of the chat viewer: shows one conversation of any length
+// with bubbles only near the view. Messages are drawn in pages of ten
+// (messages 0 to 9, 10 to 19, ...); the pages around the view are built and
+// those far from it given back, so a move costs the same at the first and
+// at the last message, and memory holds a few screens of bubbles.
+//
+// The pane's scroll bar spans the whole conversation in message units (each
+// message as tall as the average of those built when it opened), so a drag
+// anywhere shows the messages there; the wheel, the arrows and the keys
+// scroll the built bubbles pixel by pixel. A conversation of a few pages is
+// built whole and its bar counts pixels. The area's own widget is taken over:
+// it moves inside the view as the sheet the bubbles sit on.
 class CMessageColumn : public QObject
 {
     Q_OBJECT
 public:
-    // The bubbles go into layout, whose widget scrolls in area.
+    // The bubbles go into layout, which lies on the widget of area.
     CMessageColumn(QScrollArea* pArea, QVBoxLayout* pLayout, QObject* parent = nullptr);
 
-    // Draws the messages nStart to nEnd - 1 as the next page: asks for them
-    // with Signal_BuildPage and keeps or releases them by the view.
-    void AppendPage(qint64 nStart, qint64 nEnd);
+    // Shows a conversation of nMessages messages from its first one; the
+    // pages are asked for with Signal_BuildPage.
+    void Open(qint64 nMessages);
     // Puts a bubble into the column: into the page being drawn, or, outside
     // a page, after every other bubble (it is then never released).
     void AddBubble(QWidget* pBubble);
-    // Forgets every page; the caller deletes the bubbles.
+    // Forgets the conversation; the caller deletes the bubbles.
     void Reset();
-    // Draws the pages that came into reach of the view and releases those
-    // that went far out of it.
-    void FollowView();
 
-    int PageCount() const { return m_vecPages.size(); }
-    int LivePageCount() const { return m_nEndLive - m_nFirstLive; }
+    void ScrollToStart();
+    void ScrollToEnd();
+    // Moves the view nPixels down (up when negative) over the bubbles.
+    void ScrollBy(int nPixels);
+
+    int LivePageCount() const { return m_vecLive.size(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,36 +56,63 @@ signals:
 private:
     struct Page
     {
-        qint64 start = 0;
-        qint64 end = 0;
         int height = 0;            // the bubbles' heights with their spacing
-        QVector<QWidget*> bubbles; // empty while released
+        QVector<QWidget*> bubbles;
     };
 
-    void Build(int nPage, int nInsertAt);
-    void Release(int nPage);
-    int Measure(const Page& page) const;
-    void UpdateSpacers();
-    int Reach() const;
+    void BuildPage(bool bFront);
+    void ReleasePage(bool bFront);
+    void ReleaseAll();
+    void StartAt(qint64 nPage);
+    void Settle();
+    bool Clamp();
+    void Place();
+    void SyncBar();
+    void ShowValue(int nValue);
+    void OnAction(int nAction);
+    bool OnWheel(QEvent* event);
+    bool OnKey(QEvent* event);
+
+    qint64 PageMessages(qint64 nPage) const;
+    qint64 NextPage() const { return m_nFirstPage + m_vecLive.size(); }
+    bool AtStart() const;
+    bool AtEnd() const;
+    int LiveTop() const;
     qint64 LiveBottom() const;
-    void JumpTo(qint64 nViewTop);
+    int SheetHeight() const;
+    int ViewHeight() const;
+    int Reach() const;
+    double ValueOfView() const;
+    int Measure(const Page& page) const;
 
     QScrollArea* m_pArea = nullptr;
+    QScrollBar* m_pBar = nullptr;
     QVBoxLayout* m_pLayout = nullptr;
-    QSpacerItem* m_pAbove = nullptr;
-    QSpacerItem* m_pBelow = nullptr;
-    QVector<Page> m_vecPages;
-    // The pages with bubbles are m_nFirstLive to m_nEndLive - 1; every page
-    // before is in the spacer above, every page after in the one below.
-    int m_nFirstLive = 0;
-    int m_nEndLive = 0;
-    qint64 m_nAboveHeight = 0;
-    qint64 m_nBelowHeight = 0;
+    QWidget* m_pSheet = nullptr;
+
+    qint64 m_nMessages = 0;
+    qint64 m_nPages = 0;
+    // The built pages are m_nFirstPage onward, in order.
+    QVector<Page> m_vecLive;
+    qint64 m_nFirstPage = 0;
+    int m_nPageBubbles = 0;
+    // Where the view's top lies on the sheet.
+    qint64 m_nViewTop = 0;
+    // Every page is built for good: the bar counts pixels.
+    bool m_bWhole = false;
+    // Otherwise the bar counts m_dUnitsPerMessage for each message, and its
+    // end is m_nEndValue once the last messages were shown.
+    double m_dUnitsPerMessage = 1;
+    double m_dMessageHeight = 1;
+    bool m_bEndKnown = false;
+    int m_nEndValue = 0;
+
     // The page whose bubbles AddBubble collects (-1: none), and where the
     // next one goes in the layout.
     int m_nBuilding = -1;
     int m_nInsertAt = 0;
-    bool m_bFollowing = false;
+    bool m_bSyncing = false;
+    double m_dWheelRest = 0;
 };
 
 #endif // CMESSAGECOLUMN_H

@@ -29,7 +29,6 @@ const int kWindowWidth = 710;
 const int kListWidth = 360;
 const int kRowHeight = 61;
 const int kBubbleWidth = 320;
-const qint64 kMessagesPerPage = 10;
 // A system tip whose text names this file is a red-packet tip. The name is
 // text of the record, not a skin picture, so it is spelt in two parts.
 const QLatin1String kRedPacketTipMarker("SystemMessages_HongbaoIcon" ".png");
@@ -151,7 +150,8 @@ void CThirdAppWinFrame::InitStyle()
     ui->LineEditSearch->setContextMenuPolicy(Qt::NoContextMenu);
     SetPlainLineEditStyle(ui->LineEditSearch);
 
-    ui->TableMessageDetail->setFocusPolicy(Qt::NoFocus);
+    // Clicked, the message pane takes the keys that scroll it (Ctrl+Home, Ctrl+End).
+    ui->TableMessageDetail->setFocusPolicy(Qt::ClickFocus);
     SetNarrowScrollBarStyle(ui->TableMessageDetail->verticalScrollBar());
     ui->TableMessageDetail->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -227,14 +227,12 @@ void CThirdAppWinFrame::ShowConversation(IDataConversation* pConversation)
     ui->LabelName->show();
     ui->LabelName->SetOneLine(pConversation->GetName());
 
-    const qint64 count = qint64(pConversation->GetMessageCount());
-    const qint64 remaining = count - m_nLoadedMessages;
+    // Shown already: the column draws the messages the view comes to.
+    if (m_nLoadedMessages != 0)
+        return;
     ClearMessageDetail();
-    const qint64 start = m_nLoadedMessages;
-    const qint64 end = start + qMax<qint64>(0, qMin(remaining, kMessagesPerPage));
-    m_nLoadedMessages += end - start;
-    if (end > start)
-        m_pMessageColumn->AppendPage(start, end);
+    m_nLoadedMessages = qint64(pConversation->GetMessageCount());
+    m_pMessageColumn->Open(m_nLoadedMessages);
 }
 
 bool CThirdAppWinFrame::MatchConversation(IDataConversation* pConversation, QString strSearch)
@@ -538,12 +536,9 @@ void CThirdAppWinFrame::Slot_SubSelected(bool bState, int nNumber)
 
 void CThirdAppWinFrame::Slot_SliderChanged(int nRow, int nColumn)
 {
+    // The message column follows its scroll bar itself.
     Q_UNUSED(nRow)
-    // nColumn is the accumulated vertical offset: 0 only back at the top.
-    if (m_pCurrentConversation && nColumn != 0
-        && quint64(m_nLoadedMessages) < m_pCurrentConversation->GetMessageCount())
-        ShowConversation(m_pCurrentConversation);
-    m_pMessageColumn->FollowView();
+    Q_UNUSED(nColumn)
 }
 
 void CThirdAppWinFrame::Slot_SliderList(int nRow)

@@ -26,7 +26,8 @@ class VLRedPacket;
 // Preview window of one chat application (or one WeChat account): a
 // searchable list of conversations on the left, the chosen conversation's
 // messages as bubbles on the right. Rows get widgets as they come into view
-// (RecordRowWindow) and messages are drawn 10 per page, both on demand. Ticking a row selects the
+// (RecordRowWindow) and bubbles are built for the messages near the view
+// (CMessageColumn), both on demand, at any length. Ticking a row selects the
 // conversation and its messages for the restore and reports the selection
 // state to the parent handle.
 class CThirdAppWinFrame : public QWidget, public VelmoraWindow
@@ -110,8 +111,8 @@ private:
     int m_nAccountNum = 0;
     QVector<VLRedPacket*> m_vecRedPackets;
     QVector<VLMessageControl*> m_vecMessageItems;
-    // Holds the bubbles of the pages near the view; the two vectors hold
-    // the bubbles it has now.
+    // Holds the bubbles near the view; the two vectors hold the bubbles it
+    // has now.
     CMessageColumn* m_pMessageColumn = nullptr;
     bool m_bBubblesEnabled = true;
     int m_nCurrentRow = 0;

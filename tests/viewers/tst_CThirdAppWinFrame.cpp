@@ -230,7 +230,7 @@ private slots:
         QVERIFY(viewer.List()->findChildren<CMessageListItem*>().size() <= 48);
     }
 
-    void messagesAreDrawnTenPerScrollStep()
+    void shortConversationIsDrawnWhole()
     {
         ChatApplication app(APP_TYPE_VIBER);
         Conversation& first = app.AddConversation(QStringLiteral("long"));
@@ -238,24 +238,30 @@ private slots:
             first.AddMessage(QStringLiteral("message %1").arg(i));
         app.AddConversation(QStringLiteral("empty"));
         Viewer viewer(app);
-        QCOMPARE(viewer.Bubbles(), 10);
+        QCOMPARE(viewer.Bubbles(), 25);
 
-        for (int expected : {20, 25, 25}) {
-            emit viewer.Detail()->signalScrollPoint(0, 40);
-            QCOMPARE(viewer.Bubbles(), expected);
-        }
-        // Back at the top nothing loads.
+        // Its bar counts pixels, and scrolling builds nothing more.
+        QScrollBar* bar = viewer.Detail()->verticalScrollBar();
+        const QMap<QString, int> atTop = viewer.Shown();
+        bar->setValue(40);
+        const QMap<QString, int> moved = viewer.Shown();
+        for (auto it = moved.cbegin(); it != moved.cend(); ++it)
+            if (atTop.contains(it.key()))
+                QCOMPARE(it.value(), atTop[it.key()] - 40);
+        QCOMPARE(viewer.Bubbles(), 25);
+
+        // Clicked again, the conversation starts over at its top.
         viewer.ClickRow(0);
-        emit viewer.Detail()->signalScrollPoint(0, 0);
-        QCOMPARE(viewer.Bubbles(), 10);
-        QCOMPARE(viewer.window.findChildren<VLMessageControl*>().first()->findChild<QLabel*>(QStringLiteral("label_content"))->text(),
-                 QStringLiteral("message 0"));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(viewer.Shown(), atTop);
+        QCOMPARE(viewer.Bubbles(), 25);
 
         // A conversation without messages: its name over an empty page.
         viewer.ClickRow(1);
         QCOMPARE(viewer.Header()->text(), QStringLiteral("empty"));
         QVERIFY(viewer.To()->isVisible());
         QCOMPARE(viewer.Bubbles(), 0);
+        QCOMPARE(bar->maximum(), 0);
     }
 
     void longConversationKeepsBubblesOnlyNearTheView()
@@ -270,19 +276,12 @@ private slots:
         const QMap<QString, int> atTop = viewer.Shown();
         QVERIFY(atTop.contains(QStringLiteral("message 0")));
 
-        // Dragged to the end again and again: every step draws the next ten
-        // messages, and the column never holds more than a few pages.
-        int steps = 0;
-        int most = 0;
-        while (!viewer.Shown().contains(QStringLiteral("message 599")) && steps < 100) {
-            bar->setValue(bar->maximum());
-            QCoreApplication::processEvents();
-            ++steps;
-            most = qMax(most, viewer.Bubbles());
-        }
-        // 59 steps draw pages 2 to 60, one more brings the last into view.
-        QCOMPARE(steps, 60);
-        QVERIFY2(most <= 80, qPrintable(QString::number(most)));
+        // Dragged to the end once, the last message shows, and the column
+        // holds only a few pages.
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(viewer.Shown().contains(QStringLiteral("message 599")));
+        QVERIFY2(viewer.Bubbles() <= 80, qPrintable(QString::number(viewer.Bubbles())));
         QVERIFY(viewer.Text(0).isNull());
         const int end = bar->value();
         const QMap<QString, int> atEnd = viewer.Shown();
