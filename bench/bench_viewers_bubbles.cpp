@@ -27,6 +27,8 @@
 //                               finished searches are applied to a list of
 //                               100,000 conversations scrolled to its middle
 //                               (at most 50)
+//   search_applied_gui_1m_ms    the same for the reports applied to a list of
+//                               1,000,000 conversations (at most 50)
 // SALVO_BENCH_BUDGET_S caps the seconds spent paging for one measurement
 // (default 300); a memory figure cut short by it is extrapolated and says so.
 
@@ -470,6 +472,8 @@ void PrintGoals()
         std::printf("search_gui_max_gap_ms=%.1f (keystrokes %.1f, reports applied %.1f)\n", std::max(keys, reports),
                     keys, reports);
     }
+    if (r.count(Key("report_gap", 1000000)))
+        std::printf("search_applied_gui_1m_ms=%.1f\n", r[Key("report_gap", 1000000)]);
 }
 
 } // namespace
@@ -495,7 +499,7 @@ BENCHMARK(BM_SearchAgainstContains)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SearchKeystrokes)->Arg(1000)->Arg(500000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SearchReports)->Arg(1000)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchReports)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -5,13 +5,15 @@
 //     until the list is drawn, over a bare QTableWidget of the same rows
 //     setting the same hidden flags in one pass and making a QLabel cell
 //     for each row then in view, <= 3
-//   filter_key_1m_per_contains  the same keystroke at 1,000,000 records over a
-//     bare case-insensitive contains over the same texts, <= 3
-//     (filter_first_key_1m_per_contains: the first keystroke of a list after
-//     two seconds' look at it; _at_open_: typed as soon as the list is open,
-//     while its texts are still being folded)
-//   filter_gui_max_gap_ms       the longest the GUI thread is held by a
-//     keystroke at 1,000,000 records (informative while matching runs on it)
+//   filter_key_1m_per_contains  the same keystroke at 1,000,000 records, until
+//     drawn, over a bare case-sensitive contains over the same texts folded
+//     once outside the timer, <= 1.5
+//   filter_first_key_at_open_1m_per_fold  the first keystroke typed as soon
+//     as the list is open, while its texts are still being folded, until
+//     drawn, over folding those texts alone, <= 1.5
+//   filter_key_gui_1m_ms, filter_clear_gui_1m_ms  the longest the GUI thread
+//     is held by a keystroke or by clearing the filter at 1,000,000 records
+//     (each stretch between two event-loop passes), <= 50
 //   open_1m_per_20              opening at 1,000,000 records over opening at 20, <= 5
 // Step timings are medians. rss_peak_mb tells the process's peak memory.
 // SALVO_BENCH_FILTER_N overrides the large size (e.g. for a quick run),
@@ -118,40 +120,54 @@ QTableWidget* ListOf(QWidget* w)
     return w->findChild<QTableWidget*>(QStringLiteral("TableMessageList"));
 }
 
-// The texts each viewer searches, read as a bare loop would read them.
-bool BareMatch(Kind k, IDataRecord* r, const QString& f, const std::vector<QString>& shownBodies, int row)
+// The texts each viewer searches, read as a bare loop would read them:
+// each goes to visit; false for a record the viewer never shows.
+template <typename Visit>
+bool ForEachText(Kind k, IDataRecord* r, const std::vector<QString>& shownBodies, int row, Visit visit)
 {
-    const auto in = [&f](const QString& s) { return s.contains(f, Qt::CaseInsensitive); };
     switch (k) {
     case Kind::Notes: {
         auto* n = static_cast<IDataNote*>(r);
-        return !n->IsHidden() && (in(n->GetTitle()) || in(shownBodies[size_t(row)]));
+        if (n->IsHidden())
+            return false;
+        visit(n->GetTitle());
+        visit(shownBodies[size_t(row)]);
+        return true;
     }
     case Kind::Calendar: {
         auto* e = static_cast<IDataCalendarEvent*>(r);
-        return !e->IsHidden() && (in(e->GetTitle()) || in(e->GetLocation()) || in(e->GetNote()));
+        if (e->IsHidden())
+            return false;
+        visit(e->GetTitle());
+        visit(e->GetLocation());
+        visit(e->GetNote());
+        return true;
     }
     case Kind::Contacts: {
         auto* c = static_cast<IDataContact*>(r);
         if (c->IsHidden())
             return false;
-        if (in(c->GetSearchText1()) || in(c->GetSearchText2()) || in(c->GetName()) || in(c->GetNamePart1())
-            || in(c->GetNamePart2()))
-            return true;
+        for (const QString& text : {c->GetSearchText1(), c->GetSearchText2(), c->GetName(), c->GetNamePart1(),
+                                    c->GetNamePart2()})
+            visit(text);
         for (const SContactEntry* e : c->GetEntries()) {
-            if (e && in(e->m_strValue))
-                return true;
+            if (e)
+                visit(e->m_strValue);
         }
-        return false;
+        return true;
     }
     case Kind::Calls: {
         auto* c = static_cast<IDataCallRecord*>(r);
-        return in(c->GetName()) || in(c->GetPhoneNumber()) || in(c->GetDate()) || in(c->GetTime());
+        for (const QString& text : {c->GetName(), c->GetPhoneNumber(), c->GetDate(), c->GetTime()})
+            visit(text);
+        return true;
     }
     default: {
         auto* c = static_cast<IDataCallRecord*>(r);
-        return in(c->GetPageTitle()) || in(c->GetUrl()) || in(c->GetTitle()) || in(c->GetLocation())
-            || in(c->GetDate()) || in(c->GetEndTime());
+        for (const QString& text :
+             {c->GetPageTitle(), c->GetUrl(), c->GetTitle(), c->GetLocation(), c->GetDate(), c->GetEndTime()})
+            visit(text);
+        return true;
     }
     }
 }
@@ -174,12 +190,59 @@ std::vector<char> BareContains(Kind k, SimulatedApplication& app, const QString&
 {
     const int n = int(app.GetRecordCount());
     std::vector<char> flags(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        flags[size_t(i)] = BareMatch(k, app.GetRecord(i), f, bodies, i);
+    for (int i = 0; i < n; ++i) {
+        bool found = false;
+        const bool shows = ForEachText(k, app.GetRecord(i), bodies, i, [&](const QString& text) {
+            found = found || text.contains(f, Qt::CaseInsensitive);
+        });
+        flags[size_t(i)] = shows && found;
+    }
     return flags;
 }
 
-// A keystroke that hides most rows, from the full list, until drawn: the
+// Every record's texts case-folded, as the bare scan reads them.
+struct FoldedTexts
+{
+    std::vector<QString> texts;
+    std::vector<int> start;
+    std::vector<char> shows;
+};
+
+FoldedTexts FoldTexts(Kind k, SimulatedApplication& app, const std::vector<QString>& bodies)
+{
+    const int n = int(app.GetRecordCount());
+    FoldedTexts folded;
+    folded.start.reserve(size_t(n) + 1);
+    folded.shows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        folded.start.push_back(int(folded.texts.size()));
+        folded.shows.push_back(ForEachText(k, app.GetRecord(i), bodies, i,
+                                           [&](const QString& text) { folded.texts.push_back(text.toCaseFolded()); }));
+    }
+    folded.start.push_back(int(folded.texts.size()));
+    return folded;
+}
+
+// The bare scan: a case-sensitive contains over the folded texts, the rows
+// that match out.
+std::vector<int> BareScan(const FoldedTexts& folded, const QString& f)
+{
+    const QString needle = f.toCaseFolded();
+    std::vector<int> rows;
+    for (size_t row = 0; row + 1 < folded.start.size(); ++row) {
+        if (!folded.shows[row])
+            continue;
+        for (int t = folded.start[row]; t < folded.start[row + 1]; ++t) {
+            if (folded.texts[size_t(t)].contains(needle)) {
+                rows.push_back(int(row));
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A change of the search text until its rows are bound and drawn: the
 // longest single stretch the GUI thread was held, and the whole.
 struct Keystroke
 {
@@ -187,27 +250,34 @@ struct Keystroke
     double maxGapMs = 0;
 };
 
-Keystroke TypeFilter(QWidget* viewer, const QString& filter)
+Keystroke Type(QWidget* viewer, const QString& text, int nShown)
 {
     auto* search = viewer->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
-    search->setText(QString());
-    Settle();
+    QTableWidget* list = ListOf(viewer);
     Keystroke k;
     QElapsedTimer timer;
     timer.start();
-    search->setText(filter);
+    search->setText(text);
     k.maxGapMs = timer.nsecsElapsed() / 1e6;
-    // Whatever the keystroke left for the event loop, until the list is drawn.
-    for (int pass = 0; pass < 3; ++pass) {
+    // The rows arrive from the filter's thread; the event loop runs meanwhile.
+    const auto bound = [&] { return list->rowCount() == nShown && (nShown == 0 || list->cellWidget(qMax(list->rowAt(0), 0), 0)); };
+    for (int pass = 0; pass < 3 || (!bound() && timer.elapsed() < 60000); ++pass) {
         QElapsedTimer step;
         step.start();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         k.maxGapMs = std::max(k.maxGapMs, step.nsecsElapsed() / 1e6);
     }
-    ListOf(viewer)->viewport()->repaint();
+    list->viewport()->repaint();
     k.totalMs = timer.nsecsElapsed() / 1e6;
+    if (!bound())
+        std::fprintf(stderr, "rows for \"%s\" not bound\n", qPrintable(text));
     return k;
+}
+
+int Count(const std::vector<char>& flags)
+{
+    return int(std::count(flags.begin(), flags.end(), 1));
 }
 
 // The bare table: the same rows, the same flags set in one pass, a label
@@ -268,8 +338,11 @@ void BM_FilterKey100k(benchmark::State& state)
         std::vector<double> viewer;
         {
             auto w = OpenViewer(k, app.get());
-            for (int round = 0; round < Rounds(); ++round)
-                viewer.push_back(TypeFilter(w.get(), filter).totalMs);
+            const int nAll = Count(BareContains(k, *app, QString(), bodies));
+            for (int round = 0; round < Rounds(); ++round) {
+                viewer.push_back(Type(w.get(), filter, Count(flags)).totalMs);
+                Type(w.get(), QString(), nAll);
+            }
         }
         Settle();
         const double bare = BareTableKeystroke(flags, Info(k).rowHeight);
@@ -288,49 +361,55 @@ void BM_FilterKey1m(benchmark::State& state)
     for (auto _ : state) {
         auto app = MakeApp(k, n, n);
         std::vector<double> bare;
+        std::vector<double> folds;
+        int nShown = 0;
+        int nAll = 0;
         {
             const std::vector<QString> bodies = ShownBodies(k, *app);
+            nShown = Count(BareContains(k, *app, filter, bodies));
+            nAll = Count(BareContains(k, *app, QString(), bodies));
+            FoldedTexts folded;
+            for (int round = 0; round < 3; ++round)
+                folds.push_back(Ms([&] { folded = FoldTexts(k, *app, bodies); }));
             for (int round = 0; round < 5; ++round)
-                bare.push_back(Ms([&] { benchmark::DoNotOptimize(BareContains(k, *app, filter, bodies)); }));
+                bare.push_back(Ms([&] { benchmark::DoNotOptimize(BareScan(folded, filter)); }));
         }
         std::vector<double> total;
-        double first = 0;
-        double gap = 0;
+        double keyGap = 0;
+        double clearGap = 0;
         double atOnce = 0;
         {
             auto w = OpenViewer(k, app.get());
-            const Keystroke key = TypeFilter(w.get(), filter);
+            const Keystroke key = Type(w.get(), filter, nShown);
             atOnce = key.totalMs;
-            gap = key.maxGapMs;
+            keyGap = key.maxGapMs;
         }
         Settle();
         app->ResetForScan();
         {
             auto w = OpenViewer(k, app.get());
-            // A look at the list before typing.
+            // A look at the list before typing: the fold is done.
             QElapsedTimer look;
             look.start();
             while (look.elapsed() < 2000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            for (int round = 0; round < 6; ++round) {
-                const Keystroke key = TypeFilter(w.get(), filter);
-                if (round == 0)
-                    first = key.totalMs;
-                else
-                    total.push_back(key.totalMs);
-                gap = std::max(gap, key.maxGapMs);
+            for (int round = 0; round < 5; ++round) {
+                const Keystroke key = Type(w.get(), filter, nShown);
+                total.push_back(key.totalMs);
+                keyGap = std::max(keyGap, key.maxGapMs);
+                clearGap = std::max(clearGap, Type(w.get(), QString(), nAll).maxGapMs);
             }
         }
         Settle();
         state.counters["viewer_ms"] = Median(total);
-        state.counters["first_key_ms"] = first;
         state.counters["first_key_at_open_ms"] = atOnce;
-        state.counters["contains_ms"] = Median(bare);
+        state.counters["bare_scan_ms"] = Median(bare);
+        state.counters["fold_ms"] = Median(folds);
         state.counters["rss_mb"] = ProcStatusMb("VmRSS:");
         Goal("filter_key_1m_per_contains", k, Median(total) / Median(bare));
-        Goal("filter_first_key_1m_per_contains", k, first / Median(bare));
-        Goal("filter_first_key_at_open_1m_per_contains", k, atOnce / Median(bare));
-        Goal("filter_gui_max_gap_ms", k, gap);
+        Goal("filter_first_key_at_open_1m_per_fold", k, atOnce / Median(folds));
+        Goal("filter_key_gui_1m_ms", k, keyGap);
+        Goal("filter_clear_gui_1m_ms", k, clearGap);
     }
     malloc_trim(0);
 }

@@ -36,23 +36,24 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     QTableWidget* list = ui->TableMessageList;
     m_rows = RecordRowWindow(list);
     m_rows.SetRows(RecordRows<CMessageListWindowLeft>([this] { return m_vecEvents.size(); }, EventAt(),
-        [this, list](IDataCalendarEvent* pEvent, int row) {
+        [this, list](IDataCalendarEvent* pEvent, int nRecord, int nRow) {
             auto* pRow = m_rows.Reused<CMessageListWindowLeft>();
             if (!pRow) {
                 pRow = new CMessageListWindowLeft(list);
                 pRow->SetTextCenter();
                 connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
             }
-            pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), row);
-            list->setCellWidget(row, 0, pRow);
+            pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), nRecord);
+            list->setCellWidget(nRow, 0, pRow);
             pRow->show();
             pEvent->SetItemWidget(pRow);
-            pRow->SetIndex(row);
-            pRow->SetHighlight(row == m_nCurrentRow);
+            pRow->SetIndex(nRecord);
+            pRow->SetHighlight(nRecord == m_nCurrentRow);
             ++m_nCreatedRows;
         },
-        [this](int) { --m_nCreatedRows; }));
-    FillEventList(QString());
+        [this](int) { --m_nCreatedRows; }, m_filter));
+    m_rows.BindAll();
+    FillEventList();
     ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(m_vecEvents.size());
 }
@@ -138,7 +139,6 @@ void CCalendarWindow::InitStyle()
     SetNarrowScrollBarStyle(ui->scrollArea_Note->verticalScrollBar());
     SetBottomLineStyle(ui->FrameTitle);
     SetPlainLineEditStyle(ui->LineEditSearch);
-    list->setRowCount(m_vecEvents.size());
 
     connect(ui->LineEditSearch, &QLineEdit::textChanged, this, &CCalendarWindow::Slot_SerachInput);
     connect(list, &QTableWidget::cellClicked, this, &CCalendarWindow::Slot_TableWidgetClick);
@@ -186,12 +186,9 @@ void CCalendarWindow::SetDetailVisible(bool bVisible)
     ui->WidgetMessageDetail->setVisible(bVisible);
 }
 
-void CCalendarWindow::FillEventList(QString strFilter)
+void CCalendarWindow::FillEventList()
 {
-    QTableWidget* list = ui->TableMessageList;
-    list->setRowCount(m_vecEvents.size());
-    const bool bAnyMatch = m_rows.Fill(
-        strFilter, m_filter.Matches(m_vecEvents.size(), strFilter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowEventDetail(nullptr);
 }
@@ -199,12 +196,15 @@ void CCalendarWindow::FillEventList(QString strFilter)
 void CCalendarWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    FillEventList(strSerach);
+    RequestSearch(m_filter, m_rows, m_vecEvents.size(), strSerach, [this] {
+        m_bClickFirst = true;
+        FillEventList();
+    });
 }
 
 void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)
 {
-    if (IDataCalendarEvent* pEvent = MoveRowHighlight<CMessageListWindowLeft>(nRow, m_nCurrentRow, m_vecEvents.size(), EventAt()))
+    if (IDataCalendarEvent* pEvent = MoveRowHighlight<CMessageListWindowLeft>(m_rows.RecordAt(nRow), m_nCurrentRow, m_vecEvents.size(), EventAt()))
         ShowEventDetail(pEvent);
 }
 
@@ -215,7 +215,7 @@ void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
 
 void CCalendarWindow::Slot_ScrollList(int)
 {
-    FillEventList(ui->LineEditSearch->text());
+    FillEventList();
 }
 
 void CCalendarWindow::Slot_AllSelect(bool bSelect)

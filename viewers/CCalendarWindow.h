@@ -49,7 +49,8 @@ protected:
     virtual bool MatchEvent(IDataCalendarEvent* pEvent, QString strFilter);
     virtual void ShowEventDetail(IDataCalendarEvent* pEvent);
     virtual void SetDetailVisible(bool bVisible);
-    virtual void FillEventList(QString strFilter);
+    // The walk over the rows in view.
+    virtual void FillEventList();
 
 public slots:
     virtual void Slot_SerachInput(QString strSerach);
@@ -72,6 +73,7 @@ private:
     mutable QVector<IDataCalendarEvent*> m_vecEvents;
     mutable QBitArray m_bitsTaken;
     int m_nCreatedRows = 0;
+    // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     bool m_bClickFirst = true;
     IDataApplication* m_pApp = nullptr;

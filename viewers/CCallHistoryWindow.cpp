@@ -66,7 +66,6 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
     InitStyle();
     // Columns before rows: a column removed later moves every row's cells.
     SetColumns(m_eType);
-    ui->TableMessageList->setRowCount(RowCount());
     FillTable(m_eType);
     ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(RowCount());
@@ -179,13 +178,12 @@ void CCallHistoryWindow::InitStyle()
 
 void CCallHistoryWindow::FillTable(SE_ApplicationType type)
 {
-    const QString filter = ui->LineEditSearch->text();
     switch (type) {
-    case APP_TYPE_VIBER: FillViberCalls(filter); break;
-    case APP_TYPE_CALL_HISTORY: FillCallHistory(filter); break;
-    case APP_TYPE_BOOKMARK: FillBookmarks(filter); break;
-    case APP_TYPE_SAFARI_HISTORY: FillSafariHistory(filter); break;
-    case APP_TYPE_REMINDER: FillReminders(filter); break;
+    case APP_TYPE_VIBER: FillViberCalls(); break;
+    case APP_TYPE_CALL_HISTORY: FillCallHistory(); break;
+    case APP_TYPE_BOOKMARK: FillBookmarks(); break;
+    case APP_TYPE_SAFARI_HISTORY: FillSafariHistory(); break;
+    case APP_TYPE_REMINDER: FillReminders(); break;
     default: break;
     }
 }
@@ -233,106 +231,104 @@ bool CCallHistoryWindow::MatchRow(int nRow, const QString& filter)
     return m_eType == APP_TYPE_CALL_HISTORY ? MatchCallRecord(record, filter) : MatchRecord(record, filter);
 }
 
-void CCallHistoryWindow::FillViberCalls(QString filter)
+void CCallHistoryWindow::FillViberCalls()
 {
     std::vector<SViberCallRecord>* calls = ViberCalls();
     if (!calls)
         return;
-    WalkRows(
-        filter,
-        [this, calls](int row) {
-            SViberCallRecord& call = (*calls)[row];
-            CMessageCallHistoryBox* box = NewRow();
+    WalkRows([this, calls](int nRecord, int nRow) {
+        SViberCallRecord& call = (*calls)[nRecord];
+        CMessageCallHistoryBox* box = NewRow();
+        box->SetTextWidth(60);
+        box->SetViberCall(&call, nRecord);
+        PlaceRow(nRow, nRecord, box, {call.m_strPhoneNumber, call.m_strDate, call.m_strType, call.m_strTime}, false);
+        call.m_pItemWidget = box;
+    });
+}
+
+void CCallHistoryWindow::FillCallHistory()
+{
+    FillRecords(APP_TYPE_CALL_HISTORY);
+}
+
+void CCallHistoryWindow::FillReminders()
+{
+    FillRecords(APP_TYPE_REMINDER);
+}
+
+void CCallHistoryWindow::FillBookmarks()
+{
+    FillRecords(APP_TYPE_BOOKMARK);
+}
+
+void CCallHistoryWindow::FillSafariHistory()
+{
+    FillRecords(APP_TYPE_SAFARI_HISTORY);
+}
+
+void CCallHistoryWindow::FillRecords(SE_ApplicationType type)
+{
+    WalkRows([this, type](int nRecord, int nRow) {
+        IDataCallRecord* record = RecordAt(nRecord);
+        CMessageCallHistoryBox* box = NewRow();
+        switch (type) {
+        case APP_TYPE_CALL_HISTORY:
             box->SetTextWidth(60);
-            box->SetViberCall(&call, row);
-            PlaceRow(row, box, {call.m_strPhoneNumber, call.m_strDate, call.m_strType, call.m_strTime}, false);
-            call.m_pItemWidget = box;
-        });
+            box->SetRecord(type, record, nRecord);
+            PlaceRow(nRow, nRecord, box,
+                     {record->GetPhoneNumber(), record->GetDate(), record->GetCallType(), record->GetTime()}, false);
+            break;
+        case APP_TYPE_REMINDER:
+            box->SetElideWidth(75);
+            box->SetRecord(type, record, nRecord);
+            PlaceRow(nRow, nRecord, box, {record->GetLocation(), record->GetDate(), record->GetEndTime()}, false);
+            break;
+        default:
+            box->SetElideWidth(200);
+            box->SetRecord(type, record, nRecord);
+            PlaceRow(nRow, nRecord, box, {record->GetUrl()}, true);
+            break;
+        }
+        record->SetItemWidget(box);
+    });
 }
 
-void CCallHistoryWindow::FillCallHistory(QString filter)
-{
-    FillRecords(APP_TYPE_CALL_HISTORY, filter);
-}
-
-void CCallHistoryWindow::FillReminders(QString filter)
-{
-    FillRecords(APP_TYPE_REMINDER, filter);
-}
-
-void CCallHistoryWindow::FillBookmarks(QString filter)
-{
-    FillRecords(APP_TYPE_BOOKMARK, filter);
-}
-
-void CCallHistoryWindow::FillSafariHistory(QString filter)
-{
-    FillRecords(APP_TYPE_SAFARI_HISTORY, filter);
-}
-
-void CCallHistoryWindow::FillRecords(SE_ApplicationType type, const QString& filter)
-{
-    WalkRows(
-        filter,
-        [this, type](int row) {
-            IDataCallRecord* record = RecordAt(row);
-            CMessageCallHistoryBox* box = NewRow();
-            switch (type) {
-            case APP_TYPE_CALL_HISTORY:
-                box->SetTextWidth(60);
-                box->SetRecord(type, record, row);
-                PlaceRow(row, box,
-                         {record->GetPhoneNumber(), record->GetDate(), record->GetCallType(), record->GetTime()}, false);
-                break;
-            case APP_TYPE_REMINDER:
-                box->SetElideWidth(75);
-                box->SetRecord(type, record, row);
-                PlaceRow(row, box, {record->GetLocation(), record->GetDate(), record->GetEndTime()}, false);
-                break;
-            default:
-                box->SetElideWidth(200);
-                box->SetRecord(type, record, row);
-                PlaceRow(row, box, {record->GetUrl()}, true);
-                break;
-            }
-            record->SetItemWidget(box);
-        });
-}
-
-void CCallHistoryWindow::WalkRows(const QString& filter, const std::function<void(int)>& makeRow)
+void CCallHistoryWindow::WalkRows(const std::function<void(int, int)>& makeRow)
 {
     // The kind of record never changes, so the rows are reached the same way
     // on every walk: they are set up on the first.
     if (!m_bRowsSet)
         SetRows(makeRow);
-    m_rows.Fill(filter, m_filter.Matches(RowCount(), filter), m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
 }
 
-void CCallHistoryWindow::SetRows(const std::function<void(int)>& makeRow)
+void CCallHistoryWindow::SetRows(const std::function<void(int, int)>& makeRow)
 {
     RecordRowWindow::Rows rows;
     rows.count = [this] { return RowCount(); };
     // A missing record gets no row.
-    rows.isPlace = [this](int row) { return m_eType == APP_TYPE_VIBER || RecordAt(row); };
-    rows.widget = [this](int row) -> QWidget* { return RowWidget(row); };
-    rows.build = [this, makeRow](int row) {
-        makeRow(row);
-        RowWidget(row)->SetHighlight(row == m_nCurrentRow);
+    rows.isPlace = [this](int nRecord) { return m_eType == APP_TYPE_VIBER || RecordAt(nRecord); };
+    rows.widget = [this](int nRecord) -> QWidget* { return RowWidget(nRecord); };
+    rows.build = [this, makeRow](int nRecord, int nRow) {
+        makeRow(nRecord, nRow);
+        RowWidget(nRecord)->SetHighlight(nRecord == m_nCurrentRow);
         ++m_nCreatedRows;
     };
-    rows.forget = [this](int row) {
+    rows.forget = [this](int nRecord, int nRow) {
         // The text cells go with the widget and come back with it.
         for (int column = 1; column < ui->TableMessageList->columnCount(); ++column)
-            delete ui->TableMessageList->takeItem(row, column);
+            delete ui->TableMessageList->takeItem(nRow, column);
         --m_nCreatedRows;
         if (m_eType == APP_TYPE_VIBER)
-            (*ViberCalls())[row].m_pItemWidget = nullptr;
-        else if (IDataCallRecord* record = RecordAt(row))
+            (*ViberCalls())[nRecord].m_pItemWidget = nullptr;
+        else if (IDataCallRecord* record = RecordAt(nRecord))
             record->SetItemWidget(nullptr);
     };
-    rows.checked = [this](int row) { return IsChecked(row); };
-    rows.showTick = [this](int row) { RowWidget(row)->SetChecked(IsChecked(row)); };
+    rows.matches = [this](int nRecord) { return m_filter.CanShow(nRecord); };
+    rows.checked = [this](int nRecord) { return IsChecked(nRecord); };
+    rows.showTick = [this](int nRecord) { RowWidget(nRecord)->SetChecked(IsChecked(nRecord)); };
     m_rows.SetRows(std::move(rows));
+    m_rows.BindAll();
     m_bRowsSet = true;
 }
 
@@ -354,7 +350,8 @@ CMessageCallHistoryBox* CCallHistoryWindow::NewRow()
     return box;
 }
 
-void CCallHistoryWindow::PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells)
+void CCallHistoryWindow::PlaceRow(int nRow, int nRecord, CMessageCallHistoryBox* box, const QStringList& cells,
+                                  bool bTipCells)
 {
     QTableWidget* table = ui->TableMessageList;
     table->setCellWidget(nRow, 0, box);
@@ -365,7 +362,7 @@ void CCallHistoryWindow::PlaceRow(int nRow, CMessageCallHistoryBox* box, const Q
         table->setItem(nRow, i + 1, item);
     }
     box->show();
-    box->SetIndex(nRow);
+    box->SetIndex(nRecord);
 }
 
 QTableWidgetItem* CCallHistoryWindow::TextCell(const QString& text) const
@@ -407,10 +404,13 @@ void CCallHistoryWindow::SetColumns(SE_ApplicationType type)
         table->setColumnWidth(column, widths.at(column));
 }
 
-void CCallHistoryWindow::Slot_SerachInput(QString)
+void CCallHistoryWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    FillTable(m_eType);
+    RequestSearch(m_filter, m_rows, RowCount(), strSerach, [this] {
+        m_bClickFirst = true;
+        FillTable(m_eType);
+    });
 }
 
 void CCallHistoryWindow::Slot_ComboBoxClick(int)
@@ -424,8 +424,9 @@ void CCallHistoryWindow::Slot_ScrollList(int)
     FillTable(m_eType);
 }
 
-void CCallHistoryWindow::Slot_TableWidgetClick(int nRow, int)
+void CCallHistoryWindow::Slot_TableWidgetClick(int nTableRow, int)
 {
+    const int nRow = m_rows.RecordAt(nTableRow);
     if (nRow < 0 || nRow >= RowCount())
         return;
     // A row without its widget yet changes nothing.

@@ -58,11 +58,11 @@ protected:
     virtual bool MatchViberCall(SViberCallRecord* call, QString filter);
     virtual bool MatchRecord(IDataCallRecord* record, QString filter);
     virtual bool MatchCallRecord(IDataCallRecord* record, QString filter);
-    virtual void FillViberCalls(QString filter);
-    virtual void FillCallHistory(QString filter);
-    virtual void FillReminders(QString filter);
-    virtual void FillBookmarks(QString filter);
-    virtual void FillSafariHistory(QString filter);
+    virtual void FillViberCalls();
+    virtual void FillCallHistory();
+    virtual void FillReminders();
+    virtual void FillBookmarks();
+    virtual void FillSafariHistory();
 
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -82,24 +82,24 @@ private:
     // The type's columns, titles and widths; set before the rows exist.
     void SetColumns(SE_ApplicationType type);
     QTableWidgetItem* TextCell(const QString& text) const;
-    // The lazy walk over the first nCount rows: builds missing rows with
-    // makeRow, shows the rows that match and clicks the first match of a
-    // new search.
-    void WalkRows(const QString& filter, const std::function<void(int)>& makeRow);
-    void SetRows(const std::function<void(int)>& makeRow);
+    // The lazy walk over the rows in view: builds missing rows with
+    // makeRow(record, table row) and clicks the first match of a new search.
+    void WalkRows(const std::function<void(int, int)>& makeRow);
+    void SetRows(const std::function<void(int, int)>& makeRow);
     // The texts a search looks in, by the table's type; false for an empty
     // place in the core's list.
     bool SearchTexts(int nRow, const RecordFilterIndex::Add& add) const;
     bool MatchRow(int nRow, const QString& filter);
     bool IsChecked(int nRow) const;
     CMessageCallHistoryBox* NewRow();
-    void PlaceRow(int nRow, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
-    void FillRecords(SE_ApplicationType type, const QString& filter);
+    void PlaceRow(int nRow, int nRecord, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
+    void FillRecords(SE_ApplicationType type);
 
     std::unique_ptr<Ui::CCallHistoryWindow> ui;
     SE_ApplicationType m_eType;
     QString m_strImagePath;
     int m_nCreatedRows = 0;
+    // The record highlighted, by its index.
     int m_nCurrentRow = -1;
     bool m_bClickFirst = true;
     IDataApplication* m_pApp = nullptr;

@@ -50,22 +50,23 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     QTableWidget* list = ui->TableMessageList;
     m_rows = RecordRowWindow(list);
     m_rows.SetRows(RecordRows<CMessageContactBox>([this] { return m_vecContacts.size(); }, ContactAt(),
-        [this, list](IDataContact* pContact, int row) {
+        [this, list](IDataContact* pContact, int nRecord, int nRow) {
             auto* pRow = m_rows.Reused<CMessageContactBox>();
             if (!pRow) {
                 pRow = new CMessageContactBox(m_bHideCheck, list);
                 connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
             }
-            pRow->SetContact(pContact, row);
-            pRow->SetIndex(row);
-            list->setCellWidget(row, 0, pRow);
+            pRow->SetContact(pContact, nRecord);
+            pRow->SetIndex(nRecord);
+            list->setCellWidget(nRow, 0, pRow);
             pRow->show();
-            pRow->SetHighlight(row == m_nCurrentRow);
+            pRow->SetHighlight(nRecord == m_nCurrentRow);
             pContact->SetItemWidget(pRow);
             ++m_nCreatedRows;
         },
-        [this](int) { --m_nCreatedRows; }));
-    FillContactList(QString());
+        [this](int) { --m_nCreatedRows; }, m_filter));
+    m_rows.BindAll();
+    FillContactList();
     ui->TableMessageList->selectRow(0);
     ui->LabelPhoneText->adjustSize();
     m_filter.FoldAhead(m_vecContacts.size());
@@ -272,14 +273,9 @@ void CContactWindow::SetDetailVisible(bool bVisible)
     ui->WidgetDetail->repaint();
 }
 
-void CContactWindow::FillContactList(QString strFilter)
+void CContactWindow::FillContactList()
 {
-    QTableWidget* list = ui->TableMessageList;
-    list->setRowCount(m_vecContacts.size());
-    const bool bAnyMatch = m_rows.Fill(
-        strFilter,
-        m_filter.Matches(m_vecContacts.size(), strFilter),
-        m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowContactDetail(nullptr);
 }
@@ -287,12 +283,15 @@ void CContactWindow::FillContactList(QString strFilter)
 void CContactWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    FillContactList(strSerach);
+    RequestSearch(m_filter, m_rows, m_vecContacts.size(), strSerach, [this] {
+        m_bClickFirst = true;
+        FillContactList();
+    });
 }
 
 void CContactWindow::Slot_TableWidgetClick(int nRow, int)
 {
-    if (IDataContact* pContact = MoveRowHighlight<CMessageContactBox>(nRow, m_nCurrentRow, m_vecContacts.size(), ContactAt()))
+    if (IDataContact* pContact = MoveRowHighlight<CMessageContactBox>(m_rows.RecordAt(nRow), m_nCurrentRow, m_vecContacts.size(), ContactAt()))
         ShowContactDetail(pContact);
 }
 
@@ -306,7 +305,7 @@ void CContactWindow::Slot_ScrollList(int)
     // While some contact has no row widget (rows far from the view give
     // theirs back).
     if (m_nCreatedRows < m_vecContacts.size())
-        FillContactList(ui->LineEditSearch->text());
+        FillContactList();
 }
 
 void CContactWindow::Slot_AllSelect(bool)

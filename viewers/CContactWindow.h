@@ -59,7 +59,8 @@ protected:
     virtual bool MatchContact(IDataContact* pContact, QString strFilter);
     virtual void ShowContactDetail(IDataContact* pContact);
     virtual void SetDetailVisible(bool bVisible);
-    virtual void FillContactList(QString strFilter);
+    // The walk over the rows in view.
+    virtual void FillContactList();
 
 public slots:
     virtual void Slot_SerachInput(QString strSerach);
@@ -86,6 +87,7 @@ private:
     IDataApplication* m_pApp = nullptr;
     QString m_strImagePath;
     int m_nCreatedRows = 0;
+    // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     bool m_bClickFirst = true;
     QString m_strDefaultAvatar40;

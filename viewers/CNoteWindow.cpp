@@ -59,22 +59,23 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     m_rows = RecordRowWindow(ui->TableMessageList);
     QTableWidget* list = ui->TableMessageList;
     m_rows.SetRows(RecordRows<CMessageWechatList>([this] { return NoteCount(); }, NoteAt(),
-        [this, list](IDataNote* pNote, int row) {
+        [this, list](IDataNote* pNote, int nRecord, int nRow) {
             auto* pRow = m_rows.Reused<CMessageWechatList>();
             if (!pRow) {
                 pRow = new CMessageWechatList(list);
                 connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
             }
-            pRow->SetNote(pNote, row);
-            list->setCellWidget(row, 0, pRow);
+            pRow->SetNote(pNote, nRecord);
+            list->setCellWidget(nRow, 0, pRow);
             pRow->show();
-            pRow->SetIndex(row);
-            pRow->SetHighlight(row == m_nCurrentRow);
+            pRow->SetIndex(nRecord);
+            pRow->SetHighlight(nRecord == m_nCurrentRow);
             pNote->SetItemWidget(pRow);
             ++m_nCreatedRows;
         },
-        [this](int) { --m_nCreatedRows; }));
-    FillNoteList(QString());
+        [this](int) { --m_nCreatedRows; }, m_filter));
+    m_rows.BindAll();
+    FillNoteList();
     ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(NoteCount());
 }
@@ -277,13 +278,9 @@ int CNoteWindow::NoteCount() const
     return static_cast<int>(qMin<quint64>(m_pApp->GetRecordCount(), INT_MAX));
 }
 
-void CNoteWindow::FillNoteList(QString strFilter)
+void CNoteWindow::FillNoteList()
 {
-    QTableWidget* list = ui->TableMessageList;
-    const int nCount = NoteCount();
-    list->setRowCount(nCount);
-    const bool bAnyMatch = m_rows.Fill(strFilter, m_filter.Matches(nCount, strFilter), m_bClickFirst, true,
-                                       [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowNoteDetail(nullptr);
 }
@@ -291,12 +288,18 @@ void CNoteWindow::FillNoteList(QString strFilter)
 void CNoteWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    FillNoteList(strSerach);
+    RequestSearch(m_filter, m_rows, NoteCount(), strSerach, [this] {
+        // The first match is clicked as the keystroke asked, even when
+        // the rows' new length moved the scroll bar first.
+        m_bClickFirst = true;
+        FillNoteList();
+    });
 }
 
 void CNoteWindow::Slot_TableWidgetClick(int nCheckRow, int)
 {
-    if (IDataNote* pNote = MoveRowHighlight<CMessageWechatList>(nCheckRow, m_nCurrentRow, NoteCount(), NoteAt()))
+    const int nRecord = m_rows.RecordAt(nCheckRow);
+    if (IDataNote* pNote = MoveRowHighlight<CMessageWechatList>(nRecord, m_nCurrentRow, NoteCount(), NoteAt()))
         ShowNoteDetail(pNote);
 }
 
@@ -313,7 +316,7 @@ void CNoteWindow::Slot_AllSelect(bool bSelect)
 void CNoteWindow::Slot_SliderList(int)
 {
     m_bClickFirst = false;
-    FillNoteList(ui->LineEditSearch->text());
+    FillNoteList();
 }
 
 void CNoteWindow::keyReleaseEvent(QKeyEvent* event)

@@ -56,7 +56,8 @@ protected:
     // Text pieces of the body; m_listKinds gets 1 per text piece and 2 per
     // picture mark, in body order.
     virtual void SplitContent(QString strText, QStringList& listPieces);
-    virtual void FillNoteList(QString strFilter);
+    // The walk over the rows in view.
+    virtual void FillNoteList();
 
 public slots:
     virtual void Slot_SerachInput(QString strSerach);
@@ -76,6 +77,7 @@ private:
     static void SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add);
 
     std::unique_ptr<Ui::CNoteWindow> ui;
+    // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     QVector<QWidget*> m_vecBlocks;
     int m_nCreatedRows = 0;

@@ -111,8 +111,8 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     rows.count = [this] { return int(m_nRecordCount); };
     rows.isPlace = [this](int row) { return ConversationAt(row) != nullptr; };
     rows.widget = [this](int row) -> QWidget* { return RowOf(ConversationAt(row)); };
-    rows.build = [this](int row) { BuildRow(row); };
-    rows.forget = [this](int row) { ReleaseRow(row); };
+    rows.build = [this](int nRecord, int nRow) { BuildRow(nRecord, nRow); };
+    rows.forget = [this](int nRecord, int) { ReleaseRow(nRecord); };
     rows.matches = [this](int row) { return m_pMatchFlags[size_t(row)].load() != 0; };
     rows.checked = [this](int row) { return ConversationAt(row)->IsChecked(); };
     rows.showTick = [this](int row) {
@@ -123,7 +123,7 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     InitStyle();
     // The rows only once the look is set: a long list pays for every
     // header change that comes after them.
-    ui->TableMessageList->setRowCount(int(m_nRecordCount));
+    m_rows.BindAll();
     ui->TableMessageList->selectRow(0);
     InitConnect();
     ResetState();
@@ -193,7 +193,7 @@ void CThirdAppWinFrame::ResetState()
     m_pCurrentConversation = nullptr;
     m_nLoadedMessages = 0;
     // Only rows near the view have widgets.
-    m_vecListItems.reserve(int(qMin<quint64>(m_nRecordCount, RecordRowWindow::MAX_ROW_WIDGETS + MAX_ROWS_PER_FILL)));
+    m_vecListItems.reserve(int(qMin<quint64>(m_nRecordCount, quint64(RecordRowWindow::RowsKept(ui->TableMessageList)))));
 }
 
 void CThirdAppWinFrame::ClearMessageDetail()
@@ -301,7 +301,7 @@ void CThirdAppWinFrame::LoadConversationPage()
     const bool bApplied = m_bFlagsChanged;
     if (m_bFlagsChanged) {
         m_bFlagsChanged = false;
-        m_bAnyMatch = m_bSearchAll ? ShowEveryRow() : m_rows.ShowMatches();
+        m_bAnyMatch = BindMatches();
     }
     if (bApplied && !m_bSearchPending && m_bClickFirst) {
         m_bClickFirst = false;
@@ -324,14 +324,11 @@ void CThirdAppWinFrame::FollowSearch()
     // The open conversation stays open while it matches; otherwise the
     // first match opens. Either way the list shows it, wherever it was
     // scrolled to; the rows already in view keep their widgets.
-    QTableWidget* list = ui->TableMessageList;
     int nRow = -1;
     if (IsOpenRowShown())
-        nRow = m_nCurrentRow;
-    for (int row = 0; nRow < 0 && row < list->rowCount(); ++row) {
-        if (!list->isRowHidden(row))
-            nRow = row;
-    }
+        nRow = m_rows.RowOf(m_nCurrentRow);
+    else if (ui->TableMessageList->rowCount() > 0)
+        nRow = 0;
     if (nRow >= 0)
         ShowRow(nRow);
     bool bNoClick = false;
@@ -341,37 +338,29 @@ void CThirdAppWinFrame::FollowSearch()
         ShowConversation(nullptr);
         return;
     }
-    if (nRow != m_nCurrentRow || ConversationAt(nRow) != m_pCurrentConversation)
+    const int nRecord = m_rows.RecordAt(nRow);
+    if (nRecord != m_nCurrentRow || ConversationAt(nRecord) != m_pCurrentConversation)
         Slot_TableWidgetClick(nRow, 0);
 }
 
-bool CThirdAppWinFrame::ShowEveryRow()
+bool CThirdAppWinFrame::BindMatches()
 {
-    // Shown again one by one, a long list pays the header's bookkeeping for
-    // every row; the header starts over with every row shown instead (taken
-    // off the model and put back, as a reset keeps its sections), and only
-    // the places the core left empty are hidden again.
-    QTableWidget* list = ui->TableMessageList;
-    QHeaderView* header = list->verticalHeader();
-    header->setModel(nullptr);
-    header->setModel(list->model());
-    header->setSelectionModel(list->selectionModel());
-    bool bAny = false;
-    for (quint64 row = 0; row < m_nRecordCount; ++row) {
-        if (!ConversationAt(qint64(row)))
-            list->setRowHidden(int(row), true);
-        else
-            bAny = true;
+    // The list holds a row per match: the search's flags (0 for the places
+    // the core left empty) give the conversations, in order.
+    std::vector<int> shown;
+    for (quint64 i = 0; i < m_nRecordCount; ++i) {
+        if (m_pMatchFlags[i].load(std::memory_order_relaxed))
+            shown.push_back(int(i));
     }
-    list->doItemsLayout();
+    const bool bAny = !shown.empty();
+    m_rows.Bind(std::move(shown));
     return bAny;
 }
 
 bool CThirdAppWinFrame::IsOpenRowShown() const
 {
-    const QTableWidget* list = ui->TableMessageList;
-    return m_pCurrentConversation && m_nCurrentRow >= 0 && m_nCurrentRow < list->rowCount()
-        && !list->isRowHidden(m_nCurrentRow)
+    const int nRow = m_rows.RowOf(m_nCurrentRow);
+    return m_pCurrentConversation && nRow >= 0 && !ui->TableMessageList->isRowHidden(nRow)
         && m_pApp->GetRecord(m_nCurrentRow) == static_cast<IDataRecord*>(m_pCurrentConversation);
 }
 
@@ -391,15 +380,15 @@ void CThirdAppWinFrame::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Back from another page: the open conversation is where the list shows.
     if (IsOpenRowShown()) {
-        ShowRow(m_nCurrentRow);
+        ShowRow(m_rows.RowOf(m_nCurrentRow));
         LoadConversationPage();
     }
 }
 
-void CThirdAppWinFrame::BuildRow(int nRow)
+void CThirdAppWinFrame::BuildRow(int nRecord, int nRow)
 {
     QTableWidget* list = ui->TableMessageList;
-    IDataConversation* conversation = ConversationAt(nRow);
+    IDataConversation* conversation = ConversationAt(nRecord);
     // A widget another row gave back is bound to this conversation.
     CMessageListItem* item = m_rows.Reused<CMessageListItem>();
     if (!item) {
@@ -407,8 +396,8 @@ void CThirdAppWinFrame::BuildRow(int nRow)
         connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
     }
     item->SetApplicationType(m_pApp ? m_pApp->GetType() : 0);
-    item->SetConversation(conversation, nRow);
-    item->SetIndex(nRow);
+    item->SetConversation(conversation, nRecord);
+    item->SetIndex(nRecord);
     if (m_pApp && m_pApp->GetType() == APP_TYPE_WECHAT && conversation->GetHeadImagePath().isEmpty()) {
         item->ShowLoadingAvatar();
         CControler* controler = CControler::GetInitance();
@@ -420,16 +409,16 @@ void CThirdAppWinFrame::BuildRow(int nRow)
     list->setCellWidget(nRow, 0, item);
     item->show();
     // A row built again shows what its old widget showed.
-    item->SetHighlight(nRow == m_nCurrentRow && conversation == m_pCurrentConversation);
+    item->SetHighlight(nRecord == m_nCurrentRow && conversation == m_pCurrentConversation);
     item->SetCheckEnabled(m_bItemsEnabled);
     ++m_nCreatedRows;
     conversation->SetItemWidget(item);
     m_vecListItems.append(item);
 }
 
-void CThirdAppWinFrame::ReleaseRow(int nRow)
+void CThirdAppWinFrame::ReleaseRow(int nRecord)
 {
-    IDataConversation* conversation = ConversationAt(nRow);
+    IDataConversation* conversation = ConversationAt(nRecord);
     if (CMessageListItem* item = RowOf(conversation)) {
         m_vecListItems.removeOne(item);
         conversation->SetItemWidget(nullptr);
@@ -486,7 +475,6 @@ void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
     m_bSearchPending = true;
-    m_bSearchAll = strSerach.isEmpty();
     StopSearches();
     CApplicationSearchThread* thread = new CApplicationSearchThread(this);
     ++m_nSearchNumber;
@@ -499,10 +487,11 @@ void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 void CThirdAppWinFrame::Slot_TableWidgetClick(int nCheckRow, int nCheckColumn)
 {
     Q_UNUSED(nCheckColumn)
-    if (nCheckRow < 0 || nCheckRow >= ui->TableMessageList->rowCount())
+    const int nRecord = m_rows.RecordAt(nCheckRow);
+    if (nRecord < 0)
         return;
     // An empty place in the core's list is no conversation: nothing changes.
-    IDataConversation* conversation = quint64(nCheckRow) < m_nRecordCount ? ConversationAt(nCheckRow) : nullptr;
+    IDataConversation* conversation = quint64(nRecord) < m_nRecordCount ? ConversationAt(nRecord) : nullptr;
     if (!conversation)
         return;
     if (m_nCurrentRow >= 0 && quint64(m_nCurrentRow) < m_nRecordCount) {
@@ -511,7 +500,7 @@ void CThirdAppWinFrame::Slot_TableWidgetClick(int nCheckRow, int nCheckColumn)
     }
     if (CMessageListItem* row = RowOf(conversation))
         row->SetHighlight(true);
-    m_nCurrentRow = nCheckRow;
+    m_nCurrentRow = nRecord;
     m_nLoadedMessages = 0;
     ShowConversation(conversation);
 }

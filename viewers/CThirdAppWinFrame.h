@@ -93,14 +93,14 @@ protected:
 private:
     IDataConversation* ConversationAt(qint64 nIndex);
     CMessageListItem* RowOf(IDataConversation* pConversation);
-    void BuildRow(int nRow);
+    void BuildRow(int nRecord, int nRow);
     // After a search report: the conversation to show, in view.
     void FollowSearch();
     bool IsOpenRowShown() const;
-    // Every conversation matches: all rows shown in one pass.
-    bool ShowEveryRow();
+    // The list's rows bound to the search's matches; false for none.
+    bool BindMatches();
     void ShowRow(int nRow);
-    void ReleaseRow(int nRow);
+    void ReleaseRow(int nRecord);
     void StopSearches();
     VLMessageControl* AddBubble(SE_ApplicationType eType, IDataMessage* pMessage);
     VLRedPacket* AddRedPacket(IDataMessage* pMessage);
@@ -115,6 +115,7 @@ private:
     // has now.
     CMessageColumn* m_pMessageColumn = nullptr;
     bool m_bBubblesEnabled = true;
+    // The conversation open, by its index in the core's list.
     int m_nCurrentRow = 0;
     IDataConversation* m_pCurrentConversation = nullptr;
     int m_nCreatedRows = 0;
@@ -136,8 +137,6 @@ private:
     bool m_bSearchPending = false;
     // The newest search reported: the next walk applies every flag first.
     bool m_bFlagsChanged = false;
-    // The newest search matches every conversation (its text is empty).
-    bool m_bSearchAll = true;
     // Some conversation matched when the flags were last applied.
     bool m_bAnyMatch = true;
     bool m_bItemsEnabled = true;

@@ -1,6 +1,8 @@
 #include "RecordFilterIndex.h"
 
 #include <QChar>
+#include <QMetaObject>
+#include <QObject>
 
 #include <algorithm>
 #include <utility>
@@ -31,16 +33,17 @@ void FoldInto(const QString& strText, Out out)
         }
     }
 }
-// The next place of needle in hay at or after from, or -1. Qt's search
+// The next place of needle in hay at or after from and ending by end, or -1. Qt's search
 // rehashes at every unit; this one skips ahead by the needle (Horspool, the
 // skip table keyed by a unit's low byte).
-qint64 Find(const std::vector<char16_t>& hay, const std::vector<char16_t>& needle, qint64 from)
+qint64 Find(const std::vector<char16_t>& hay, const std::vector<char16_t>& needle, qint64 from, qint64 end)
 {
-    const qint64 n = qint64(hay.size());
+    const qint64 n = end;
     const qint64 m = qint64(needle.size());
     if (m == 1) {
-        const auto it = std::find(hay.begin() + from, hay.end(), needle[0]);
-        return it == hay.end() ? -1 : qint64(it - hay.begin());
+        const auto last = hay.begin() + end;
+        const auto it = std::find(hay.begin() + from, last, needle[0]);
+        return it == last ? -1 : qint64(it - hay.begin());
     }
     qint64 skip[256];
     std::fill(std::begin(skip), std::end(skip), m);
@@ -57,6 +60,16 @@ qint64 Find(const std::vector<char16_t>& hay, const std::vector<char16_t>& needl
     }
     return -1;
 }
+
+std::vector<char16_t> FoldedUnits(const QString& strText)
+{
+    std::vector<char16_t> units;
+    FoldInto(strText, [&units](char16_t unit) { units.push_back(unit); });
+    return units;
+}
+
+// Rows scanned between looks at whether a newer keystroke came.
+constexpr int kScanChunkRows = 1 << 14;
 } // namespace
 
 RecordFilterIndex::RecordFilterIndex(Texts texts, RecordTest matches)
@@ -67,13 +80,28 @@ RecordFilterIndex::RecordFilterIndex(Texts texts, RecordTest matches)
 
 RecordFilterIndex::~RecordFilterIndex()
 {
-    StopFoldAhead();
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bQuit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    // Rows still on their way to the GUI thread go with it.
+    m_pReceiver.reset();
 }
 
-bool RecordFilterIndex::Fold(Folded& fold, int nCount, const Texts& texts, const std::atomic<bool>& stop)
+void RecordFilterIndex::SetThreadFrom(int nMinRows)
+{
+    m_nThreadFrom = nMinRows;
+}
+
+bool RecordFilterIndex::Fold(Folded& fold, int nCount, const Texts& texts, const std::function<bool()>& stop)
 {
     std::vector<char16_t>& units = fold.units;
     units.clear();
+    fold.nRows = -1;
     fold.rowStart.assign(size_t(nCount) + 1, 0);
     fold.canShow.assign(size_t(nCount), 0);
     const Add add = [&units](const QString& strText) {
@@ -85,7 +113,7 @@ bool RecordFilterIndex::Fold(Folded& fold, int nCount, const Texts& texts, const
         pOut[nAt] = kTextEnd;
     };
     for (int row = 0; row < nCount; ++row) {
-        if ((row & 0xFFF) == 0 && stop.load(std::memory_order_relaxed))
+        if ((row & 0xFFF) == 0 && stop())
             return false;
         fold.rowStart[size_t(row)] = qint64(units.size());
         fold.canShow[size_t(row)] = texts(row, add) ? 1 : 0;
@@ -96,84 +124,136 @@ bool RecordFilterIndex::Fold(Folded& fold, int nCount, const Texts& texts, const
     return true;
 }
 
-void RecordFilterIndex::FoldAhead(int nCount, int nMinRows)
+bool RecordFilterIndex::Superseded(quint64 nSerial) const
 {
-    if (nCount < qMax(nMinRows, 1) || m_ahead.joinable() || m_fold.nRows == nCount)
-        return;
-    m_bAheadDone = false;
-    m_bStopAhead = false;
-    m_ahead = std::thread([this, nCount] {
-        if (Fold(m_aheadFold, nCount, m_texts, m_bStopAhead))
-            m_bAheadDone = true;
-    });
+    return nSerial != m_nLatest.load(std::memory_order_relaxed);
 }
 
-void RecordFilterIndex::TakeFoldAhead(bool bWait)
+bool RecordFilterIndex::Match(Folded& fold, const Job& job, Shown& shown) const
 {
-    if (!m_ahead.joinable() || (!bWait && !m_bAheadDone))
-        return;
-    m_ahead.join();
-    if (m_bAheadDone)
-        m_fold = std::move(m_aheadFold);
-    m_aheadFold = Folded();
-}
-
-void RecordFilterIndex::StopFoldAhead()
-{
-    if (!m_ahead.joinable())
-        return;
-    m_bStopAhead = true;
-    m_ahead.join();
-    m_aheadFold = Folded();
-}
-
-std::function<bool(int)> RecordFilterIndex::Matches(int nCount, const QString& strFilter)
-{
-    // A scroll never waits for the fold; a search does.
-    TakeFoldAhead(!strFilter.isEmpty());
-    if (strFilter.isEmpty() && m_fold.nRows == nCount) {
-        // Back to the whole list after a search: what can show is known.
-        return [this](int nRow) {
-            return nRow >= 0 && size_t(nRow) < m_fold.canShow.size() && m_fold.canShow[size_t(nRow)];
-        };
+    const int nCount = qMax(job.nCount, 0);
+    shown.clear();
+    if (fold.nRows != nCount && !Fold(fold, nCount, m_texts, [this] { return m_bQuit.load(std::memory_order_relaxed); }))
+        return false;
+    const std::vector<char16_t> needle = FoldedUnits(job.strFilter);
+    if (needle.empty()) {
+        for (int row = 0; row < nCount; ++row) {
+            if (fold.canShow[size_t(row)])
+                shown.push_back(row);
+        }
+        return true;
     }
-    if (strFilter.isEmpty()) {
-        const RecordTest matches = m_matches;
-        return [matches](int nRow) { return matches(nRow, QString()); };
+    const std::vector<qint64>& starts = fold.rowStart;
+    for (int first = 0; first < nCount; first += kScanChunkRows) {
+        if (Superseded(job.nSerial))
+            return false;
+        const int last = qMin(nCount, first + kScanChunkRows);
+        const qint64 end = starts[size_t(last)];
+        qint64 from = starts[size_t(first)];
+        while ((from = Find(fold.units, needle, from, end)) >= 0) {
+            // The row the match lies in; the rest of that row needs no look.
+            const auto next = std::upper_bound(starts.begin() + first, starts.begin() + last + 1, from);
+            const int row = int(next - starts.begin()) - 1;
+            if (fold.canShow[size_t(row)])
+                shown.push_back(row);
+            from = *next;
+        }
     }
-    if (nCount != m_nShownCount || strFilter != m_strShown)
-        Match(nCount, strFilter);
-    return [this](int nRow) { return nRow >= 0 && size_t(nRow) < m_shown.size() && m_shown[size_t(nRow)]; };
+    return true;
 }
 
-void RecordFilterIndex::Match(int nCount, const QString& strFilter)
+void RecordFilterIndex::StartThread()
 {
-    m_nShownCount = nCount;
-    m_strShown = strFilter;
-    m_shown.assign(size_t(qMax(nCount, 0)), 0);
-    if (nCount <= 0)
+    if (m_thread.joinable())
         return;
+    m_pReceiver = std::make_unique<QObject>();
+    m_thread = std::thread([this] { Run(); });
+}
 
-    std::vector<char16_t> needle;
-    FoldInto(strFilter, [&needle](char16_t unit) { needle.push_back(unit); });
+void RecordFilterIndex::Post(Job job)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A waiting search folds too.
+        if (job.bFoldOnly && m_bJob)
+            return;
+        m_job = std::move(job);
+        m_bJob = true;
+    }
+    m_wake.notify_one();
+}
+
+void RecordFilterIndex::Run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_bQuit || m_bJob; });
+            if (m_bQuit)
+                return;
+            job = std::move(m_job);
+            m_bJob = false;
+        }
+        if (job.bFoldOnly) {
+            if (m_fold.nRows != job.nCount)
+                Fold(m_fold, job.nCount, m_texts, [this] { return m_bQuit.load(std::memory_order_relaxed); });
+            continue;
+        }
+        auto shown = std::make_shared<Shown>();
+        if (!Match(m_fold, job, *shown))
+            continue;
+        const quint64 nSerial = job.nSerial;
+        QMetaObject::invokeMethod(
+            m_pReceiver.get(),
+            [this, nSerial, shown] {
+                if (nSerial == m_nLatest.load() && m_done)
+                    m_done(std::move(*shown));
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void RecordFilterIndex::FoldAhead(int nCount)
+{
+    if (nCount < qMax(m_nThreadFrom, 1))
+        return;
+    StartThread();
+    Job job;
+    job.nCount = nCount;
+    job.bFoldOnly = true;
+    Post(std::move(job));
+}
+
+void RecordFilterIndex::Request(int nCount, const QString& strFilter, Done done)
+{
+    Job job;
+    job.nCount = qMax(nCount, 0);
+    job.strFilter = strFilter;
+    job.nSerial = ++m_nLatest;
+    m_done = std::move(done);
+    const std::vector<char16_t> needle = FoldedUnits(strFilter);
     if (std::find(needle.begin(), needle.end(), kTextEnd) != needle.end()) {
         // The end mark itself is searched for: only the records can tell.
-        for (int row = 0; row < nCount; ++row)
-            m_shown[size_t(row)] = m_matches(row, strFilter) ? 1 : 0;
+        Shown shown;
+        for (int row = 0; row < job.nCount; ++row) {
+            if (m_matches(row, strFilter))
+                shown.push_back(row);
+        }
+        m_done(std::move(shown));
         return;
     }
-    if (m_fold.nRows != nCount) {
-        const std::atomic<bool> never{false};
-        Fold(m_fold, nCount, m_texts, never);
+    if (!m_thread.joinable() && job.nCount < m_nThreadFrom) {
+        Shown shown;
+        Match(m_fold, job, shown);
+        m_done(std::move(shown));
+        return;
     }
+    StartThread();
+    Post(std::move(job));
+}
 
-    qint64 from = 0;
-    const std::vector<qint64>& starts = m_fold.rowStart;
-    while ((from = Find(m_fold.units, needle, from)) >= 0) {
-        // The row the match lies in; the rest of that row needs no look.
-        const auto next = std::upper_bound(starts.begin(), starts.end(), from);
-        const size_t row = size_t(next - starts.begin()) - 1;
-        m_shown[row] = m_fold.canShow[row];
-        from = *next;
-    }
+bool RecordFilterIndex::CanShow(int nRow) const
+{
+    return m_matches(nRow, QString());
 }

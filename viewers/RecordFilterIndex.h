@@ -4,9 +4,14 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+class QObject;
 
 // The texts a viewer's search looks in, case-folded once into one buffer:
 // a keystroke is then one case-sensitive scan of that buffer instead of a
@@ -14,6 +19,8 @@
 // when QString::contains(filter, Qt::CaseInsensitive) holds for one of its
 // texts (the same fold, code point by code point). Records do not change
 // while a viewer shows them; a list of another length is folded again.
+// A long list folds and scans on a thread of its own, so that neither
+// holds the GUI.
 class RecordFilterIndex
 {
 public:
@@ -23,27 +30,37 @@ public:
     using Texts = std::function<bool(int nRow, const Add& add)>;
     // The per-record test, for a filter the buffer cannot answer.
     using RecordTest = std::function<bool(int nRow, const QString& strFilter)>;
+    // The rows shown for a filter, ascending.
+    using Shown = std::vector<int>;
+    using Done = std::function<void(Shown)>;
 
-    // Shorter lists fold at their first keystroke in less time than the
+    // Shorter lists fold and scan at their keystroke in less time than the
     // eye notices.
-    static constexpr int FOLD_AHEAD_MIN_ROWS = 20000;
+    static constexpr int THREAD_MIN_ROWS = 20000;
 
     RecordFilterIndex(Texts texts, RecordTest matches);
     ~RecordFilterIndex();
     RecordFilterIndex(const RecordFilterIndex&) = delete;
     RecordFilterIndex& operator=(const RecordFilterIndex&) = delete;
 
-    // A long list folds its first nCount rows on a thread of its own once
-    // it opens, so that its first keystroke need not wait for it; texts
-    // must then be safe to call from that thread.
-    void FoldAhead(int nCount, int nMinRows = FOLD_AHEAD_MIN_ROWS);
+    // Lists of at least nMinRows rows fold and scan on the index's thread
+    // (a test may lower it before the first call).
+    void SetThreadFrom(int nMinRows);
 
-    // The test by row of what the list shows for strFilter. An empty filter
-    // folds nothing: it asks the records as rows are reached until the texts
-    // are folded. Any other is matched once for all nCount rows from the
-    // folded texts (waiting for a fold ahead), and asking again for the same
-    // filter and count costs nothing.
-    std::function<bool(int)> Matches(int nCount, const QString& strFilter);
+    // A long list folds its first nCount rows on the index's thread once it
+    // opens, so that its first keystroke need not wait for the fold on the
+    // GUI thread; texts must then be safe to call from that thread.
+    void FoldAhead(int nCount);
+
+    // The rows of the first nCount shown for strFilter go to done: at once
+    // for a short list, or from the GUI thread's event loop once the
+    // index's thread has them (after the fold, when it still runs). A later
+    // request supersedes an earlier one, whose rows never arrive. An empty
+    // filter gives every row that can show.
+    void Request(int nCount, const QString& strFilter, Done done);
+
+    // Whether a row shows in the whole list, asked of the record itself.
+    bool CanShow(int nRow) const;
 
 private:
     struct Folded
@@ -56,23 +73,41 @@ private:
         std::vector<char> canShow;
         int nRows = -1;
     };
+    struct Job
+    {
+        int nCount = 0;
+        QString strFilter;
+        quint64 nSerial = 0;
+        // Only the fold is asked for.
+        bool bFoldOnly = false;
+    };
 
-    static bool Fold(Folded& fold, int nCount, const Texts& texts, const std::atomic<bool>& stop);
-    // Takes the fold ahead when it is done, or (bWait) once it is.
-    void TakeFoldAhead(bool bWait);
-    void StopFoldAhead();
-    void Match(int nCount, const QString& strFilter);
+    static bool Fold(Folded& fold, int nCount, const Texts& texts, const std::function<bool()>& stop);
+    // The rows shown for the job, or false when a later job superseded it.
+    bool Match(Folded& fold, const Job& job, Shown& shown) const;
+    void StartThread();
+    void Post(Job job);
+    void Run();
+    bool Superseded(quint64 nSerial) const;
 
     Texts m_texts;
     RecordTest m_matches;
+    int m_nThreadFrom = THREAD_MIN_ROWS;
+    // Folded on the GUI thread for short lists, on the index's thread (and
+    // only touched there) once it runs.
     Folded m_fold;
-    std::thread m_ahead;
-    Folded m_aheadFold;
-    std::atomic<bool> m_bAheadDone{false};
-    std::atomic<bool> m_bStopAhead{false};
-    std::vector<char> m_shown;
-    QString m_strShown;
-    int m_nShownCount = -1;
+
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Job m_job;
+    bool m_bJob = false;
+    std::atomic<bool> m_bQuit{false};
+    // The serial of the latest request; older ones are dropped.
+    std::atomic<quint64> m_nLatest{0};
+    // Lives on the GUI thread: the rows are handed over through its queue.
+    std::unique_ptr<QObject> m_pReceiver;
+    Done m_done;
 };
 
 #endif // RECORDFILTERINDEX_H

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QVector>
 
@@ -92,8 +94,8 @@ RecordRowWindow::RecordRowWindow(QTableWidget* list)
     m_rows.count = [] { return 0; };
     m_rows.isPlace = [](int) { return false; };
     m_rows.widget = [](int) -> QWidget* { return nullptr; };
-    m_rows.build = [](int) {};
-    m_rows.forget = [](int) {};
+    m_rows.build = [](int, int) {};
+    m_rows.forget = [](int, int) {};
     m_rows.matches = [](int) { return false; };
     m_rows.checked = [](int) { return false; };
     m_rows.showTick = [](int) {};
@@ -109,38 +111,121 @@ int RecordRowWindow::TopRow() const
     return m_pList->rowAt(0);
 }
 
+int RecordRowWindow::RowsKept(const QTableWidget* list)
+{
+    const int nRowHeight = qMax(1, list->verticalHeader()->defaultSectionSize());
+    const int nPerView = list->viewport()->height() / nRowHeight + 1;
+    return VIEW_MARGIN + qMax(nPerView + VIEW_MARGIN, MAX_ROWS_PER_FILL);
+}
+
+int RecordRowWindow::RecordAt(int nRow) const
+{
+    return m_binding.RecordAt(nRow);
+}
+
+int RecordRowWindow::RowOf(int nRecord) const
+{
+    return m_binding.RowOf(nRecord);
+}
+
 QWidget* RecordRowWindow::TakeFree()
 {
     return m_pPool->Take();
 }
 
-bool RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
+void RecordRowWindow::BindAll()
 {
-    // Walks visit shown rows only.
-    const bool bMatch = m_rows.isPlace(nRow) && m_rows.matches(nRow);
-    if (!bMatch)
+    ReleaseAll();
+    m_binding.BindAll(m_rows.count());
+    m_pList->setRowCount(m_binding.Rows());
+}
+
+void RecordRowWindow::Bind(std::vector<int> shown)
+{
+    // The current row stays on its record; while its record is not shown
+    // the current row waits on the next one, and the record is kept.
+    const int nCurrentRow = m_pList->currentRow();
+    QItemSelectionModel* selection = m_pList->selectionModel();
+    const bool bParked = m_nParkedRow >= 0 && nCurrentRow == m_nParkedRow;
+    if (!bParked) {
+        m_nCurrentRecord = RecordAt(nCurrentRow);
+        m_bCurrentSelected = m_nCurrentRecord >= 0 && selection->isRowSelected(nCurrentRow, QModelIndex());
+    }
+    m_nParkedRow = -1;
+    ReleaseAll();
+    if (!m_vecHidden.empty()) {
+        HeaderBatch batch(m_pList);
+        for (int row : m_vecHidden)
+            m_pList->setRowHidden(row, false);
+        m_vecHidden.clear();
+    }
+    m_binding.Bind(std::move(shown));
+    {
+        // The walk after the binding builds the rows; one the scroll bar
+        // would start now would click from rows not laid out yet.
+        const QScopedValueRollback<bool> binding(m_bBinding, true);
+        m_pList->setRowCount(m_binding.Rows());
+        // The scroll range follows the rows now, before a walk asks for
+        // the row at the top.
+        m_pList->doItemsLayout();
+        if (m_nCurrentRecord < 0)
+            return;
+        // Moving the current row scrolls no list.
+        const bool bAutoScroll = m_pList->hasAutoScroll();
+        m_pList->setAutoScroll(false);
+        const int nRow = RowOf(m_nCurrentRecord);
+        if (nRow >= 0) {
+            selection->setCurrentIndex(m_pList->model()->index(nRow, 0),
+                                       m_bCurrentSelected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                          : QItemSelectionModel::NoUpdate);
+        } else {
+            selection->clearSelection();
+            const int nNext = m_binding.RowFrom(m_nCurrentRecord);
+            if (nNext < m_binding.Rows()) {
+                selection->setCurrentIndex(m_pList->model()->index(nNext, 0), QItemSelectionModel::NoUpdate);
+                m_nParkedRow = nNext;
+            }
+        }
+        m_pList->setAutoScroll(bAutoScroll);
+    }
+}
+
+bool RecordRowWindow::Shows(int nRow)
+{
+    const int nRecord = RecordAt(nRow);
+    // Bound rows are matches already; in the whole list a visited row that
+    // does not show is hidden for good.
+    const bool bShown = nRecord >= 0 && m_rows.isPlace(nRecord) && (!m_binding.IsAll() || m_rows.matches(nRecord));
+    if (!bShown) {
         m_pList->setRowHidden(nRow, true);
-    if (bMatch && !m_rows.widget(nRow)) {
-        m_rows.build(nRow);
+        m_vecHidden.push_back(nRow);
+    }
+    return bShown;
+}
+
+void RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
+{
+    const int nRecord = RecordAt(nRow);
+    if (!m_rows.widget(nRecord)) {
+        m_rows.build(nRecord, nRow);
         m_mapBuilt[nRow] = m_nTickRound;
         if (QWidget* widget = m_pList->cellWidget(nRow, 0))
             m_pPool->Keep(widget, nRow);
-    } else if (bMatch) {
+    } else {
         ShowTickIfStale(nRow);
     }
-    if (bMatch && bClickFirst && bMayClick) {
+    if (bClickFirst && bMayClick) {
         bClickFirst = false;
         click(nRow);
     }
-    return bMatch;
 }
 
 bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
-    const int nCount = m_rows.count();
-    bool bAnyMatch = false;
-    int nFirst = nCount;
-    int nLast = -1;
+    if (m_bBinding)
+        return true;
+    const int nCount = m_binding.Rows();
+    std::vector<int> vecKept;
     {
         HeaderBatch batch(m_pList);
         // A few shown rows above, so that a step back up finds them built.
@@ -153,24 +238,26 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
         // Then as many shown rows as the view holds and a few more, a page
         // at least (a view not laid out yet is small): a step builds the
         // rows it brings in, the first as any later one.
-        const int nRowHeight = qMax(1, m_pList->verticalHeader()->defaultSectionSize());
-        const int nPerView = m_pList->viewport()->height() / nRowHeight + 1;
-        const int nWanted = qMax(nPerView + VIEW_MARGIN, MAX_ROWS_PER_FILL);
+        const int nWanted = RowsKept(m_pList) - VIEW_MARGIN;
         int nBelow = 0;
         for (int row = nFrom; row < nCount && nBelow < nWanted; ++row) {
-            if (m_pList->isRowHidden(row))
+            if (m_pList->isRowHidden(row) || !Shows(row))
                 continue;
-            if (!Place(row, bClickFirst, bMayClick, click))
-                continue;
-            bAnyMatch = true;
-            nFirst = qMin(nFirst, row);
-            nLast = row;
+            vecKept.push_back(row);
             if (row >= nStart)
                 ++nBelow;
         }
     }
-    ReleaseOutside(nFirst, nLast);
-    return bAnyMatch;
+    // The rows left behind give their widgets first, so that a jump reuses
+    // them instead of making more.
+    if (vecKept.empty()) {
+        ReleaseAll();
+        return false;
+    }
+    ReleaseOutside(vecKept.front(), vecKept.back());
+    for (int row : vecKept)
+        Place(row, bClickFirst, bMayClick, click);
+    return true;
 }
 
 void RecordRowWindow::ReleaseOutside(int nFirst, int nLast)
@@ -184,7 +271,7 @@ void RecordRowWindow::ReleaseOutside(int nFirst, int nLast)
 void RecordRowWindow::Release(int nRow)
 {
     QWidget* widget = m_pList->cellWidget(nRow, 0);
-    m_rows.forget(nRow);
+    m_rows.forget(RecordAt(nRow), nRow);
     if (widget) {
         m_pPool->Free(widget);
         widget->hide();
@@ -199,35 +286,9 @@ void RecordRowWindow::ReleaseAll()
         Release(m_mapBuilt.begin()->first);
 }
 
-void RecordRowWindow::SetMatches(std::function<bool(int)> matches)
+bool RecordRowWindow::Fill(bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
-    m_rows.matches = std::move(matches);
-}
-
-bool RecordRowWindow::Fill(const QString& strFilter, std::function<bool(int)> matches, bool& bClickFirst,
-                           bool bMayClick, const std::function<void(int)>& click)
-{
-    SetMatches(std::move(matches));
-    if (strFilter != m_strFilter) {
-        m_strFilter = strFilter;
-        ShowMatches();
-    }
     return Walk(qMax(TopRow(), 0), bClickFirst, bMayClick, click);
-}
-
-bool RecordRowWindow::ShowMatches()
-{
-    const int nCount = m_rows.count();
-    bool bAnyMatch = false;
-    HeaderBatch batch(m_pList);
-    for (int row = 0; row < nCount; ++row) {
-        // Most rows of a search fail the test: it goes first.
-        const bool bMatch = m_rows.matches(row) && m_rows.isPlace(row);
-        if (m_pList->isRowHidden(row) == bMatch)
-            m_pList->setRowHidden(row, !bMatch);
-        bAnyMatch |= bMatch;
-    }
-    return bAnyMatch;
 }
 
 void RecordRowWindow::Count()

@@ -7,46 +7,51 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
+
+#include "RecordRowBinding.h"
 
 class QTableWidget;
 class QWidget;
 
 // The rows of a viewer's record list that have a widget, kept to the view
 // and a few rows around it: a list of a real backup holds far more records
-// than widgets can be afforded for. Walks start where the user looks; rows
-// that leave the view give their widget back (the record's cached pointer
-// is reset, as for a row never built) into a pool, and a row that comes
-// into view takes one from there and binds its record to it, so a scroll
-// step neither makes nor polishes widgets. What a row shows besides its
-// record (tick, highlight, hidden state) lives in the records, the viewer
-// and the table. It also keeps the tick counts of the selection report, so
-// a tick does not count every record again.
+// than widgets can be afforded for. The table holds one row per record
+// shown (RecordRowBinding): a search binds the rows to its matches, so
+// hiding and showing cost the rows in view. Walks start where the user
+// looks; rows that leave the view give their widget back (the record's
+// cached pointer is reset, as for a row never built) into a pool, and a row
+// that comes into view takes one from there and binds its record to it, so
+// a scroll step neither makes nor polishes widgets. What a row shows
+// besides its record (tick, highlight) lives in the records and the viewer.
+// It also keeps the tick counts of the selection report, so a tick does not
+// count every record again.
 class RecordRowWindow
 {
 public:
-    // How the viewer's rows are reached, by table row.
+    // How the viewer's records are reached, by record index; build and
+    // forget also get the table row that shows the record.
     struct Rows
     {
+        // Records in the core's list.
         std::function<int()> count;
         // The core has a record there; an empty place is no record.
         std::function<bool(int)> isPlace;
         // The row widget cached on the record, or null.
         std::function<QWidget*(int)> widget;
-        // Builds the row's widget (or binds the record to Reused()), places
-        // it in column 0 and caches it.
-        std::function<void(int)> build;
+        // Builds the record's widget (or binds the record to Reused()),
+        // places it in column 0 of the row and caches it.
+        std::function<void(int nRecord, int nRow)> build;
         // Resets the record's cached pointer (the widget goes with the cell).
-        std::function<void(int)> forget;
-        // Whether the record matches what the list shows now.
+        std::function<void(int nRecord, int nRow)> forget;
+        // Whether the record shows in the whole list (it is asked only
+        // while every record has its row).
         std::function<bool(int)> matches;
         std::function<bool(int)> checked;
-        // Shows the record's tick on the row's widget.
+        // Shows the record's tick on its row's widget.
         std::function<void(int)> showTick;
     };
 
-    // More row widgets than a viewer ever has at once: a walk keeps only the
-    // view and its margins built.
-    static constexpr int MAX_ROW_WIDGETS = 160;
     // Shown rows kept built above and below the view.
     static constexpr int VIEW_MARGIN = 4;
 
@@ -70,27 +75,36 @@ public:
     // must not find widgets that are gone.
     void ReleaseAll();
 
+    // The table gets a row per record (row n shows record n); records that
+    // do not show are hidden as walks reach them.
+    void BindAll();
+    // The table gets a row per record of shown (ascending), which all show.
+    // The built rows give their widgets back; the table's current row
+    // stays on its record (waiting on the next shown one while its record
+    // is not shown). Walks started meanwhile (the scroll bar clamping) do
+    // nothing: the caller walks after it.
+    void Bind(std::vector<int> shown);
+    // The record table row nRow shows, or -1.
+    int RecordAt(int nRow) const;
+    // The table row that shows nRecord, or -1.
+    int RowOf(int nRecord) const;
+
     // The first shown row at the top of the view, or -1 when none is shown.
     int TopRow() const;
+    // The most rows a walk keeps built for list's view as it is now: the
+    // view and VIEW_MARGIN above and below, a page at least.
+    static int RowsKept(const QTableWidget* list);
 
     // The lazy walk: the shown rows from VIEW_MARGIN above row nStart to
-    // VIEW_MARGIN below the view get a widget; every visited row that is
-    // not hidden yet is shown or hidden by matches (a hidden row is shown
-    // again only by ShowMatches). A jump thus shows no blank rows. While
-    // bClickFirst is set the first shown row visited is clicked (clearing
-    // it) unless bMayClick is false. Rows outside the visited ones give
-    // their widgets back. Returns whether any visited row matched.
+    // VIEW_MARGIN below the view (a page at least) get a widget; while every
+    // record has its row, a visited row whose record does not show is
+    // hidden. A jump thus shows no blank rows. While bClickFirst is set the
+    // first shown row visited is clicked (clearing it; click gets the table
+    // row) unless bMayClick is false. Rows outside the visited ones give
+    // their widgets back. Returns whether any visited row is shown.
     bool Walk(int nStart, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click);
-
-    // The list for strFilter, whose test is matches: a filter other than the
-    // one shown last first sets the hidden state of every row (ShowMatches);
-    // then the walk runs from the row at the top of the view.
-    bool Fill(const QString& strFilter, std::function<bool(int)> matches, bool& bClickFirst, bool bMayClick,
-              const std::function<void(int)>& click);
-
-    // Every row shown or hidden by matches, in one pass and without
-    // laying out the list per row. Returns whether any row is shown.
-    bool ShowMatches();
+    // The walk from the row at the top of the view.
+    bool Fill(bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click);
 
     // Tick counts for the selection report.
     void Ticked(bool bBefore, bool bAfter);
@@ -102,8 +116,9 @@ public:
     quint64 SelectionReport();
 
 private:
-    void SetMatches(std::function<bool(int)> matches);
-    bool Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click);
+    // Whether a visited row shows; one that does not is hidden.
+    bool Shows(int nRow);
+    void Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click);
     void ReleaseOutside(int nFirst, int nLast);
     void Release(int nRow);
     QWidget* TakeFree();
@@ -112,12 +127,21 @@ private:
 
     QTableWidget* m_pList;
     Rows m_rows;
+    RecordRowBinding m_binding;
     class Pool;
     std::unique_ptr<Pool> m_pPool;
     // Row -> the select-all round whose tick its widget shows.
     std::map<int, unsigned> m_mapBuilt;
+    // The record of the table's current row, kept while it is not shown;
+    // the row the current row waits on meanwhile (-1 when none).
+    int m_nCurrentRecord = -1;
+    bool m_bCurrentSelected = false;
+    int m_nParkedRow = -1;
+    // A binding under way: walks wait for the one after it.
+    bool m_bBinding = false;
+    // Rows a walk hid while every record has its row.
+    std::vector<int> m_vecHidden;
     unsigned m_nTickRound = 0;
-    QString m_strFilter;
     bool m_bCounted = false;
     qint64 m_nTotal = 0;
     qint64 m_nChecked = 0;

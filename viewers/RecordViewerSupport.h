@@ -80,9 +80,9 @@ void TickRecord(RecordRowWindow& rows, void* hParent, qint64 nTag, int nCount, i
     SendSelectionReport(hParent, nTag, rows.SelectionReport());
 }
 
-// A row click: the highlight moves from row nCurrentRow to nRow, which
-// becomes current. Returns the clicked record to show, or null when the row
-// is outside the list or has no widget yet; nothing changes then.
+// A row click: the highlight moves from record nCurrentRow to nRow, which
+// becomes current. Returns the clicked record to show, or null when the
+// record is outside the list or has no widget yet; nothing changes then.
 template <typename Row, typename RecordAt>
 auto MoveRowHighlight(int nRow, int& nCurrentRow, int nCount, RecordAt recordAt) -> decltype(recordAt(0))
 {
@@ -123,34 +123,48 @@ QString ElideDefault(const QString& text, int width);
 // rich text.
 QString PlainToolTip(const QString& text);
 
-// The rows of a list of records for RecordRowWindow: recordAt(row) gives
-// the record (null for a place the core left empty, which gets no widget
-// and stays hidden); makeRow(record, row) builds, places and caches a
-// widget of class Row; released(row) runs when a row gives its widget back.
+// The rows of a list of records for RecordRowWindow: recordAt(record)
+// gives the record (null for a place the core left empty, which gets no
+// widget and stays hidden); makeRow(record, nRecord, nRow) builds a widget
+// of class Row for it, places it in table row nRow and caches it;
+// released(nRecord) runs when a row gives its widget back. Whether a record
+// shows in the whole list is filter's to tell.
 template <typename Row, typename RecordAt, typename MakeRow>
 RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, MakeRow makeRow,
-                                 std::function<void(int)> released = {})
+                                 std::function<void(int)> released, const RecordFilterIndex& filter)
 {
     RecordRowWindow::Rows rows;
     rows.count = std::move(count);
-    rows.isPlace = [recordAt](int row) { return recordAt(row) != nullptr; };
-    rows.widget = [recordAt](int row) -> QWidget* {
-        auto* record = recordAt(row);
+    rows.isPlace = [recordAt](int nRecord) { return recordAt(nRecord) != nullptr; };
+    rows.widget = [recordAt](int nRecord) -> QWidget* {
+        auto* record = recordAt(nRecord);
         return record ? static_cast<Row*>(record->GetItemWidget()) : nullptr;
     };
-    rows.build = [recordAt, makeRow](int row) { makeRow(recordAt(row), row); };
-    rows.forget = [recordAt, released](int row) {
+    rows.build = [recordAt, makeRow](int nRecord, int nRow) { makeRow(recordAt(nRecord), nRecord, nRow); };
+    rows.forget = [recordAt, released](int nRecord, int) {
         if (released)
-            released(row);
-        if (auto* record = recordAt(row))
+            released(nRecord);
+        if (auto* record = recordAt(nRecord))
             record->SetItemWidget(nullptr);
     };
-    rows.checked = [recordAt](int row) { return recordAt(row)->IsChecked(); };
-    rows.showTick = [recordAt](int row) {
-        auto* record = recordAt(row);
+    rows.matches = [&filter](int nRecord) { return filter.CanShow(nRecord); };
+    rows.checked = [recordAt](int nRecord) { return recordAt(nRecord)->IsChecked(); };
+    rows.showTick = [recordAt](int nRecord) {
+        auto* record = recordAt(nRecord);
         static_cast<Row*>(record->GetItemWidget())->SetChecked(record->IsChecked());
     };
     return rows;
+}
+
+// A search keystroke: once filter has the records shown for strFilter, the
+// list's rows are bound to them and bound() walks the list.
+inline void RequestSearch(RecordFilterIndex& filter, RecordRowWindow& rows, int nCount, const QString& strFilter,
+                          std::function<void()> bound)
+{
+    filter.Request(nCount, strFilter, [&rows, bound](RecordFilterIndex::Shown shown) {
+        rows.Bind(std::move(shown));
+        bound();
+    });
 }
 
 // The searched texts of a row's record read straight from the core's set

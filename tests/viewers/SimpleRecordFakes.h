@@ -121,6 +121,26 @@ inline int BuiltRows(QTableWidget* list)
     return n;
 }
 
+// The records the list's shown rows show, in row order: the record whose
+// cached row widget is in the row, or -1 for a row without a widget.
+template <class Set>
+QList<int> ShownRecords(QTableWidget* list, const Set& set)
+{
+    QList<int> shown;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->isRowHidden(row))
+            continue;
+        QWidget* widget = list->cellWidget(row, 0);
+        int found = -1;
+        for (size_t i = 0; widget && i < set.records.size(); ++i) {
+            if (set.records[i] && set.records[i]->itemWidget == static_cast<void*>(widget))
+                found = int(i);
+        }
+        shown << found;
+    }
+    return shown;
+}
+
 inline void ClickRow(QTableWidget* list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0);

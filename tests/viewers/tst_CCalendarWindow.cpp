@@ -147,11 +147,11 @@ void tst_CCalendarWindow::searchMatchesHiddenFieldsAndHidesTheDetailOnNoMatch()
     QVERIFY(list->isRowHidden(1));   // hidden by the core even with no search text
 
     QTest::keyClicks(search, QStringLiteral("main"));
-    QVERIFY(!list->isRowHidden(0) && list->isRowHidden(1) && !list->isRowHidden(2));
+    QCOMPARE(ShownRecords(list, events), (QList<int>{0, 2}));
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Dentist"));
 
     QTest::keyClicks(search, QStringLiteral("zzz"));
-    QVERIFY(list->isRowHidden(0) && list->isRowHidden(2));
+    QCOMPARE(list->rowCount(), 0);
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("<hidden>"));
     QCOMPARE(Shown(&window, "WidgetMessageDetail"), QStringLiteral("<hidden>"));
     QCOMPARE(Shown(&window, "LabelStartTime"), QStringLiteral("Start time"));
@@ -176,13 +176,7 @@ void tst_CCalendarWindow::searchShowsExactlyItsMatchesPastTheWalkedRows()
     // Pasted at once: the match lies past the rows built so far, and is the
     // only row left; it is on screen, so it has its widget and is clicked.
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("late"));
-    QList<int> shown;
-    for (int row = 0; row < list->rowCount(); ++row) {
-        if (!list->isRowHidden(row))
-            shown << row;
-    }
-    QCOMPARE(shown, QList<int>{45});
-    QVERIFY(list->cellWidget(45, 0));
+    QCOMPARE(ShownRecords(list, events), QList<int>{45});
     QCOMPARE(Shown(&window, "LabelFestival"), QStringLiteral("Late one"));
 }
 

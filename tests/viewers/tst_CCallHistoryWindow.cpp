@@ -73,12 +73,13 @@ QList<int> Widths(QTableWidget* list)
     return widths;
 }
 
+// The records the shown rows show, in row order (-1 for a row not built).
 QList<int> VisibleRows(QWidget* window)
 {
     QList<int> rows;
     for (int row = 0; row < List(window)->rowCount(); ++row) {
         if (!List(window)->isRowHidden(row))
-            rows << row;
+            rows << (Row(window, row) ? Row(window, row)->GetIndex() : -1);
     }
     return rows;
 }
@@ -347,10 +348,8 @@ void tst_CCallHistoryWindow::search()
     QTest::keyClicks(search, filter);
     QCOMPARE(VisibleRows(&window), visible);
     // The first match of the new search is highlighted.
-    if (!visible.isEmpty() && visible.first() != 0) {
-        QVERIFY(Highlighted(&window, visible.first()));
-        QVERIFY(!Highlighted(&window, 0));
-    }
+    if (!visible.isEmpty())
+        QVERIFY(Highlighted(&window, 0));
     search->clear();
     QCOMPARE(VisibleRows(&window).size(), count);
 }

@@ -156,14 +156,13 @@ void tst_CContactWindow::searchReadsEveryEntryAndSearchText()
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(filter);
 
     QString visible;
-    for (int row = 0; row < list->rowCount(); ++row)
-        if (!list->isRowHidden(row))
-            visible += QString::number(row);
+    for (int record : ShownRecords(list, book.set))
+        visible += QString::number(record);
     QCOMPARE(visible, shown);
     if (shown.isEmpty())
         QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("<hidden>"));
     else
-        QCOMPARE(Shown(&window, "LabelName"), RowName(list, shown.left(1).toInt()));
+        QCOMPARE(Shown(&window, "LabelName"), RowName(list, 0));
 }
 
 void tst_CContactWindow::selectCommandsNeedTheCommandParameter()
@@ -231,7 +230,7 @@ void tst_CContactWindow::scrollingKeepsAPageAndReadsTheRecordsItReaches()
     ScrollDown(list);
     QVERIFY(list->isRowHidden(0));
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("Person"));
-    QVERIFY(list->isRowHidden(0));    // a search still filters every row
+    QVERIFY(!ShownRecords(list, book.set).contains(0));    // a search still filters every record
     QCOMPARE(Shown(&window, "LabelName"), QStringLiteral("Person 1"));
 }
 

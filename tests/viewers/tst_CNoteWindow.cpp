@@ -170,15 +170,15 @@ void tst_CNoteWindow::searchFindsBodiesAndEmptiesTheDetailOnNoMatch()
     QVERIFY(list->isRowHidden(1));
 
     search->setText(QStringLiteral("pin"));
-    QVERIFY(list->isRowHidden(0) && list->isRowHidden(1) && !list->isRowHidden(2));
+    QCOMPARE(ShownRecords(list, notes), QList<int>{2});
     QCOMPARE(title->text(), QStringLiteral("Work"));
     QCOMPARE(Blocks(&window), QStringList{"call about the Pin board"});
 
     // A body stored as markup is searched as it is shown.
     search->setText(QStringLiteral("div"));
-    QVERIFY(list->isRowHidden(3));
+    QVERIFY(!ShownRecords(list, notes).contains(3));
     search->setText(QStringLiteral("tom & jerry"));
-    QVERIFY(list->isRowHidden(2) && !list->isRowHidden(3));
+    QCOMPARE(ShownRecords(list, notes), QList<int>{3});
     QCOMPARE(title->text(), QStringLiteral("Shop"));
 
     search->setText(QStringLiteral("nothing like it"));
@@ -200,9 +200,7 @@ void tst_CNoteWindow::searchShowsItsMatchesAndScrollingClicksNothing()
     // The match past the rows built so far is the only row shown, and the
     // first match of the search is clicked.
     search->setText(QStringLiteral("late"));
-    for (int row = 0; row < list->rowCount(); ++row)
-        QCOMPARE(list->isRowHidden(row), row != 45);
-    QVERIFY(list->cellWidget(45, 0));
+    QCOMPARE(ShownRecords(list, notes), QList<int>{45});
     QCOMPARE(Shown(&window, "LabelTitle"), QStringLiteral("Late one"));
 
     search->clear();

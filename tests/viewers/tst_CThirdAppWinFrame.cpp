@@ -46,20 +46,35 @@ private:
         QLabel* To() { return User()->findChild<QLabel*>(QStringLiteral("LabelTo")); }
         QLineEdit* Search() { return window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch")); }
         VLStyleScrollArea* Detail() { return window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail")); }
-        CMessageListItem* Row(int i) { return qobject_cast<CMessageListItem*>(List()->cellWidget(i, 0)); }
+        // The widget in table row nRow, or null.
+        CMessageListItem* RowWidget(int nRow) { return qobject_cast<CMessageListItem*>(List()->cellWidget(nRow, 0)); }
+        // The table row that shows conversation i, or -1 (or not built).
+        int TableRow(int i)
+        {
+            for (int row = 0; row < List()->rowCount(); ++row) {
+                if (RowWidget(row) && RowWidget(row)->GetIndex() == i)
+                    return row;
+            }
+            return -1;
+        }
+        // The row widget of conversation i, when its row is built.
+        CMessageListItem* Row(int i) { return RowWidget(TableRow(i)); }
         int BuiltRows()
         {
             int built = 0;
-            for (int i = 0; i < List()->rowCount(); ++i)
-                built += Row(i) != nullptr;
+            for (int row = 0; row < List()->rowCount(); ++row)
+                built += RowWidget(row) != nullptr;
             return built;
         }
+        // The conversations the shown rows show, in row order (-1 for a row
+        // not built).
         QList<int> VisibleRows()
         {
             QList<int> rows;
-            for (int i = 0; i < List()->rowCount(); ++i)
-                if (!List()->isRowHidden(i))
-                    rows.append(i);
+            for (int row = 0; row < List()->rowCount(); ++row) {
+                if (!List()->isRowHidden(row))
+                    rows.append(RowWidget(row) ? RowWidget(row)->GetIndex() : -1);
+            }
             return rows;
         }
         int Bubbles() { return window.findChildren<VLMessageControl*>().size(); }
@@ -89,14 +104,16 @@ private:
             }
             return shown;
         }
-        void ClickRow(int i) { emit List()->cellClicked(i, 0); }
+        void ClickRow(int i) { emit List()->cellClicked(TableRow(i), 0); }
         void Tick(int i) { QTest::mouseClick(Row(i)->findChild<QLabel*>(QStringLiteral("LabelClick")), Qt::LeftButton); }
-        // The row is shown whole in the list's view.
+        // Conversation i's row is shown whole in the list's view.
         bool InView(int i)
         {
             QTableWidget* list = List();
-            const int top = list->rowViewportPosition(i);
-            return !list->isRowHidden(i) && top >= 0 && top + list->rowHeight(i) <= list->viewport()->height();
+            const int row = TableRow(i);
+            const int top = list->rowViewportPosition(row);
+            return row >= 0 && !list->isRowHidden(row) && top >= 0
+                && top + list->rowHeight(row) <= list->viewport()->height();
         }
         bool Highlighted(int i) { return Row(i) && Row(i)->styleSheet() == QStringLiteral("background-color:#e0ecff;"); }
         // Scrolls the list down and opens conversation i near the bottom of the view.
@@ -160,7 +177,12 @@ private slots:
         for (int i = 0; i < 30; ++i)
             if (i != 3)
                 all.append(i);
-        QCOMPARE(viewer.VisibleRows(), all);
+        const QList<int> shown = viewer.VisibleRows();
+        QCOMPARE(shown.size(), all.size());
+        for (int row = 0; row < shown.size(); ++row) {
+            if (shown[row] >= 0)
+                QCOMPARE(shown[row], all[row]);
+        }
         QCOMPARE(viewer.Header()->text(), QStringLiteral("Chat 2"));
         QVERIFY(viewer.InView(2) && viewer.Highlighted(2));
     }
@@ -511,7 +533,7 @@ private slots:
             bar->setValue(value);
         bar->setValue(bar->maximum());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(viewer.window.findChildren<CMessageListItem*>().size() <= RecordRowWindow::MAX_ROW_WIDGETS + 40);
+        QVERIFY(viewer.window.findChildren<CMessageListItem*>().size() <= RecordRowWindow::RowsKept(viewer.List()));
         QVERIFY(!app.At(0).itemWidget && viewer.Row(599));
 
         // Back at the top the first row is built again, highlighted as the

@@ -16,6 +16,7 @@ private slots:
     void rowsThatCannotShowNeverMatch();
     void aLongerListIsFoldedAgain();
     void aFoldAheadAnswersAsAFoldAtTheKeystroke();
+    void onlyTheLatestRequestArrives();
 };
 
 namespace {
@@ -42,6 +43,28 @@ RecordFilterIndex IndexOver(const std::vector<Row>& rows)
             }
             return false;
         });
+}
+// The rows a request hands over, once they arrive.
+std::vector<int> ShownFor(RecordFilterIndex& index, int nCount, const QString& filter)
+{
+    bool bDone = false;
+    std::vector<int> shown;
+    index.Request(nCount, filter, [&](std::vector<int> rows) {
+        shown = std::move(rows);
+        bDone = true;
+    });
+    if (!QTest::qWaitFor([&] { return bDone; }, 10000))
+        qWarning("no rows for %s", qPrintable(filter));
+    return shown;
+}
+
+std::vector<Row> GardenRows()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < 30000; ++i)
+        rows.push_back({{QStringLiteral("Row %1").arg(i), i % 7 ? QStringLiteral("Plain") : QStringLiteral("Garden")},
+                        i % 5 != 4});
+    return rows;
 }
 } // namespace
 
@@ -75,14 +98,21 @@ void tst_RecordFilterIndex::matchesAsCaseInsensitiveContains()
         // Long enough for Qt's other search path.
         {{QString(600, QLatin1Char('y')) + QString::fromUtf8("\xE2\x84\xAA" "elvin \xC3\x9CN\xC3\x8F" "C\xC3\x96" "D\xC3\x89")}},
     };
-    RecordFilterIndex index = IndexOver(rows);
-    const auto matches = index.Matches(int(rows.size()), filter);
+    std::vector<int> expected;
     for (size_t row = 0; row < rows.size(); ++row) {
-        bool expected = false;
-        for (const QString& text : rows[row].texts)
-            expected = expected || text.contains(filter, Qt::CaseInsensitive);
-        QCOMPARE(matches(int(row)), expected);
+        for (const QString& text : rows[row].texts) {
+            if (text.contains(filter, Qt::CaseInsensitive)) {
+                expected.push_back(int(row));
+                break;
+            }
+        }
     }
+    // On the GUI thread and on the index's own.
+    RecordFilterIndex index = IndexOver(rows);
+    QCOMPARE(ShownFor(index, int(rows.size()), filter), expected);
+    RecordFilterIndex threaded = IndexOver(rows);
+    threaded.SetThreadFrom(1);
+    QCOMPARE(ShownFor(threaded, int(rows.size()), filter), expected);
 }
 
 void tst_RecordFilterIndex::rowsThatCannotShowNeverMatch()
@@ -90,52 +120,53 @@ void tst_RecordFilterIndex::rowsThatCannotShowNeverMatch()
     const std::vector<Row> rows = {{{QStringLiteral("Dentist")}, true}, {{QStringLiteral("Dentist")}, false}};
     RecordFilterIndex index = IndexOver(rows);
     // Before a search, during one and back from it.
-    for (const QString& filter : {QString(), QStringLiteral("dent"), QString()}) {
-        const auto matches = index.Matches(2, filter);
-        QVERIFY2(matches(0), qPrintable(filter));
-        QVERIFY2(!matches(1), qPrintable(filter));
-        // Rows past the list are no rows.
-        QVERIFY(!index.Matches(2, QStringLiteral("dent"))(2));
-    }
+    for (const QString& filter : {QString(), QStringLiteral("dent"), QString()})
+        QCOMPARE(ShownFor(index, 2, filter), std::vector<int>{0});
+    QVERIFY(index.CanShow(0));
+    QVERIFY(!index.CanShow(1));
 }
 
 void tst_RecordFilterIndex::aLongerListIsFoldedAgain()
 {
     std::vector<Row> rows = {{{QStringLiteral("one")}}};
     RecordFilterIndex index = IndexOver(rows);
-    QVERIFY(!index.Matches(1, QStringLiteral("two"))(0));
+    QCOMPARE(ShownFor(index, 1, QStringLiteral("two")), std::vector<int>{});
     rows.push_back({{QStringLiteral("two")}});
-    const auto matches = index.Matches(2, QStringLiteral("two"));
-    QVERIFY(!matches(0));
-    QVERIFY(matches(1));
+    QCOMPARE(ShownFor(index, 2, QStringLiteral("two")), std::vector<int>{1});
 }
 
 void tst_RecordFilterIndex::aFoldAheadAnswersAsAFoldAtTheKeystroke()
 {
-    std::vector<Row> rows;
-    for (int i = 0; i < 3000; ++i)
-        rows.push_back({{QStringLiteral("Row %1").arg(i), i % 7 ? QStringLiteral("Plain") : QStringLiteral("Garden")},
-                        i % 5 != 4});
-    const auto shownFor = [&rows](RecordFilterIndex& index, const QString& filter) {
-        const auto matches = index.Matches(int(rows.size()), filter);
-        std::vector<int> shown;
-        for (int row = 0; row < int(rows.size()); ++row) {
-            if (matches(row))
-                shown.push_back(row);
-        }
-        return shown;
-    };
+    const std::vector<Row> rows = GardenRows();
     RecordFilterIndex atKeystroke = IndexOver(rows);
+    atKeystroke.SetThreadFrom(int(rows.size()) + 1);
     RecordFilterIndex ahead = IndexOver(rows);
-    ahead.FoldAhead(int(rows.size()), 0);
+    ahead.FoldAhead(int(rows.size()));
     for (const QString& filter : {QStringLiteral("garden"), QStringLiteral("row 29"), QString()})
-        QCOMPARE(shownFor(ahead, filter), shownFor(atKeystroke, filter));
+        QCOMPARE(ShownFor(ahead, int(rows.size()), filter), ShownFor(atKeystroke, int(rows.size()), filter));
 
-    // A viewer that goes before the fold is done takes it down with it.
+    // A viewer that goes before the fold or its search is done takes them
+    // down with it, and nothing arrives.
     {
         RecordFilterIndex gone = IndexOver(rows);
-        gone.FoldAhead(int(rows.size()), 0);
+        gone.FoldAhead(int(rows.size()));
+        gone.Request(int(rows.size()), QStringLiteral("garden"), [](std::vector<int>) { QFAIL("rows arrived"); });
     }
+    QTest::qWait(50);
+}
+
+void tst_RecordFilterIndex::onlyTheLatestRequestArrives()
+{
+    const std::vector<Row> rows = GardenRows();
+    RecordFilterIndex index = IndexOver(rows);
+    index.FoldAhead(int(rows.size()));
+    QStringList arrived;
+    for (const QString& filter : {QStringLiteral("g"), QStringLiteral("ga"), QStringLiteral("gar")})
+        index.Request(int(rows.size()), filter, [&arrived, filter](std::vector<int>) { arrived << filter; });
+    const std::vector<int> last = ShownFor(index, int(rows.size()), QStringLiteral("row 2999"));
+    QTest::qWait(50);
+    QVERIFY2(arrived.isEmpty(), qPrintable(arrived.join(QLatin1Char(','))));
+    QCOMPARE(last, (std::vector<int>{29990, 29991, 29992, 29993, 29995, 29996, 29997, 29998}));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordFilterIndex)

@@ -63,7 +63,7 @@ private:
         for (int value = 0; value < list->verticalScrollBar()->maximum(); value += 7)
             Jump(list, value);
         Jump(list, list->verticalScrollBar()->maximum());
-        QVERIFY(Widgets(list) <= RecordRowWindow::MAX_ROW_WIDGETS + 40);
+        QVERIFY(Widgets(list) <= RecordRowWindow::RowsKept(list));
         QVERIFY(!list->cellWidget(0, 0));
         QVERIFY(!records.at(0).itemWidget);
 
@@ -92,19 +92,29 @@ private:
         QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
         QCOMPARE(records.at(0).checked, false);
 
-        // A search shows exactly its matches, also far past the rows built.
+        // A search shows exactly its matches, also far past the rows built:
+        // row i shows the i-th match, and a tick there ticks that record.
         auto* search = window.template findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
         search->setText(QStringLiteral("Record 3"));
-        int shown = 0;
-        for (int row = 0; row < nRecords; ++row) {
-            const bool bMatch = QString::number(row).startsWith(QLatin1Char('3'));
-            QCOMPARE(list->isRowHidden(row), !bMatch);
-            shown += bMatch ? 1 : 0;
-            if (bMatch && list->rowViewportPosition(row) >= 0
-                && list->rowViewportPosition(row) < list->viewport()->height())
-                QVERIFY(list->cellWidget(row, 0));
+        std::vector<int> matches;
+        for (int record = 0; record < nRecords; ++record) {
+            if (QString::number(record).startsWith(QLatin1Char('3')))
+                matches.push_back(record);
         }
-        QCOMPARE(shown, 111);
+        QCOMPARE(list->rowCount(), int(matches.size()));
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->rowViewportPosition(row) >= 0 && list->rowViewportPosition(row) < list->viewport()->height()) {
+                QVERIFY(list->cellWidget(row, 0));
+                QCOMPARE(records.at(matches[size_t(row)]).itemWidget, static_cast<void*>(list->cellWidget(row, 0)));
+            }
+        }
+        QVERIFY(Widgets(list) <= RecordRowWindow::RowsKept(list));
+        TickRow(list, 1);
+        QCOMPARE(records.at(matches[1]).checked, true);
+        QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
+        search->clear();
+        QCOMPARE(list->rowCount(), nRecords);
+        QCOMPARE(records.at(0).itemWidget, static_cast<void*>(list->cellWidget(0, 0)));
     }
 
 private slots:

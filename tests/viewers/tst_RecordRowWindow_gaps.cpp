@@ -40,7 +40,9 @@ private:
         auto* search = viewer->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
         search->setText(QStringLiteral("zz"));
         search->clear();
-        QVERIFY(list->isRowHidden(0));
+        // Back from a search the list holds a row for the record only.
+        QCOMPARE(list->rowCount(), 1);
+        QVERIFY(list->cellWidget(0, 0));
     }
 
 private slots:

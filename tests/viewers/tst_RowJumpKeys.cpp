@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -82,6 +83,20 @@ bool Highlighted(QTableWidget* list, int row)
     return widget && widget->styleSheet().contains(QLatin1String("#e0ecff"));
 }
 
+// The row's widget shows text among its labels.
+bool Shows(QTableWidget* list, int row, const QString& text)
+{
+    QWidget* widget = list->cellWidget(row, 0);
+    if (!widget)
+        return false;
+    const auto labels = widget->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->text() == text || label->toolTip() == text)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_RowJumpKeys : public QObject
@@ -133,14 +148,19 @@ private slots:
         QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
         CheckAt(list, 0);
 
-        // Filtered: the rows that hold a 7, from "Item 7" to "Item 297".
+        // Filtered: the list holds the records with a 7, from "Item 7" to "Item 297".
+        int nMatches = 0;
+        for (int i = 0; i < kRecords; ++i)
+            nMatches += Name(i).contains(QLatin1Char('7')) ? 1 : 0;
         window->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(QStringLiteral("7"));
-        QTRY_VERIFY(list->isRowHidden(kRecords - 1) && !list->isRowHidden(297));
+        QTRY_COMPARE(list->rowCount(), nMatches);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
-        CheckAt(list, 297);
+        CheckAt(list, nMatches - 1);
+        QVERIFY(Shows(list, nMatches - 1, Name(297)));
         QTest::keyClick(list, Qt::Key_Home);
-        CheckAt(list, 7);
+        CheckAt(list, 0);
+        QVERIFY(Shows(list, 0, Name(7)));
     }
 };
 
