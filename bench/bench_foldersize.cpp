@@ -1,7 +1,11 @@
 // The folder-size walk that feeds the scan-time estimate, on a tree of
 // 100,000 files in 1,000 folders, against `du -sb` on the same tree.
-// The counter walk_per_du is the walk's time over du's: 1 or less is the goal.
+//
+// Goal, printed after the table:
+//   walk_per_du  the walk's time over du's, both in turn in every
+//                iteration (at most 1)
 
+#include "BenchMain.h"
 #include "CFileConsole.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +27,8 @@ namespace {
 
 const int kFolders = 1000;
 const int kFilesPerFolder = 100;
+
+BenchGoals g_goals;
 
 // 10 groups of 100 folders of 100 files; sizes are set without writing data.
 class Tree
@@ -124,7 +130,7 @@ void BM_WalkAgainstDu(benchmark::State& state)
     }
     state.counters["walk_ms"] = benchmark::Counter(walk * 1000 / state.iterations());
     state.counters["du_ms"] = benchmark::Counter(du * 1000 / state.iterations());
-    state.counters["walk_per_du"] = walk / du;
+    g_goals["walk_per_du"] = walk / du;
 }
 
 } // namespace
@@ -133,4 +139,7 @@ BENCHMARK(BM_FolderSizeWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DuSb)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WalkAgainstDu)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWidgetBenchmarks(argc, argv, [] { PrintGoalLines(g_goals); });
+}

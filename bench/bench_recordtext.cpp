@@ -3,17 +3,20 @@
 //
 // Goals, printed after the table:
 //   note_markup_400k_per_scan   the note conversion of a 400 KB body of
-//                               "<div>" and then "<a" over a bare
-//                               QString::indexOf scan of it for '<' (at most 10);
-//                               note_markup_400k_lone_lt_per_scan shows the
-//                               same with a '>' at the end, where every '<'
-//                               is read on its own
+//                               "<div>", "<1" to the end and a last '>', so
+//                               that every '<' is read on its own, over a
+//                               bare QString::indexOf scan of it for '<'
+//                               (at most 10)
 //   long_text_bubble_1m_per_1k  building a text bubble (the real
 //                               VLMessageControl, until laid out at its
 //                               width) of a 1 MB text over one of a 1 KB
 //                               text; the worse of a Message bubble (its own
 //                               line breaks) and a WeChat one (the label
 //                               wraps) (at most 50)
+//
+// Shown, not a goal: note_markup_400k_no_gt_per_scan, the same for a body
+// of "<div>" and then "<a" with no '>' after it, which the converter takes
+// as text at once.
 
 #include "BenchMain.h"
 #include "RecordStubs.h"
@@ -45,13 +48,14 @@ std::string Key(const char* what, int size, int kind = 0)
     return std::string(what) + ':' + std::to_string(size) + ':' + std::to_string(kind);
 }
 
-// range(1) 0: "<div>" and then "<a" to the end. 1: "<div>" and "<1" with a
-// '>' at the very end, so every '<' is read as one that opens no tag.
+// range(1) 0: "<div>" and "<1" with a '>' at the very end, so every '<' is
+// read as one that opens no tag. 1: "<div>" and then "<a" to the end, with
+// no '>' left to end a tag.
 QString UnclosedBody(int nSize, int nKind = 0)
 {
     QString body = QStringLiteral("<div>");
-    body += (nKind == 0 ? QStringLiteral("<a") : QStringLiteral("<1")).repeated((nSize - body.size() - 1) / 2);
-    if (nKind == 1)
+    body += (nKind == 0 ? QStringLiteral("<1") : QStringLiteral("<a")).repeated((nSize - body.size() - 1) / 2);
+    if (nKind == 0)
         body += QLatin1Char('>');
     return body;
 }
@@ -133,9 +137,9 @@ void PrintGoals()
     const std::string scan = Key("scan", 400000);
     if (r.count(markup) && r.count(scan) && r[scan] > 0)
         std::printf("note_markup_400k_per_scan=%.2f\n", r[markup] / r[scan]);
-    const std::string lone = Key("markup", 400000, 1);
-    if (r.count(lone) && r.count(scan) && r[scan] > 0)
-        std::printf("note_markup_400k_lone_lt_per_scan=%.2f\n", r[lone] / r[scan]);
+    const std::string noGt = Key("markup", 400000, 1);
+    if (r.count(noGt) && r.count(scan) && r[scan] > 0)
+        std::printf("note_markup_400k_no_gt_per_scan=%.2f\n", r[noGt] / r[scan]);
     double worst = 0;
     for (int kind : {0, 1}) {
         const std::string small = Key("bubble", 1 << 10, kind);

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -224,7 +225,8 @@ public:
     int type;
     // Counts past the real records when set.
     qint64 countOverride = -1;
-    int recordReads = 0;
+    // Bumped by the GUI thread and the search thread alike.
+    std::atomic<int> recordReads{0};
     std::vector<std::unique_ptr<Record>> records;
     // Null unless the application keeps calls.
     std::vector<SViberCallRecord>* viberCalls = nullptr;

@@ -5,6 +5,7 @@
 #include "CMessageListItem.h"
 #include "CSkin.h"
 #include "ChatFakes.h"
+#include "TestThreadSpy.h"
 #include "VLLabel.h"
 #include "VLOverlapLabel.h"
 
@@ -323,7 +324,7 @@ private slots:
         CMessageListItem row(false, nullptr);
         CControler* controler = CControler::GetInitance();
         connect(controler, &CControler::SignalWeChatImageDownloadEnd, &row, &CMessageListItem::SlotSetWeChatHeadImage);
-        QSignalSpy downloads(controler, &CControler::SignalWeChatImageDownloadEnd);
+        TestThreadSpy downloads(controler, &CControler::SignalWeChatImageDownloadEnd);
 
         row.SetConversation(&before, 0);
         row.ShowLoadingAvatar();
@@ -352,7 +353,7 @@ private slots:
         file.write("#!/bin/sh\necho no\n");
         file.close();
         CControler* controler = CControler::GetInitance();
-        QSignalSpy spy(controler, &CControler::SignalImageLoadEnd);
+        TestThreadSpy spy(controler, &CControler::SignalImageLoadEnd);
         int task = 0;
         controler->PostImageLoadTask(path, &task);
         QVERIFY(spy.wait(5000));

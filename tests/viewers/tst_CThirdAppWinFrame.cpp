@@ -7,6 +7,7 @@
 #include "MessageRecorder.h"
 #include "contract/ModuleMessage.h"
 #include "RecordRowWindow.h"
+#include "TestThreadSpy.h"
 #include "VLMessageControl.h"
 #include "VLStyleScrollArea.h"
 
@@ -125,7 +126,7 @@ private:
         // Types the text as one change and waits for its search's report.
         void SearchFor(const QString& text)
         {
-            QSignalSpy done(&window, &CThirdAppWinFrame::Signal_MessageCallBack);
+            TestThreadSpy done(&window, &CThirdAppWinFrame::Signal_MessageCallBack);
             Search()->setText(text);
             QVERIFY(done.wait(5000));
             QCOMPARE(done.at(0).at(0).toULongLong(), quint64(MSG_SEARCH_DONE));
@@ -444,7 +445,6 @@ private slots:
         viewer.SearchFor(QStringLiteral("chat"));
         QCOMPARE(viewer.BuiltRows(), 20);
 
-        QSignalSpy reports(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
         viewer.Search()->setText(QStringLiteral("chat 4"));
         // The report of the first search, and one from no search at all,
         // arrive after the second started: neither walks the list.
@@ -483,7 +483,7 @@ private slots:
                 gate.acquire();
             }
         };
-        QSignalSpy done(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
+        TestThreadSpy done(&viewer.window, &CThirdAppWinFrame::Signal_MessageCallBack);
         viewer.Search()->setText(QStringLiteral("needle"));
         // Generous: a loaded machine may start the search thread late.
         QVERIFY(reached.tryAcquire(1, 30000));

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -19,6 +18,7 @@
 #include "ChatFakes.h"
 #include "MessageRecorder.h"
 #include "SimpleRecordFakes.h"
+#include "TestThreadSpy.h"
 #include "contract/IDataCallRecord.h"
 #include "contract/ModuleMessage.h"
 
@@ -58,7 +58,7 @@ private:
             auto* search = viewer->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
             for (const QString& text : {QStringLiteral("Record 11"), QString()}) {
                 if (bSearchThread) {
-                    QSignalSpy done(viewer.get(), SIGNAL(Signal_MessageCallBack(qulonglong, qulonglong, qulonglong)));
+                    TestThreadSpy done(dynamic_cast<CThirdAppWinFrame*>(viewer.get()), &CThirdAppWinFrame::Signal_MessageCallBack);
                     search->setText(text);
                     QVERIFY(done.wait(5000));
                 } else {
