@@ -2,6 +2,7 @@
 // backup and the full/partial choice page.
 #include "BackupListFlow.h"
 
+#include "FrameEvents.h"
 #include "CCallBackGetRestoreBackup.h"
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
@@ -19,6 +20,7 @@ BackupListFlow::BackupListFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QOb
     : QObject(parent), m_frame(frame), m_underWay(underWay)
 {
     m_pBackupListCallBack = frame.KeepCallBack<CCallBackGetRestoreBackup>(EntryKind::LocalBackup);
+    connect(&frame.Events(), &FrameEvents::restoreSourceEvent, this, &BackupListFlow::CallBackGetRestoreBackup);
 }
 
 void BackupListFlow::RequestBackupList()

@@ -2,6 +2,7 @@
 // the device boxes.
 #include "DeviceFlow.h"
 
+#include "FrameEvents.h"
 #include <QCoreApplication>
 
 #include "CCallBackConnectState.h"
@@ -23,6 +24,8 @@ DeviceFlow::DeviceFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* pa
 {
     m_pDeviceListenCallBack = frame.KeepCallBack<CCallBackListeniPhone>();
     m_pDeviceStateCallBack = frame.KeepCallBack<CCallBackConnectState>();
+    connect(&frame.Events(), &FrameEvents::deviceEvent, this, &DeviceFlow::CallBackListenIPhone);
+    connect(&frame.Events(), &FrameEvents::deviceStateEvent, this, &DeviceFlow::CallBackDeviceState);
 }
 
 void DeviceFlow::ListenDevice()

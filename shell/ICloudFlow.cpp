@@ -2,6 +2,7 @@
 // download.
 #include "ICloudFlow.h"
 
+#include "FrameEvents.h"
 #include "AppRestoreTable.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectiCloud.h"
@@ -26,6 +27,8 @@ ICloudFlow::ICloudFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* pa
 {
     m_pDownloadCallBack = frame.KeepCallBack<CCallBackBackupData>(EntryKind::ICloudBackup);
     m_pICloudCallBack = frame.KeepCallBack<CCallBackConnectiCloud>(EntryKind::ICloudBackup);
+    connect(&frame.Events(), &FrameEvents::iCloudEvent, this, &ICloudFlow::CallBackLoginICloud);
+    connect(&frame.Events(), &FrameEvents::downloadEvent, this, &ICloudFlow::CallBackBackupICloud);
 }
 
 void ICloudFlow::CallBackLoginICloud(int eType, quint64 nValue)

@@ -2,6 +2,7 @@
 // of the restore to the core.
 #include "RestoreRunFlow.h"
 
+#include "FrameEvents.h"
 #include "AppRestoreTable.h"
 #include "CCallBackRestoreBackup.h"
 #include "CJurisdictionConsole.h"
@@ -23,6 +24,9 @@ RestoreRunFlow::RestoreRunFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QOb
     m_pDeviceRestoreCallBack = frame.KeepCallBack<CCallBackRestoreBackup>(EntryKind::Device);
     m_pRestoreCallBack = frame.KeepCallBack<CCallBackRestoreBackup>(EntryKind::LocalBackup);
     m_pICloudRestoreCallBack = frame.KeepCallBack<CCallBackRestoreBackup>(EntryKind::ICloudBackup);
+    connect(&frame.Events(), &FrameEvents::deviceRestoreEvent, this, &RestoreRunFlow::CallBackRestoreIPhone);
+    connect(&frame.Events(), &FrameEvents::restoreEvent, this, &RestoreRunFlow::CallBackRestoreITunes);
+    connect(&frame.Events(), &FrameEvents::iCloudRestoreEvent, this, &RestoreRunFlow::CallBackRestoreICloud);
 }
 
 RestoreRunFlow::~RestoreRunFlow() = default;

@@ -2,6 +2,7 @@
 // the core, the scan page's end, and the release of the core's result.
 #include "ScanFlow.h"
 
+#include "FrameEvents.h"
 #include "AppRestoreTable.h"
 #include "CBackupThread.h"
 #include "CCallBackBackupData.h"
@@ -26,6 +27,9 @@ ScanFlow::ScanFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent
     m_pExtractCallBack = frame.KeepCallBack<CCallBackBackupData>(EntryKind::LocalBackup);
     m_pScanCallBack = frame.KeepCallBack<CCallBackScanData>(EntryKind::LocalBackup);
     m_pICloudScanCallBack = frame.KeepCallBack<CCallBackScanData>(EntryKind::ICloudBackup);
+    connect(&frame.Events(), &FrameEvents::extractionEvent, this, &ScanFlow::CallBackBackupITunes);
+    connect(&frame.Events(), &FrameEvents::scanEvent, this, &ScanFlow::CallBackScanITunes);
+    connect(&frame.Events(), &FrameEvents::iCloudScanEvent, this, &ScanFlow::CallBackScanICloud);
 }
 
 void ScanFlow::AnnounceScanFinished()

@@ -18,6 +18,7 @@
 #include "ModalSeam.h"
 #include "OnNextModal.h"
 #include "RestoreFullBackupGuideView.h"
+#include "RestoreRunFlow.h"
 #include "SalvoMainWindow.h"
 #include "ScanCategoryId.h"
 #include "ScanCategoryTable.h"
@@ -120,8 +121,8 @@ struct Bench
     {
         record = host.moduleRecord(&core, nullptr);
         window.InitModule(&record);
-        window.SetConsoles(std::make_unique<RecordingJurisdiction>(&consoles),
-                           std::make_unique<RecordingProcesses>(&consoles));
+        window.findChild<RestoreRunFlow*>()->SetConsoles(std::make_unique<RecordingJurisdiction>(&consoles),
+                                                         std::make_unique<RecordingProcesses>(&consoles));
         window.show();
     }
 

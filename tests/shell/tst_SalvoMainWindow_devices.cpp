@@ -237,7 +237,13 @@ private slots:
     void sizeTexts()
     {
         QFETCH(quint64, bytes);
-        QTEST(SalvoMainWindow::SizeText(bytes), "text");
+        Bench bench;
+        bench.core.addDevice(QStringLiteral("dev"), QStringLiteral("12.0"), bytes);
+        bench.event(DeviceEvent::Connected);
+        QString connectText, availableText;
+        bench.window.GetDeviceInformation(connectText, availableText);
+        QCOMPARE(connectText, QStringLiteral("dev has been connected."));
+        QTEST(availableText, "text");
     }
 
     void scaleToUnit_data()
