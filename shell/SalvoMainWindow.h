@@ -64,9 +64,6 @@ public:
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
 
-    // What the flows share of the restore under way.
-    RestoreUnderWay& UnderWay() { return m_underWay; }
-
     CCallBackLink* CallBackLink() const override { return m_pCallBackLink; }
     // The module record as the window holds it (its own copy of the host's).
     const SModuleData& ModuleData() const { return m_moduleData; }
