@@ -77,12 +77,12 @@ void SalvoMainWindow::InitMembers()
     // make their callback objects on the other.
     m_pEvents = new FrameEvents(this);
     m_pCallBackLink = CCallBackLink::Create(m_pEvents);
-    m_pDeviceFlow = new DeviceFlow(*this, m_underWay, this);
-    m_pBackupListFlow = new BackupListFlow(*this, m_underWay, this);
-    m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, this);
-    m_pScanFlow = new ScanFlow(*this, m_underWay, this);
-    m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
-    m_pICloudFlow = new ICloudFlow(*this, m_underWay, this);
+    m_pDeviceFlow = new DeviceFlow(*this, m_underWay, m_underWay.devices, this);
+    m_pBackupListFlow = new BackupListFlow(*this, m_underWay, m_underWay.listing, this);
+    m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, m_underWay.restoreMode, this);
+    m_pScanFlow = new ScanFlow(*this, m_underWay, m_underWay.scan, this);
+    m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, m_underWay.restoreRun, this);
+    m_pICloudFlow = new ICloudFlow(*this, m_underWay, m_underWay.iCloud, this);
     ConnectFlows();
     RelayFlowSignals();
 }
@@ -603,7 +603,7 @@ void SalvoMainWindow::slotScanResultNext(int nType)
 
 bool SalvoMainWindow::IsIOS10OrLater()
 {
-    return m_pRestoreModeFlow->IsIOS10OrLater();
+    return DeviceLookup(*this, m_underWay).IsIOS10OrLater();
 }
 
 bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
@@ -714,17 +714,17 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 
 bool SalvoMainWindow::IsDeviceConnected()
 {
-    return m_pDeviceFlow->IsDeviceConnected();
+    return DeviceLookup(*this, m_underWay).IsDeviceConnected();
 }
 
 int SalvoMainWindow::GetConnectedDeviceCount()
 {
-    return m_pDeviceFlow->GetConnectedDeviceCount();
+    return DeviceLookup(*this, m_underWay).GetConnectedDeviceCount();
 }
 
 bool SalvoMainWindow::IsDeviceBackupEncrypted()
 {
-    return m_pDeviceFlow->IsDeviceBackupEncrypted();
+    return DeviceLookup(*this, m_underWay).IsDeviceBackupEncrypted();
 }
 
 void SalvoMainWindow::ShowConnectDevicePop()
@@ -734,7 +734,7 @@ void SalvoMainWindow::ShowConnectDevicePop()
 
 void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
 {
-    m_pDeviceFlow->GetDeviceInformation(connectText, availableText);
+    DeviceLookup(*this, m_underWay).GetDeviceInformation(connectText, availableText);
 }
 
 int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)

@@ -43,7 +43,7 @@ struct Listing
     FillingCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
-    BackupListFlow flow{frame, underWay, nullptr};
+    BackupListFlow flow{frame, underWay, underWay.listing, nullptr};
     QSignalSpy restoreModeWanted{&flow, &BackupListFlow::restoreModeWanted};
 
     FakeEntry* backup(const QString& name, int type, int kind = EntryKind::LocalBackup)
@@ -216,8 +216,8 @@ private slots:
         QCOMPARE(listing.restoreModeWanted.count(), restoreMode < 0 ? 0 : 1);
         if (restoreMode >= 0)
             QCOMPARE(listing.restoreModeWanted.first().at(0).value<RestoreType>(), RestoreType(restoreMode));
-        QCOMPARE(listing.underWay.pSelectedBackup, static_cast<ICoreDataEntry*>(chosen));
-        QCOMPARE(listing.underWay.nBackupSize, int64U(4096));
+        QCOMPARE(listing.underWay.listing.pSelectedBackup, static_cast<ICoreDataEntry*>(chosen));
+        QCOMPARE(listing.underWay.listing.nBackupSize, int64U(4096));
         QVERIFY(ModalSeam::shownTexts().isEmpty());
     }
 
@@ -337,25 +337,25 @@ private slots:
         listing.backup("F", 1);
         listing.loadList();
         listing.chooseRow(0);
-        QVERIFY(listing.underWay.pSelectedBackup != nullptr);
+        QVERIFY(listing.underWay.listing.pSelectedBackup != nullptr);
 
         listing.showList();
         QCOMPARE(listing.core.enumerations(), 2);
         QCOMPARE(listing.table()->rowCount(), 0);
         QCOMPARE(listing.list()->findChild<QLabel*>(QStringLiteral("label_text"))->text(),
                  QString("Loading backup files..."));
-        QVERIFY(listing.underWay.pSelectedBackup == nullptr);
+        QVERIFY(listing.underWay.listing.pSelectedBackup == nullptr);
         // A row id from before the new listing reaches nothing.
         listing.flow.slotBackupListNext(0);
         QCOMPARE(listing.frame.GetCurrentPage(), static_cast<QWidget*>(listing.list()));
-        QVERIFY(listing.underWay.pSelectedBackup == nullptr);
+        QVERIFY(listing.underWay.listing.pSelectedBackup == nullptr);
     }
 
     void withoutACoreNothingIsAsked()
     {
         FakeFrame frame;
         RestoreUnderWay underWay;
-        BackupListFlow flow(frame, underWay, nullptr);
+        BackupListFlow flow(frame, underWay, underWay.listing, nullptr);
         frame.show();
         flow.slotRestoreBackupListShow(false);
         flow.RequestBackupList();

@@ -6,6 +6,7 @@
 
 #include "ConnectDevicePop.h"
 #include "DeviceFlow.h"
+#include "DeviceLookup.h"
 #include "FakeCore.h"
 #include "FakeFrame.h"
 #include "LockedDevice.h"
@@ -35,14 +36,14 @@ struct Bench
     FakeCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
-    DeviceFlow flow{frame, underWay, nullptr};
+    DeviceFlow flow{frame, underWay, underWay.devices, nullptr};
     QStringList refreshes;
 
     explicit Bench(bool shown = true)
     {
         flow.ListenDevice();
         QObject::connect(&flow, &DeviceFlow::deviceInformationChanged, &frame, [this] {
-            refreshes << (flow.IsDeviceConnected() ? underWay.pCurrentDevice->GetName() : QStringLiteral("Please Connect"));
+            refreshes << (lookup().IsDeviceConnected() ? underWay.devices.pCurrentDevice->GetName() : QStringLiteral("Please Connect"));
         });
         if (shown)
             frame.show();
@@ -54,6 +55,9 @@ struct Bench
         core.deviceEvent(eType);
         QCoreApplication::processEvents();
     }
+
+    // What the device entries say of the device the flow keeps current.
+    DeviceLookup lookup() const { return DeviceLookup(frame, underWay); }
 
     QString restorePageTitle() const { return refreshes.isEmpty() ? QString() : refreshes.last(); }
 };
@@ -122,8 +126,8 @@ private slots:
 
         bench.event(DeviceEvent::Connected);
 
-        QTEST(bench.flow.IsDeviceConnected(), "connected");
-        QTEST(bench.flow.GetConnectedDeviceCount(), "count");
+        QTEST(bench.lookup().IsDeviceConnected(), "connected");
+        QTEST(bench.lookup().GetConnectedDeviceCount(), "count");
         QTEST(ModalSeam::shownTexts(), "boxes");
         QFETCH(QString, pageShows);
         if (pageShows.isEmpty())
@@ -137,16 +141,16 @@ private slots:
         Bench bench;
         LockedDevice* first = bench.core.addDevice(QStringLiteral("first"), QStringLiteral("12.0"));
         bench.event(DeviceEvent::Connected);
-        QVERIFY(bench.flow.IsDeviceConnected());
+        QVERIFY(bench.lookup().IsDeviceConnected());
 
         first->state = 1;
         bench.event(DeviceEvent::Disconnected);
-        QVERIFY(!bench.flow.IsDeviceConnected());
+        QVERIFY(!bench.lookup().IsDeviceConnected());
         QVERIFY(bench.restorePageTitle().contains("Please Connect"));
 
         first->state = EntryState::Usable;
         bench.event(DeviceEvent::Connected);
-        QVERIFY(bench.flow.IsDeviceConnected());
+        QVERIFY(bench.lookup().IsDeviceConnected());
         QVERIFY(bench.restorePageTitle().contains("first"));
     }
 
@@ -217,7 +221,7 @@ private slots:
         QVERIFY(isPrompt);
         QCOMPARE(stacked, 0);
         QVERIFY(bench.frame.findChild<ConnectDevicePop*>()->isHidden());
-        QVERIFY(bench.flow.IsDeviceConnected());
+        QVERIFY(bench.lookup().IsDeviceConnected());
         QVERIFY(bench.restorePageTitle().contains("late"));
         QVERIFY(ModalSeam::shownTexts().isEmpty());
     }
@@ -245,7 +249,7 @@ private slots:
         bench.core.addDevice(QStringLiteral("dev"), QStringLiteral("12.0"), bytes);
         bench.event(DeviceEvent::Connected);
         QString connectText, availableText;
-        bench.flow.GetDeviceInformation(connectText, availableText);
+        bench.lookup().GetDeviceInformation(connectText, availableText);
         QCOMPARE(connectText, QStringLiteral("dev has been connected."));
         QTEST(availableText, "text");
     }

@@ -130,7 +130,7 @@ struct Flow
     FakeCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
-    ICloudFlow flow{frame, underWay, nullptr};
+    ICloudFlow flow{frame, underWay, underWay.iCloud, nullptr};
 };
 
 QStringList cellTexts(QTableWidget* table, int column)

@@ -35,18 +35,24 @@ struct Checks
     FakeCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
-    RestoreModeFlow flow{frame, underWay, nullptr};
+    RestoreModeFlow flow{frame, underWay, underWay.restoreMode, nullptr};
     QStringList asked;
+    // The data types the last scan was asked for.
+    QVector<FileTypeItem> scanTypes;
 
     explicit Checks(const QString& backupVersion = QStringLiteral("10.3.3"))
     {
-        underWay.pSelectedBackup = core.addBackup(backupVersion);
+        underWay.listing.pSelectedBackup = core.addBackup(backupVersion);
         QObject::connect(&flow, &RestoreModeFlow::connectDeviceWanted, &frame, [this] { asked << "connect prompt"; });
         QObject::connect(&flow, &RestoreModeFlow::restoreWanted, &frame, [this](RestoreType t) { asked << QStringLiteral("restore %1").arg(t); });
         QObject::connect(&flow, &RestoreModeFlow::fileTypesWanted, &frame, [this](RestoreType t, bool back) {
             asked << QStringLiteral("data types %1%2").arg(t).arg(back ? " back" : "");
         });
-        QObject::connect(&flow, &RestoreModeFlow::chosenTypesScanWanted, &frame, [this](RestoreType t) { asked << QStringLiteral("scan %1").arg(t); });
+        QObject::connect(&flow, &RestoreModeFlow::chosenTypesScanWanted, &frame,
+                         [this](RestoreType t, const QVector<FileTypeItem>& types) {
+                             asked << QStringLiteral("scan %1").arg(t);
+                             scanTypes = types;
+                         });
         frame.show();
     }
 
@@ -54,8 +60,8 @@ struct Checks
     {
         LockedDevice* added = core.addDevice(QStringLiteral("dev"), version);
         added->password = kPassword;
-        if (underWay.pCurrentDevice == nullptr)
-            underWay.pCurrentDevice = added;
+        if (underWay.devices.pCurrentDevice == nullptr)
+            underWay.devices.pCurrentDevice = added;
         return added;
     }
 };
@@ -96,7 +102,7 @@ private slots:
         checks.flow.slotRestoreGuideNextShow(RestoreType(type));
         QCOMPARE(checks.asked, QStringList{asked});
         QVERIFY(ModalSeam::shownTexts().isEmpty());
-        QVERIFY(!checks.underWay.bBackupNewer);
+        QVERIFY(!checks.underWay.restoreMode.bBackupNewer);
     }
 
     // An app's restore scans the one data type of its category.
@@ -115,14 +121,13 @@ private slots:
         QFETCH(int, category);
         Checks checks;
         checks.device();
-        checks.underWay.chosenFileTypes = {FileTypeItem{0x1004, QStringLiteral("Notes"), QString()}};
         checks.flow.slotRestoreGuideNextShow(RestoreType(type));
 
-        QCOMPARE(checks.underWay.chosenFileTypes.size(), 1);
+        QCOMPARE(checks.scanTypes.size(), 1);
         const ScanCategoryRow* row = ScanCategoryTable::FindCategory(category);
-        QCOMPARE(checks.underWay.chosenFileTypes.first().m_nId, row->nFileTypeId);
-        QCOMPARE(checks.underWay.chosenFileTypes.first().m_strName, QString::fromLatin1(row->szKey));
-        QVERIFY(checks.underWay.chosenFileTypes.first().m_strIconPath.isEmpty());
+        QCOMPARE(checks.scanTypes.first().m_nId, row->nFileTypeId);
+        QCOMPARE(checks.scanTypes.first().m_strName, QString::fromLatin1(row->szKey));
+        QVERIFY(checks.scanTypes.first().m_strIconPath.isEmpty());
     }
 
     void refusals_data()
@@ -185,7 +190,7 @@ private slots:
         checks.flow.slotRestoreGuideNextShow(RESTORE_WHATSAPP);
         QVERIFY(device->received.isEmpty());
         QVERIFY(checks.asked.isEmpty());
-        QVERIFY(checks.underWay.chosenFileTypes.isEmpty());
+        QVERIFY(checks.scanTypes.isEmpty());
         QCOMPARE(checks.frame.GetCurrentPage(), &other);
     }
 

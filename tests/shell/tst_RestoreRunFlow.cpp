@@ -27,7 +27,7 @@ struct Run
     FakeCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
-    RestoreRunFlow flow{frame, underWay, nullptr};
+    RestoreRunFlow flow{frame, underWay, underWay.restoreRun, nullptr};
     FakeBackupEntry* backup = core.adoptEntry(std::make_unique<FakeBackupEntry>(log));
     FakeDeviceEntry* device = core.adoptEntry(std::make_unique<FakeDeviceEntry>(log));
 
@@ -36,9 +36,9 @@ struct Run
         backup->name = QStringLiteral("Anna's backup");
         backup->size = 1 << 20;
         device->name = QStringLiteral("Anna's iPhone");
-        underWay.pSelectedBackup = backup;
-        underWay.nBackupSize = backup->size;
-        underWay.pCurrentDevice = device;
+        underWay.listing.pSelectedBackup = backup;
+        underWay.listing.nBackupSize = backup->size;
+        underWay.devices.pCurrentDevice = device;
         frame.show();
     }
 
@@ -94,7 +94,7 @@ private slots:
         QTEST(run.log, "calls");
         QVERIFY(run.page() != nullptr);
         QCOMPARE(run.page()->GetRestoreType(), RestoreType(restoreType));
-        QVERIFY(run.underWay.bRestoreRunning);
+        QVERIFY(run.underWay.restoreRun.bRestoreRunning);
         QCOMPARE(run.frame.hostMessages, QList<int>{MSG_MODULE_BUSY});
         QCOMPARE(run.frame.previewMessages, QList<quint64>{MSG_PREVIEW_END});
         QCOMPARE(size.count(), 1);
@@ -112,7 +112,7 @@ private slots:
         run.restoreEvent(RestoreEvent::Succeeded);
         QVERIFY(run.page() != progress);
         QCOMPARE(run.title(), QStringLiteral("The full backup has been restored successfully."));
-        QVERIFY(!run.underWay.bRestoreRunning);
+        QVERIFY(!run.underWay.restoreRun.bRestoreRunning);
         QCOMPARE(forwarded.count(), 2);
     }
 

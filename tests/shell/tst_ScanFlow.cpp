@@ -28,21 +28,21 @@ struct Scan
     FakeCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
-    ScanFlow flow{frame, underWay, nullptr};
+    ScanFlow flow{frame, underWay, underWay.scan, nullptr};
     FakeBackupEntry* backup = core.adoptEntry(std::make_unique<FakeBackupEntry>(log));
 
     Scan()
     {
         backup->path = QStringLiteral("/nonexistent/backup");
-        underWay.pSelectedBackup = backup;
+        underWay.listing.pSelectedBackup = backup;
         frame.show();
     }
 
-    // A WeChat restore's one data type, as the restore-mode page chooses it.
-    void chooseWeChat()
+    // A WeChat restore's one data type, as the restore-mode flow asks for it.
+    static QVector<FileTypeItem> weChatTypes()
     {
         const AppRestoreRow* app = AppRestoreTable::Find(RESTORE_WECHAT);
-        underWay.chosenFileTypes = {FileTypeItem{app->nFileTypeId, QString::fromLatin1(app->szName), QString()}};
+        return {FileTypeItem{app->nFileTypeId, QString::fromLatin1(app->szName), QString()}};
     }
 
     // The core's events, from its own thread as the real core sends them.
@@ -63,8 +63,7 @@ struct Scan
 
     void scanWeChat()
     {
-        chooseWeChat();
-        flow.ScanChosenTypes(RESTORE_WECHAT);
+        flow.ScanChosenTypes(RESTORE_WECHAT, weChatTypes());
         extractionEvent(BackupEvent::Finished);
         backup->result.AddApplication(APP_TYPE_WECHAT, 7);
         scanEvent(ScanEvent::CategoryScanned, APP_TYPE_WECHAT);
@@ -98,8 +97,7 @@ private slots:
         Scan scan;
         QSignalSpy scanned(&scan.flow, &ScanFlow::Signal_ScanIng);
         QSignalSpy finished(&scan.flow, &ScanFlow::signalScanFinished);
-        scan.chooseWeChat();
-        scan.flow.ScanChosenTypes(RESTORE_WECHAT);
+        scan.flow.ScanChosenTypes(RESTORE_WECHAT, Scan::weChatTypes());
         QVERIFY(scan.page() != nullptr);
         QCOMPARE(scan.frame.GetCurrentPage(), static_cast<QWidget*>(scan.page()));
         QCOMPARE(scan.page()->GetScanType(), int(RESTORE_WECHAT));
@@ -122,8 +120,7 @@ private slots:
     {
         Scan scan;
         scan.backup->offersExtractor = false;
-        scan.chooseWeChat();
-        scan.flow.ScanChosenTypes(RESTORE_WECHAT);
+        scan.flow.ScanChosenTypes(RESTORE_WECHAT, Scan::weChatTypes());
         QVERIFY(scan.page() != nullptr);
         QVERIFY(scan.log.isEmpty());
         QVERIFY(scan.frame.hostMessages.isEmpty());
@@ -148,11 +145,11 @@ private slots:
     {
         Scan scan;
         scan.scanWeChat();
-        scan.underWay.bRestoreRunning = true;
+        scan.underWay.restoreRun.bRestoreRunning = true;
         scan.flow.CloseScanResultView();
         Scan::settle();
         QCOMPARE(scan.backup->result.clears, 0);
-        scan.underWay.bRestoreRunning = false;
+        scan.underWay.restoreRun.bRestoreRunning = false;
         scan.flow.ReleaseUnusedScanResults();
         QCOMPARE(scan.backup->result.clears, 1);
     }
@@ -180,7 +177,7 @@ private slots:
         Scan::settle();
         QTEST(int(restoreMode.count()), "restoreModeAsked");
         QCOMPARE(scan.page() == nullptr, pageGoes);
-        QCOMPARE(scan.underWay.pScanResultView == nullptr, pageGoes);
+        QCOMPARE(scan.underWay.scan.pScanResultView == nullptr, pageGoes);
     }
 };
 
