@@ -20,7 +20,7 @@ class BackupListFlow : public QObject
     Q_OBJECT
 
 public:
-    // Reads the restore under way, writes only its own part of it.
+    // Reads the restore under way, writes only its own share of it.
     BackupListFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Listing& own, QObject* parent);
 
     void RequestBackupList();

@@ -22,7 +22,7 @@ class DeviceFlow : public QObject
     Q_OBJECT
 
 public:
-    // Reads the restore under way, writes only its own part of it.
+    // Reads the restore under way, writes only its own share of it.
     DeviceFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Devices& own, QObject* parent);
 
     void ListenDevice();

@@ -24,7 +24,7 @@ class ICloudFlow : public QObject
     Q_OBJECT
 
 public:
-    // Reads the restore under way, writes only its own part of it.
+    // Reads the restore under way, writes only its own share of it.
     ICloudFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::ICloud& own, QObject* parent);
 
     void CallBackLoginICloud(int eType, quint64 nValue);

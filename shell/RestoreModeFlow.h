@@ -16,7 +16,7 @@ class RestoreModeFlow : public QObject
     Q_OBJECT
 
 public:
-    // Reads the restore under way, writes only its own part of it.
+    // Reads the restore under way, writes only its own share of it.
     RestoreModeFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::RestoreMode& own, QObject* parent);
 
     // The device part of the restore-mode page; only that page shows the device.

@@ -27,7 +27,7 @@ class RestoreRunFlow : public QObject
     Q_OBJECT
 
 public:
-    // Reads the restore under way, writes only its own part of it.
+    // Reads the restore under way, writes only its own share of it.
     RestoreRunFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::RestoreRun& own, QObject* parent);
     ~RestoreRunFlow() override;
 

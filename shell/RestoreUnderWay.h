@@ -11,7 +11,7 @@ class ScanResultView;
 
 // What the controller's flows share of the restore under way. The window
 // owns it; each flow reads all of it through a const view and writes only
-// its own part, which it is handed apart.
+// its own share, which it is handed on its own.
 struct RestoreUnderWay
 {
     // Written by the device flow.

@@ -24,7 +24,7 @@ class ScanFlow : public QObject
     Q_OBJECT
 
 public:
-    // Reads the restore under way, writes only its own part of it.
+    // Reads the restore under way, writes only its own share of it.
     ScanFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Scan& own, QObject* parent);
 
     void CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2);
