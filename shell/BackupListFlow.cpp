@@ -2,6 +2,7 @@
 // backup and the full/partial choice page.
 #include "BackupListFlow.h"
 
+#include "FrameEvents.h"
 #include "CCallBackGetRestoreBackup.h"
 #include "RestoreBackupListView.h"
 #include "RestoreFullBackupGuideView.h"
@@ -15,16 +16,17 @@
 #include "contract/ICoreDataManager.h"
 #include "contract/ModuleMessage.h"
 
-BackupListFlow::BackupListFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
-    : QObject(parent), m_frame(frame), m_underWay(underWay)
+BackupListFlow::BackupListFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Listing& own, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay), m_own(own)
 {
     m_pBackupListCallBack = frame.KeepCallBack<CCallBackGetRestoreBackup>(EntryKind::LocalBackup);
+    connect(&frame.Events(), &FrameEvents::restoreSourceEvent, this, &BackupListFlow::CallBackGetRestoreBackup);
 }
 
 void BackupListFlow::RequestBackupList()
 {
     m_nEntryReadCount = 0;
-    m_underWay.pSelectedBackup = nullptr;
+    m_own.pSelectedBackup = nullptr;
     m_localBackups.clear();
     if (ICoreDataManager* core = m_frame.Core())
         core->EnumRestoreBackups(m_pBackupListCallBack);
@@ -104,10 +106,10 @@ void BackupListFlow::slotBackupListNext(int nId)
     // An id from before the latest enumeration can no longer name an entry.
     if (nId < 0 || static_cast<size_t>(nId) >= m_localBackups.size() || m_localBackups[nId] == nullptr)
         return;
-    m_underWay.pSelectedBackup = m_localBackups[nId];
-    const int type = m_underWay.pSelectedBackup->GetBackupType();
-    const bool encrypted = m_underWay.pSelectedBackup->IsEncrypted();
-    m_underWay.nBackupSize = m_underWay.pSelectedBackup->GetSize();
+    m_own.pSelectedBackup = m_localBackups[nId];
+    const int type = m_own.pSelectedBackup->GetBackupType();
+    const bool encrypted = m_own.pSelectedBackup->IsEncrypted();
+    m_own.nBackupSize = m_own.pSelectedBackup->GetSize();
     if (encrypted) {
         slotBackupEncrytedTip();
         return;

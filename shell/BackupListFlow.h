@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "RestoreType.h"
+#include "RestoreUnderWay.h"
 
 class CCallBackGetRestoreBackup;
 class ICoreDataEntry;
 class RestoreBackupListView;
 class RestoreFullBackupGuideView;
 class SalvoFrame;
-struct RestoreUnderWay;
 
 // The backup list: enumeration of the restore sources, the choice of a
 // backup and the full/partial choice page.
@@ -20,7 +20,8 @@ class BackupListFlow : public QObject
     Q_OBJECT
 
 public:
-    BackupListFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent);
+    // Reads the restore under way, writes only its own share of it.
+    BackupListFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Listing& own, QObject* parent);
 
     void RequestBackupList();
     void CallBackGetRestoreBackup(int eType, quint64 nValue);
@@ -45,7 +46,8 @@ public slots:
 
 private:
     SalvoFrame& m_frame;
-    RestoreUnderWay& m_underWay;
+    const RestoreUnderWay& m_underWay;
+    RestoreUnderWay::Listing& m_own;
 
     RestoreBackupListView* m_pBackupListView = nullptr;
     RestoreFullBackupGuideView* m_pFullBackupGuideView = nullptr;

@@ -2,23 +2,23 @@
 
 #include "CCallBackLink.h"
 #include "contract/ICoreDataEntry.h"
-#include "SalvoMainWindow.h"
+#include "FrameEvents.h"
 
-CCallBackBackupData::CCallBackBackupData(SalvoMainWindow* pMainWindow, int nKind)
-    : m_pMainWindow(pMainWindow), m_nKind(nKind), m_pLink(pMainWindow ? pMainWindow->CallBackLink() : nullptr)
+CCallBackBackupData::CCallBackBackupData(CCallBackLink* pLink, int nKind)
+    : m_nKind(nKind), m_pLink(pLink)
 {
 }
 
 void CCallBackBackupData::CallBackBackup(int eType, quint64 nValue, quint64 nValue2)
 {
-    if (m_pMainWindow == nullptr)
+    if (m_pLink == nullptr)
         return;
     switch (m_nKind) {
     case EntryKind::LocalBackup:
-        m_pLink->Post([eType, nValue, nValue2](SalvoMainWindow* window) { window->CallBackBackupITunes(eType, nValue, nValue2); });
+        m_pLink->Post([eType, nValue, nValue2](FrameEvents& events) { emit events.extractionEvent(eType, nValue, nValue2); });
         break;
     case EntryKind::ICloudBackup:
-        m_pLink->Post([eType, nValue, nValue2](SalvoMainWindow* window) { window->CallBackBackupICloud(eType, nValue, nValue2); });
+        m_pLink->Post([eType, nValue, nValue2](FrameEvents& events) { emit events.downloadEvent(eType, nValue, nValue2); });
         break;
     default:
         break;

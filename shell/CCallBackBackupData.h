@@ -4,15 +4,14 @@
 #include "contract/ICallBackBackup.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // Extraction (kind 2) and iCloud download (kind 4) events.
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackBackupData : public ICallBackBackup
 {
 public:
-    CCallBackBackupData(SalvoMainWindow* pMainWindow, int nKind);
+    CCallBackBackupData(CCallBackLink* pLink, int nKind);
     void CallBackBackup(int eType, quint64 nValue, quint64 nValue2) override;
     virtual ~CCallBackBackupData() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackBackupData& operator=(const CCallBackBackupData&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     const int m_nKind;
     CCallBackLink* const m_pLink;
 };

@@ -1,16 +1,16 @@
 #include "CCallBackConnectState.h"
 
 #include "CCallBackLink.h"
-#include "SalvoMainWindow.h"
+#include "FrameEvents.h"
 
-CCallBackConnectState::CCallBackConnectState(SalvoMainWindow* pMainWindow)
-    : m_pMainWindow(pMainWindow), m_pLink(pMainWindow ? pMainWindow->CallBackLink() : nullptr)
+CCallBackConnectState::CCallBackConnectState(CCallBackLink* pLink)
+    : m_pLink(pLink)
 {
 }
 
 void CCallBackConnectState::CallBackConnectState(int eState)
 {
-    if (m_pMainWindow == nullptr)
+    if (m_pLink == nullptr)
         return;
-    m_pLink->Post([eState](SalvoMainWindow* window) { window->CallBackDeviceState(eState); });
+    m_pLink->Post([eState](FrameEvents& events) { emit events.deviceStateEvent(eState); });
 }

@@ -4,15 +4,14 @@
 #include "contract/ICallBackConnectState.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // Device state events.
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackConnectState : public ICallBackConnectState
 {
 public:
-    explicit CCallBackConnectState(SalvoMainWindow* pMainWindow);
+    explicit CCallBackConnectState(CCallBackLink* pLink);
     void CallBackConnectState(int eState) override;
     virtual ~CCallBackConnectState() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackConnectState& operator=(const CCallBackConnectState&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     CCallBackLink* const m_pLink;
 };
 

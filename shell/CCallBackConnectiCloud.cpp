@@ -2,20 +2,20 @@
 
 #include "CCallBackLink.h"
 #include "contract/ICoreDataEntry.h"
-#include "SalvoMainWindow.h"
+#include "FrameEvents.h"
 
-CCallBackConnectiCloud::CCallBackConnectiCloud(SalvoMainWindow* pMainWindow, int nKind)
-    : m_pMainWindow(pMainWindow), m_nKind(nKind), m_pLink(pMainWindow ? pMainWindow->CallBackLink() : nullptr)
+CCallBackConnectiCloud::CCallBackConnectiCloud(CCallBackLink* pLink, int nKind)
+    : m_nKind(nKind), m_pLink(pLink)
 {
 }
 
 void CCallBackConnectiCloud::CallBackConnectICloud(int eType, quint64 nValue)
 {
-    if (m_pMainWindow == nullptr)
+    if (m_pLink == nullptr)
         return;
     switch (m_nKind) {
     case EntryKind::ICloudBackup:
-        m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackLoginICloud(eType, nValue); });
+        m_pLink->Post([eType, nValue](FrameEvents& events) { emit events.iCloudEvent(eType, nValue); });
         break;
     default:
         break;

@@ -4,15 +4,14 @@
 #include "contract/ICallBackConnectICloud.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // iCloud sign-in and account backup list events (kind 4).
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackConnectiCloud : public ICallBackConnectICloud
 {
 public:
-    CCallBackConnectiCloud(SalvoMainWindow* pMainWindow, int nKind);
+    CCallBackConnectiCloud(CCallBackLink* pLink, int nKind);
     void CallBackConnectICloud(int eType, quint64 nValue) override;
     virtual ~CCallBackConnectiCloud() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackConnectiCloud& operator=(const CCallBackConnectiCloud&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     const int m_nKind;
     CCallBackLink* const m_pLink;
 };

@@ -2,20 +2,20 @@
 
 #include "CCallBackLink.h"
 #include "contract/ICoreDataEntry.h"
-#include "SalvoMainWindow.h"
+#include "FrameEvents.h"
 
-CCallBackGetRestoreBackup::CCallBackGetRestoreBackup(SalvoMainWindow* pMainWindow, int nKind)
-    : m_pMainWindow(pMainWindow), m_nKind(nKind), m_pLink(pMainWindow ? pMainWindow->CallBackLink() : nullptr)
+CCallBackGetRestoreBackup::CCallBackGetRestoreBackup(CCallBackLink* pLink, int nKind)
+    : m_nKind(nKind), m_pLink(pLink)
 {
 }
 
 void CCallBackGetRestoreBackup::CallBackConnectITunes(int eType, quint64 nValue)
 {
-    if (m_pMainWindow == nullptr)
+    if (m_pLink == nullptr)
         return;
     switch (m_nKind) {
     case EntryKind::LocalBackup:
-        m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackGetRestoreBackup(eType, nValue); });
+        m_pLink->Post([eType, nValue](FrameEvents& events) { emit events.restoreSourceEvent(eType, nValue); });
         break;
     default:
         break;

@@ -4,15 +4,14 @@
 #include "contract/ICallBackConnectITunes.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // Enumeration of the restore sources (kind 2).
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackGetRestoreBackup : public ICallBackConnectITunes
 {
 public:
-    CCallBackGetRestoreBackup(SalvoMainWindow* pMainWindow, int nKind);
+    CCallBackGetRestoreBackup(CCallBackLink* pLink, int nKind);
     void CallBackConnectITunes(int eType, quint64 nValue) override;
     virtual ~CCallBackGetRestoreBackup() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackGetRestoreBackup& operator=(const CCallBackGetRestoreBackup&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     const int m_nKind;
     CCallBackLink* const m_pLink;
 };

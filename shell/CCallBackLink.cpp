@@ -2,15 +2,14 @@
 
 #include <QCoreApplication>
 
-#include "SalvoMainWindow.h"
 
-CCallBackLink* CCallBackLink::Create(SalvoMainWindow* window)
+CCallBackLink* CCallBackLink::Create(FrameEvents* events)
 {
     // The links stay reachable for the life of the process: the core may
     // hold their callback objects after the module is unloaded.
     static std::mutex keptMutex;
     static auto* kept = new std::vector<CCallBackLink*>;
-    auto* link = new CCallBackLink(window);
+    auto* link = new CCallBackLink(events);
     std::lock_guard<std::mutex> lock(keptMutex);
     kept->push_back(link);
     return link;
@@ -20,7 +19,7 @@ void CCallBackLink::Stop()
 {
     m_bDetaching.store(true, std::memory_order_release);
     std::lock_guard<std::shared_mutex> lock(m_mutex);
-    m_pWindow = nullptr;
+    m_pEvents = nullptr;
 }
 
 void CCallBackLink::Close()
@@ -32,11 +31,6 @@ void CCallBackLink::Close()
 void CCallBackLink::Detach()
 {
     Stop();
-    // Queued events name the window, which is going.
+    // Queued events name the frame's events, which are going.
     QCoreApplication::removePostedEvents(&m_relay, QEvent::MetaCall);
-}
-
-bool CCallBackLink::TakesEvents(SalvoMainWindow* window)
-{
-    return !window->IsClosing();
 }

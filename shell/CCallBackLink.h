@@ -9,30 +9,30 @@
 #include <utility>
 #include <vector>
 
-class SalvoMainWindow;
+class FrameEvents;
 
-// The callback objects' way to their window. The core may keep calling a
-// callback object after the module is unloaded, so the objects and this link
-// outlive the window: the module's unload closes the link, the window
+// The callback objects' way to the events of their frame. The core may keep
+// calling a callback object after the module is unloaded, so the objects and
+// this link outlive the frame: the module's unload closes the link, the frame
 // detaches it first thing in its destructor, and from then on every event is
-// dropped. While attached, an event is always queued to the window's thread,
-// also when the core calls on that thread, so the window's handler runs
-// after the core's call returns.
+// dropped. While attached, an event is always queued to the frame's thread,
+// also when the core calls on that thread, so the flows handle it after the
+// core's call returns.
 class CCallBackLink
 {
 public:
-    // A new link for window; it stays for the life of the process, as do the
-    // objects it keeps.
-    static CCallBackLink* Create(SalvoMainWindow* window);
+    // A new link for a frame's events; it stays for the life of the process,
+    // as do the objects it keeps.
+    static CCallBackLink* Create(FrameEvents* events);
 
-    // Drops every later event and hands the window, in order, those already
-    // queued. On the window's thread, before the window goes.
+    // Drops every later event and emits, in order, those already queued.
+    // On the frame's thread, before the frame goes.
     void Close();
 
-    // Drops every later event and those still queued. On the window's thread.
+    // Drops every later event and those still queued. On the frame's thread.
     void Detach();
 
-    // Queues handler(window) to the window's thread unless detached.
+    // Queues handler(events) to the frame's thread unless detached.
     template <class Handler>
     void Post(Handler&& handler)
     {
@@ -41,18 +41,13 @@ public:
         if (m_bDetaching.load(std::memory_order_acquire))
             return;
         std::shared_lock<std::shared_mutex> lock(m_mutex);
-        if (m_pWindow == nullptr)
+        if (m_pEvents == nullptr)
             return;
-        SalvoMainWindow* window = m_pWindow;
-        // The relay lives on the window's thread; what is queued to it when
+        FrameEvents* events = m_pEvents;
+        // The relay lives on the frame's thread; what is queued to it when
         // the link closes is delivered or dropped there.
         QMetaObject::invokeMethod(
-            &m_relay,
-            [window, handler = std::forward<Handler>(handler)]() {
-                // Queued before the window began closing, run after: dropped.
-                if (TakesEvents(window))
-                    handler(window);
-            },
+            &m_relay, [events, handler = std::forward<Handler>(handler)]() { handler(*events); },
             Qt::QueuedConnection);
     }
 
@@ -66,16 +61,14 @@ public:
     }
 
 private:
-    static bool TakesEvents(SalvoMainWindow* window);
-
-    explicit CCallBackLink(SalvoMainWindow* window) : m_pWindow(window) {}
+    explicit CCallBackLink(FrameEvents* events) : m_pEvents(events) {}
 
     // Stops new posts; waits for posts in flight on other threads.
     void Stop();
 
     std::shared_mutex m_mutex;
     std::atomic<bool> m_bDetaching{false};
-    SalvoMainWindow* m_pWindow;
+    FrameEvents* m_pEvents;
     QObject m_relay;
     std::vector<std::shared_ptr<void>> m_kept;
 };

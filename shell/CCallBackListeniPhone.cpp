@@ -1,16 +1,16 @@
 #include "CCallBackListeniPhone.h"
 
 #include "CCallBackLink.h"
-#include "SalvoMainWindow.h"
+#include "FrameEvents.h"
 
-CCallBackListeniPhone::CCallBackListeniPhone(SalvoMainWindow* pMainWindow)
-    : m_pMainWindow(pMainWindow), m_pLink(pMainWindow ? pMainWindow->CallBackLink() : nullptr)
+CCallBackListeniPhone::CCallBackListeniPhone(CCallBackLink* pLink)
+    : m_pLink(pLink)
 {
 }
 
 void CCallBackListeniPhone::CallBackConnectIPhone(int eType, quint64 nValue)
 {
-    if (m_pMainWindow == nullptr)
+    if (m_pLink == nullptr)
         return;
-    m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackListenIPhone(eType, nValue); });
+    m_pLink->Post([eType, nValue](FrameEvents& events) { emit events.deviceEvent(eType, nValue); });
 }

@@ -4,15 +4,14 @@
 #include "contract/ICallBackConnectIPhone.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // Device plug, unplug, connection start and trust events.
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackListeniPhone : public ICallBackConnectIPhone
 {
 public:
-    explicit CCallBackListeniPhone(SalvoMainWindow* pMainWindow);
+    explicit CCallBackListeniPhone(CCallBackLink* pLink);
     void CallBackConnectIPhone(int eType, quint64 nValue) override;
     virtual ~CCallBackListeniPhone() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackListeniPhone& operator=(const CCallBackListeniPhone&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     CCallBackLink* const m_pLink;
 };
 

@@ -4,15 +4,14 @@
 #include "contract/ICallBackRestore.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // Restore events of a device (kind 1), a local backup (2) or an iCloud backup (4).
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackRestoreBackup : public ICallBackRestore
 {
 public:
-    CCallBackRestoreBackup(SalvoMainWindow* pMainWindow, int nKind);
+    CCallBackRestoreBackup(CCallBackLink* pLink, int nKind);
     void CallBackRestore(int eType, quint64 nProgress) override;
     virtual ~CCallBackRestoreBackup() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackRestoreBackup& operator=(const CCallBackRestoreBackup&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     const int m_nKind;
     CCallBackLink* const m_pLink;
 };

@@ -2,23 +2,23 @@
 
 #include "CCallBackLink.h"
 #include "contract/ICoreDataEntry.h"
-#include "SalvoMainWindow.h"
+#include "FrameEvents.h"
 
-CCallBackScanData::CCallBackScanData(SalvoMainWindow* pMainWindow, int nKind)
-    : m_pMainWindow(pMainWindow), m_nKind(nKind), m_pLink(pMainWindow ? pMainWindow->CallBackLink() : nullptr)
+CCallBackScanData::CCallBackScanData(CCallBackLink* pLink, int nKind)
+    : m_nKind(nKind), m_pLink(pLink)
 {
 }
 
 void CCallBackScanData::CallBackScan(int eType, quint64 nValue)
 {
-    if (m_pMainWindow == nullptr)
+    if (m_pLink == nullptr)
         return;
     switch (m_nKind) {
     case EntryKind::LocalBackup:
-        m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackScanITunes(eType, nValue); });
+        m_pLink->Post([eType, nValue](FrameEvents& events) { emit events.scanEvent(eType, nValue); });
         break;
     case EntryKind::ICloudBackup:
-        m_pLink->Post([eType, nValue](SalvoMainWindow* window) { window->CallBackScanICloud(eType, nValue); });
+        m_pLink->Post([eType, nValue](FrameEvents& events) { emit events.iCloudScanEvent(eType, nValue); });
         break;
     default:
         break;

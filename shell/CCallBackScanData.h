@@ -4,15 +4,14 @@
 #include "contract/ICallBackScan.h"
 
 class CCallBackLink;
-class SalvoMainWindow;
 
 // Scan events of a local backup (kind 2) or a downloaded iCloud backup (4).
-// Called by the core from any thread; hands the event to the window's
-// handler on the window's thread, and drops it once the window is gone.
+// Called by the core from any thread; posts the event through the link to
+// the frame's events on the frame's thread; the link drops it once closed.
 class CCallBackScanData : public ICallBackScan
 {
 public:
-    CCallBackScanData(SalvoMainWindow* pMainWindow, int nKind);
+    CCallBackScanData(CCallBackLink* pLink, int nKind);
     void CallBackScan(int eType, quint64 nValue) override;
     virtual ~CCallBackScanData() = default;
 
@@ -20,7 +19,6 @@ public:
     CCallBackScanData& operator=(const CCallBackScanData&) = delete;
 
 private:
-    SalvoMainWindow* const m_pMainWindow;
     const int m_nKind;
     CCallBackLink* const m_pLink;
 };

@@ -2,6 +2,7 @@
 // the device boxes.
 #include "DeviceFlow.h"
 
+#include "FrameEvents.h"
 #include <QCoreApplication>
 
 #include "CCallBackConnectState.h"
@@ -18,11 +19,13 @@
 #include "contract/ICoreDataEntry.h"
 #include "contract/ICoreDataManager.h"
 
-DeviceFlow::DeviceFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
-    : QObject(parent), m_frame(frame), m_underWay(underWay)
+DeviceFlow::DeviceFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Devices& own, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay), m_own(own)
 {
     m_pDeviceListenCallBack = frame.KeepCallBack<CCallBackListeniPhone>();
     m_pDeviceStateCallBack = frame.KeepCallBack<CCallBackConnectState>();
+    connect(&frame.Events(), &FrameEvents::deviceEvent, this, &DeviceFlow::CallBackListenIPhone);
+    connect(&frame.Events(), &FrameEvents::deviceStateEvent, this, &DeviceFlow::CallBackDeviceState);
 }
 
 void DeviceFlow::ListenDevice()
@@ -77,12 +80,12 @@ void DeviceFlow::CallBackDeviceState(int eState)
 
 void DeviceFlow::slotConnectiPhone()
 {
-    m_underWay.pCurrentDevice = nullptr;
+    m_own.pCurrentDevice = nullptr;
     int usable = 0;
-    for (ICoreDataEntry* entry : DeviceEntries()) {
+    for (ICoreDataEntry* entry : DeviceLookup(m_frame, m_underWay).DeviceEntries()) {
         // The first device entry is current, usable or not.
-        if (m_underWay.pCurrentDevice == nullptr)
-            m_underWay.pCurrentDevice = entry;
+        if (m_own.pCurrentDevice == nullptr)
+            m_own.pCurrentDevice = entry;
         if (entry->GetState() != EntryState::Usable)
             continue;
         if (m_pConnectDevicePop != nullptr)
@@ -103,7 +106,7 @@ void DeviceFlow::slotConnectiPhone()
 
 void DeviceFlow::slotGetiPhoneInformation()
 {
-    if (m_underWay.pCurrentDevice == nullptr)
+    if (m_own.pCurrentDevice == nullptr)
         return;
     slotRefreshDeviceInformation(true);
     if (m_pConnectDevicePop != nullptr)
@@ -126,31 +129,6 @@ void DeviceFlow::slotRefreshDeviceInformation(bool isConnect)
     emit deviceInformationChanged(isConnect);
 }
 
-QVector<ICoreDataEntry*> DeviceFlow::DeviceEntries() const
-{
-    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).DeviceEntries();
-}
-
-bool DeviceFlow::IsDeviceConnected()
-{
-    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceConnected();
-}
-
-int DeviceFlow::GetConnectedDeviceCount()
-{
-    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).GetConnectedDeviceCount();
-}
-
-bool DeviceFlow::IsDeviceBackupEncrypted()
-{
-    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceBackupEncrypted();
-}
-
-ICoreDataEntry* DeviceFlow::UsableCurrentDevice()
-{
-    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).UsableCurrentDevice();
-}
-
 void DeviceFlow::ShowConnectDevicePop()
 {
     if (m_pConnectDevicePop == nullptr) {
@@ -162,9 +140,4 @@ void DeviceFlow::ShowConnectDevicePop()
     if (m_pConnectDevicePop->isVisible())
         return;
     ModalSeam::exec(m_pConnectDevicePop);
-}
-
-void DeviceFlow::GetDeviceInformation(QString& connectText, QString& availableText)
-{
-    DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).GetDeviceInformation(connectText, availableText);
 }

@@ -5,33 +5,30 @@
 #include <QPointer>
 #include <QVector>
 
+#include "RestoreUnderWay.h"
+
 class CCallBackConnectState;
 class CCallBackListeniPhone;
 class ConnectDevicePop;
 class ICoreDataEntry;
 class SalvoFrame;
 class VLMessageBox;
-struct RestoreUnderWay;
 
 // Device tracking: the current device, its events, the connect prompt and
-// the device boxes. Pages that show the device refresh on its signal.
+// the device boxes. Pages that show the device refresh on its signal; what
+// the device entries say is DeviceLookup's, for every flow alike.
 class DeviceFlow : public QObject
 {
     Q_OBJECT
 
 public:
-    DeviceFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent);
+    // Reads the restore under way, writes only its own share of it.
+    DeviceFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Devices& own, QObject* parent);
 
     void ListenDevice();
     void CallBackListenIPhone(int eType, quint64 nValue);
     void CallBackDeviceState(int eState);
 
-    bool IsDeviceConnected();
-    int GetConnectedDeviceCount();
-    bool IsDeviceBackupEncrypted();
-    ICoreDataEntry* UsableCurrentDevice();
-    QVector<ICoreDataEntry*> DeviceEntries() const;
-    void GetDeviceInformation(QString& connectText, QString& availableText);
 
 signals:
     void signalConnectiPhone();
@@ -51,7 +48,8 @@ public slots:
 
 private:
     SalvoFrame& m_frame;
-    RestoreUnderWay& m_underWay;
+    const RestoreUnderWay& m_underWay;
+    RestoreUnderWay::Devices& m_own;
 
     ConnectDevicePop* m_pConnectDevicePop = nullptr;
     CCallBackListeniPhone* m_pDeviceListenCallBack = nullptr;

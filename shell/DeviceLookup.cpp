@@ -4,6 +4,8 @@
 
 #include "ByteSizeText.h"
 #include "OneLineText.h"
+#include "RestoreUnderWay.h"
+#include "SalvoFrame.h"
 #include "contract/ICoreDataEntry.h"
 #include "contract/ICoreDataManager.h"
 
@@ -19,6 +21,11 @@ bool IsUsableDevice(ICoreDataEntry* entry)
 }
 
 } // namespace
+
+DeviceLookup::DeviceLookup(const SalvoFrame& frame, const RestoreUnderWay& underWay)
+    : DeviceLookup(frame.Core(), underWay.devices.pCurrentDevice)
+{
+}
 
 QVector<ICoreDataEntry*> DeviceLookup::DeviceEntries() const
 {

@@ -7,16 +7,20 @@
 
 class ICoreDataEntry;
 class ICoreDataManager;
+class SalvoFrame;
+struct RestoreUnderWay;
 
 // What the core's device entries say of the current device: whether it is
 // connected and usable, how many usable devices there are, and its texts.
-// Every flow that checks the device asks here.
+// The window and every flow that asks of the device ask here.
 class DeviceLookup
 {
     Q_DECLARE_TR_FUNCTIONS(DeviceLookup)
 
 public:
     DeviceLookup(ICoreDataManager* core, ICoreDataEntry* current) : m_pCore(core), m_pCurrent(current) {}
+    // The frame's core and the current device of the restore under way.
+    DeviceLookup(const SalvoFrame& frame, const RestoreUnderWay& underWay);
 
     // The core's device entries (kind 1), in list order.
     QVector<ICoreDataEntry*> DeviceEntries() const;

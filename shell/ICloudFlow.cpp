@@ -2,6 +2,7 @@
 // download.
 #include "ICloudFlow.h"
 
+#include "FrameEvents.h"
 #include "AppRestoreTable.h"
 #include "CCallBackBackupData.h"
 #include "CCallBackConnectiCloud.h"
@@ -21,11 +22,13 @@
 #include "contract/ModuleMessage.h"
 #include "iCloudDownloadView.h"
 
-ICloudFlow::ICloudFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
-    : QObject(parent), m_frame(frame), m_underWay(underWay)
+ICloudFlow::ICloudFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::ICloud& own, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay), m_own(own)
 {
     m_pDownloadCallBack = frame.KeepCallBack<CCallBackBackupData>(EntryKind::ICloudBackup);
     m_pICloudCallBack = frame.KeepCallBack<CCallBackConnectiCloud>(EntryKind::ICloudBackup);
+    connect(&frame.Events(), &FrameEvents::iCloudEvent, this, &ICloudFlow::CallBackLoginICloud);
+    connect(&frame.Events(), &FrameEvents::downloadEvent, this, &ICloudFlow::CallBackBackupICloud);
 }
 
 void ICloudFlow::CallBackLoginICloud(int eType, quint64 nValue)
@@ -119,7 +122,7 @@ void ICloudFlow::slotCheckICloudLogin()
     // The credentials live only for this call; the password goes to the core and nowhere else.
     SICloudAccount account;
     m_pLoginICloudView->GetAccount(&account);
-    m_underWay.pICloudBackup = nullptr;
+    m_own.pICloudBackup = nullptr;
     m_iCloudBackups.clear();
     core->LoginICloud(m_pICloudCallBack, account.strAppleId, account.strPassword);
     account.ClearPassword();
@@ -227,17 +230,17 @@ void ICloudFlow::slotCheckDownloadType(int nId)
 {
     if (nId < 0 || static_cast<size_t>(nId) >= m_iCloudBackups.size())
         return;
-    m_underWay.chosenFileTypes.clear();
+    m_own.downloadTypes.clear();
     if (m_pICloudFileTypeSelectView != nullptr)
-        m_pICloudFileTypeSelectView->GetSelected(m_underWay.chosenFileTypes);
+        m_pICloudFileTypeSelectView->GetSelected(m_own.downloadTypes);
     ICoreDataEntry* backup = m_iCloudBackups[static_cast<size_t>(nId)];
     if (backup == nullptr)
         return;
-    m_underWay.pICloudBackup = backup;
+    m_own.pICloudBackup = backup;
     auto* downloader = static_cast<ICoreDataExtractor*>(backup->GetExtractor());
     if (downloader == nullptr)
         return;
-    for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
+    for (const FileTypeItem& item : qAsConst(m_own.downloadTypes)) {
         const int category = AppRestoreTable::ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             downloader->AddAppType(category);

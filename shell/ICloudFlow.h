@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RestoreType.h"
+#include "RestoreUnderWay.h"
 
 class CCallBackBackupData;
 class CCallBackConnectiCloud;
@@ -15,7 +16,6 @@ class LoginICould;
 class RestoreBackupListView;
 class SalvoFrame;
 class iCloudDownloadView;
-struct RestoreUnderWay;
 
 // The iCloud road: sign-in, the account's backups, the data types and the
 // download; the scan of the downloaded backup is the scan flow's.
@@ -24,7 +24,8 @@ class ICloudFlow : public QObject
     Q_OBJECT
 
 public:
-    ICloudFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent);
+    // Reads the restore under way, writes only its own share of it.
+    ICloudFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::ICloud& own, QObject* parent);
 
     void CallBackLoginICloud(int eType, quint64 nValue);
     void CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2);
@@ -60,7 +61,8 @@ public slots:
 
 private:
     SalvoFrame& m_frame;
-    RestoreUnderWay& m_underWay;
+    const RestoreUnderWay& m_underWay;
+    RestoreUnderWay::ICloud& m_own;
 
     LoginICould* m_pLoginICloudView = nullptr;
     RestoreBackupListView* m_pICloudBackupListView = nullptr;

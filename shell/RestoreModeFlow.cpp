@@ -29,8 +29,8 @@ void WipePassword(QString& password)
 
 } // namespace
 
-RestoreModeFlow::RestoreModeFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
-    : QObject(parent), m_frame(frame), m_underWay(underWay)
+RestoreModeFlow::RestoreModeFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::RestoreMode& own, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay), m_own(own)
 {
 }
 
@@ -60,15 +60,15 @@ void RestoreModeFlow::slotRestoreGuideNextShow(RestoreType eType)
     if (!CheckDeviceAndEncryption(origin))
         return;
 
-    m_underWay.bBackupNewer = false;
+    m_own.bBackupNewer = false;
     if ((eType == RESTORE_FULL_BACKUP || eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES
          || eType == RESTORE_ICLOUD_LOCAL)
-        && m_underWay.pSelectedBackup != nullptr && m_underWay.pCurrentDevice != nullptr)
-        m_underWay.bBackupNewer = DeviceLookup::IsBackupNewerThanDevice(m_underWay.pSelectedBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
+        && m_underWay.listing.pSelectedBackup != nullptr && m_underWay.devices.pCurrentDevice != nullptr)
+        m_own.bBackupNewer = DeviceLookup::IsBackupNewerThanDevice(m_underWay.listing.pSelectedBackup->GetVersion(), m_underWay.devices.pCurrentDevice->GetVersion());
 
     switch (eType) {
     case RESTORE_FULL_BACKUP:
-        if (m_underWay.bBackupNewer) {
+        if (m_own.bBackupNewer) {
             m_frame.RunWindowBox(tr("The program doesn't support to restore the backups made for a newer iOS version to a device running an older iOS version."),
                                  VLMessageBox::Button_Ok);
             return;
@@ -78,7 +78,7 @@ void RestoreModeFlow::slotRestoreGuideNextShow(RestoreType eType)
         emit restoreWanted(RESTORE_FULL_BACKUP);
         break;
     case RESTORE_MESSAGES:
-        if (m_underWay.bBackupNewer) {
+        if (m_own.bBackupNewer) {
             m_frame.RunWindowBox(tr("The program doesn't support to restore the messages from the backups made for a newer iOS version to a device running an older iOS version."),
                                  VLMessageBox::Button_Ok);
             return;
@@ -101,12 +101,10 @@ void RestoreModeFlow::StartAppScan(RestoreType eType)
     const AppRestoreRow* app = AppRestoreTable::Find(eType);
     if (app == nullptr)
         return;
-    m_underWay.chosenFileTypes.clear();
     FileTypeItem item;
     item.m_nId = app->nFileTypeId;
     item.m_strName = QString::fromLatin1(app->szName);
-    m_underWay.chosenFileTypes.append(item);
-    emit chosenTypesScanWanted(eType);
+    emit chosenTypesScanWanted(eType, {item});
 }
 
 void RestoreModeFlow::slotScanResultNext(int nType)
@@ -118,12 +116,12 @@ void RestoreModeFlow::slotScanResultNext(int nType)
 
     ICoreDataEntry* backup = nullptr;
     if (eType == RESTORE_PARTIAL_BACKUP || eType == RESTORE_MESSAGES || eType == RESTORE_ICLOUD_LOCAL)
-        backup = m_underWay.pSelectedBackup;
+        backup = m_underWay.listing.pSelectedBackup;
     else if (eType == RESTORE_ICLOUD_DOWNLOAD)
-        backup = m_underWay.pICloudBackup;
-    if (backup != nullptr && m_underWay.pCurrentDevice != nullptr
-        && DeviceLookup::IsBackupNewerThanDevice(backup->GetVersion(), m_underWay.pCurrentDevice->GetVersion())) {
-        const QVector<int> checked = m_underWay.pScanResultView != nullptr ? m_underWay.pScanResultView->GetCheckedAppTypes() : QVector<int>();
+        backup = m_underWay.iCloud.pICloudBackup;
+    if (backup != nullptr && m_underWay.devices.pCurrentDevice != nullptr
+        && DeviceLookup::IsBackupNewerThanDevice(backup->GetVersion(), m_underWay.devices.pCurrentDevice->GetVersion())) {
+        const QVector<int> checked = m_underWay.scan.pScanResultView != nullptr ? m_underWay.scan.pScanResultView->GetCheckedAppTypes() : QVector<int>();
         // The other apps' data restores to an older iOS; messages do not.
         const bool thirdApp = std::any_of(checked.cbegin(), checked.cend(), [](int kind) {
             const AppRestoreRow* app = AppRestoreTable::FindByAppType(kind);
@@ -152,7 +150,7 @@ void RestoreModeFlow::slotScanResultNext(int nType)
 
 bool RestoreModeFlow::CheckDeviceAndEncryption(const SalvoFrame::StepOrigin& origin)
 {
-    if (!DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceConnected()) {
+    if (!DeviceLookup(m_frame, m_underWay).IsDeviceConnected()) {
         emit connectDeviceWanted();
         return false;
     }
@@ -161,7 +159,7 @@ bool RestoreModeFlow::CheckDeviceAndEncryption(const SalvoFrame::StepOrigin& ori
 
 bool RestoreModeFlow::CheckOneDevice()
 {
-    if (DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).GetConnectedDeviceCount() <= 1)
+    if (DeviceLookup(m_frame, m_underWay).GetConnectedDeviceCount() <= 1)
         return true;
     m_frame.RunWindowBox(tr("More than one device is connected. To keep the program running smoothly, please connect only one device."),
                          VLMessageBox::Button_Ok);
@@ -170,9 +168,9 @@ bool RestoreModeFlow::CheckOneDevice()
 
 bool RestoreModeFlow::CheckBackupEncryption(const SalvoFrame::StepOrigin& origin)
 {
-    if (!DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceBackupEncrypted())
+    if (!DeviceLookup(m_frame, m_underWay).IsDeviceBackupEncrypted())
         return true;
-    if (IsIOS10OrLater()) {
+    if (DeviceLookup(m_frame, m_underWay).IsIOS10OrLater()) {
         m_frame.RunWindowBox(tr("You have encrypted your iTunes. Please open iTunes and turn off iTunes backup encryption to continue the process."),
                              VLMessageBox::Button_Ok);
         return false;
@@ -196,8 +194,8 @@ bool RestoreModeFlow::CheckBackupEncryption(const SalvoFrame::StepOrigin& origin
     }
 
     // A device lost or replaced during the question gets no password.
-    ICoreDataPasswordSetter* setter = DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsDeviceConnected() && m_underWay.pCurrentDevice != nullptr
-        ? static_cast<ICoreDataPasswordSetter*>(m_underWay.pCurrentDevice->GetExtractor())
+    ICoreDataPasswordSetter* setter = DeviceLookup(m_frame, m_underWay).IsDeviceConnected() && m_underWay.devices.pCurrentDevice != nullptr
+        ? static_cast<ICoreDataPasswordSetter*>(m_underWay.devices.pCurrentDevice->GetExtractor())
         : nullptr;
     if (setter == nullptr) {
         WipePassword(password);
@@ -206,16 +204,11 @@ bool RestoreModeFlow::CheckBackupEncryption(const SalvoFrame::StepOrigin& origin
     setter->SetPassword(password);
     WipePassword(password);
 
-    if (m_underWay.pCurrentDevice->IsEncrypted()) {
+    if (m_underWay.devices.pCurrentDevice->IsEncrypted()) {
         m_frame.RunWindowBox(tr("Incorrect password entered. Please try again."), VLMessageBox::Button_Ok);
         return false;
     }
     return true;
-}
-
-bool RestoreModeFlow::IsIOS10OrLater()
-{
-    return DeviceLookup(m_frame.Core(), m_underWay.pCurrentDevice).IsIOS10OrLater();
 }
 
 void RestoreModeFlow::ShowDeviceConnecting()
@@ -235,12 +228,12 @@ void RestoreModeFlow::RefreshDeviceInformation(RestoreType eType)
     Q_UNUSED(eType);
     if (m_pRestoreGuideView == nullptr)
         return;
-    const DeviceLookup lookup(m_frame.Core(), m_underWay.pCurrentDevice);
+    const DeviceLookup lookup(m_frame, m_underWay);
     if (lookup.IsDeviceConnected()) {
         QString connectText;
         QString availableText;
         lookup.GetDeviceInformation(connectText, availableText);
-        ICoreDataEntry* device = m_underWay.pCurrentDevice;
+        ICoreDataEntry* device = m_underWay.devices.pCurrentDevice;
         m_pRestoreGuideView->ShowDeviceConnected(device->GetProductType(), device->GetName(), availableText,
                                                  device->GetSerialNumber());
     } else {

@@ -4,10 +4,10 @@
 #include <QObject>
 
 #include "RestoreType.h"
+#include "RestoreUnderWay.h"
 #include "SalvoFrame.h"
 
 class Full_ParticalRestoreView;
-struct RestoreUnderWay;
 
 // The restore-mode page and the checks before every restore: device,
 // iTunes backup encryption, iOS versions, one device.
@@ -16,9 +16,9 @@ class RestoreModeFlow : public QObject
     Q_OBJECT
 
 public:
-    RestoreModeFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent);
+    // Reads the restore under way, writes only its own share of it.
+    RestoreModeFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::RestoreMode& own, QObject* parent);
 
-    bool IsIOS10OrLater();
     // The device part of the restore-mode page; only that page shows the device.
     void RefreshDeviceInformation(RestoreType eType);
 
@@ -27,7 +27,7 @@ signals:
     void connectDeviceWanted();
     void restoreWanted(RestoreType eType);
     void fileTypesWanted(RestoreType eType, bool isBack);
-    void chosenTypesScanWanted(RestoreType eType);
+    void chosenTypesScanWanted(RestoreType eType, const QVector<FileTypeItem>& types);
     void restoreModeBack(RestoreType eType);
 
 public slots:
@@ -49,7 +49,8 @@ private:
     bool CheckOneDevice();
 
     SalvoFrame& m_frame;
-    RestoreUnderWay& m_underWay;
+    const RestoreUnderWay& m_underWay;
+    RestoreUnderWay::RestoreMode& m_own;
 
     Full_ParticalRestoreView* m_pRestoreGuideView = nullptr;
 };

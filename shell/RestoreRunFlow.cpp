@@ -2,6 +2,7 @@
 // of the restore to the core.
 #include "RestoreRunFlow.h"
 
+#include "FrameEvents.h"
 #include "AppRestoreTable.h"
 #include "CCallBackRestoreBackup.h"
 #include "CJurisdictionConsole.h"
@@ -17,12 +18,15 @@
 #include "contract/ICoreDataRestorer.h"
 #include "contract/ModuleMessage.h"
 
-RestoreRunFlow::RestoreRunFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
-    : QObject(parent), m_frame(frame), m_underWay(underWay)
+RestoreRunFlow::RestoreRunFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::RestoreRun& own, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay), m_own(own)
 {
     m_pDeviceRestoreCallBack = frame.KeepCallBack<CCallBackRestoreBackup>(EntryKind::Device);
     m_pRestoreCallBack = frame.KeepCallBack<CCallBackRestoreBackup>(EntryKind::LocalBackup);
     m_pICloudRestoreCallBack = frame.KeepCallBack<CCallBackRestoreBackup>(EntryKind::ICloudBackup);
+    connect(&frame.Events(), &FrameEvents::deviceRestoreEvent, this, &RestoreRunFlow::CallBackRestoreIPhone);
+    connect(&frame.Events(), &FrameEvents::restoreEvent, this, &RestoreRunFlow::CallBackRestoreITunes);
+    connect(&frame.Events(), &FrameEvents::iCloudRestoreEvent, this, &RestoreRunFlow::CallBackRestoreICloud);
 }
 
 RestoreRunFlow::~RestoreRunFlow() = default;
@@ -67,16 +71,16 @@ void RestoreRunFlow::slotRestoreProcessShow(RestoreType eType)
         connect(m_pRestoreProcessView, &ExportRestoreCommonView::signalRestoreFailed, this, &RestoreRunFlow::slotRestoreFailedShow);
     }
     m_pRestoreProcessView->SetRestoreProgressPage(eType);
-    m_underWay.bRestoreRunning = false;
+    m_own.bRestoreRunning = false;
     slotCheckRestoreProcessType(eType);
-    const bool started = m_underWay.bRestoreRunning;
+    const bool started = m_own.bRestoreRunning;
     SetPageDeviceInformation(m_pRestoreProcessView, eType);
     m_frame.ShowPage(m_pRestoreProcessView);
     m_frame.TellHost(MSG_MODULE_BUSY);
     // The copy phase is paced by the size of the backup being restored.
     const int64U size = eType == RESTORE_ICLOUD_DOWNLOAD
-        ? (m_underWay.pICloudBackup != nullptr ? m_underWay.pICloudBackup->GetSize() : 0)
-        : m_underWay.nBackupSize;
+        ? (m_underWay.iCloud.pICloudBackup != nullptr ? m_underWay.iCloud.pICloudBackup->GetSize() : 0)
+        : m_underWay.listing.nBackupSize;
     m_pRestoreProcessView->slotRestoreBackupSize(size);
     emit signalBackupSize(size);
     m_frame.SendPreviewMessage(MSG_PREVIEW_END);
@@ -110,12 +114,12 @@ void RestoreRunFlow::slotCheckRestoreProcessType(RestoreType eType)
 
 void RestoreRunFlow::StartFullRestore()
 {
-    StartRestore(m_underWay.pSelectedBackup, {}, m_pRestoreCallBack);
+    StartRestore(m_underWay.listing.pSelectedBackup, {}, m_pRestoreCallBack);
 }
 
 void RestoreRunFlow::StartAppRestore(const AppRestoreRow& app)
 {
-    StartRestore(m_underWay.pSelectedBackup, {app.nAppType}, m_pRestoreCallBack);
+    StartRestore(m_underWay.listing.pSelectedBackup, {app.nAppType}, m_pRestoreCallBack);
 }
 
 void RestoreRunFlow::StartPartialRestore()
@@ -136,7 +140,7 @@ void RestoreRunFlow::StartICloudDownloadRestore()
 void RestoreRunFlow::StartRestoreWithTypes(RestoreType eType)
 {
     const bool downloaded = eType == RESTORE_ICLOUD_DOWNLOAD;
-    ICoreDataEntry* backup = downloaded ? m_underWay.pICloudBackup : m_underWay.pSelectedBackup;
+    ICoreDataEntry* backup = downloaded ? m_underWay.iCloud.pICloudBackup : m_underWay.listing.pSelectedBackup;
     const QVector<int> types = ScanPageRestoreTypes(backup);
     // No type would restore the whole backup.
     if (types.isEmpty())
@@ -147,12 +151,12 @@ void RestoreRunFlow::StartRestoreWithTypes(RestoreType eType)
 QVector<int> RestoreRunFlow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
 {
     QVector<int> types;
-    if (m_underWay.pScanResultView == nullptr)
+    if (m_underWay.scan.pScanResultView == nullptr)
         return types;
     // The user agreed to leave out the messages of a backup from a newer iOS.
-    const bool newer = pBackup != nullptr && m_underWay.pCurrentDevice != nullptr
-        && DeviceLookup::IsBackupNewerThanDevice(pBackup->GetVersion(), m_underWay.pCurrentDevice->GetVersion());
-    for (int kind : m_underWay.pScanResultView->GetCheckedAppTypes()) {
+    const bool newer = pBackup != nullptr && m_underWay.devices.pCurrentDevice != nullptr
+        && DeviceLookup::IsBackupNewerThanDevice(pBackup->GetVersion(), m_underWay.devices.pCurrentDevice->GetVersion());
+    for (int kind : m_underWay.scan.pScanResultView->GetCheckedAppTypes()) {
         const AppRestoreRow* app = AppRestoreTable::FindByAppType(kind);
         if (app != nullptr && !(newer && app->eType == RESTORE_MESSAGES))
             types.append(kind);
@@ -162,15 +166,15 @@ QVector<int> RestoreRunFlow::ScanPageRestoreTypes(ICoreDataEntry* pBackup)
 
 void RestoreRunFlow::StartRestore(ICoreDataEntry* pBackup, const QVector<int>& types, ICallBackRestore* pCallBack)
 {
-    if (m_underWay.pCurrentDevice == nullptr || pBackup == nullptr)
+    if (m_underWay.devices.pCurrentDevice == nullptr || pBackup == nullptr)
         return;
-    ICoreDataRestorer* restorer = m_underWay.pCurrentDevice->GetRestorer();
+    ICoreDataRestorer* restorer = m_underWay.devices.pCurrentDevice->GetRestorer();
     if (restorer == nullptr)
         return;
     for (int type : types)
         restorer->SetType(type);
     // Set first: a core may report at once.
-    m_underWay.bRestoreRunning = true;
+    m_own.bRestoreRunning = true;
     restorer->Restore(pBackup, pCallBack);
 }
 
@@ -178,14 +182,14 @@ void RestoreRunFlow::ForwardRestoreEvent(int type, int nProgress)
 {
     // Events of a restore that has ended (a stopped one's late events) must
     // not move the pages again.
-    if (!m_underWay.bRestoreRunning || m_pRestoreProcessView == nullptr)
+    if (!m_own.bRestoreRunning || m_pRestoreProcessView == nullptr)
         return;
     m_pRestoreProcessView->slotRestoreCallBack(type, nProgress);
 }
 
 void RestoreRunFlow::slotRestoreSucceedShow(RestoreType eType)
 {
-    m_underWay.bRestoreRunning = false;
+    m_own.bRestoreRunning = false;
     if (m_pRestoreSucceedView == nullptr) {
         m_pRestoreSucceedView = new ExportRestoreCommonView(true, eType, m_frame.FrameWidget());
         m_frame.PlacePage(m_pRestoreSucceedView);
@@ -202,7 +206,7 @@ void RestoreRunFlow::slotRestoreSucceedShow(RestoreType eType)
 
 void RestoreRunFlow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
 {
-    m_underWay.bRestoreRunning = false;
+    m_own.bRestoreRunning = false;
     if (m_pRestoreFailedView == nullptr) {
         m_pRestoreFailedView = new ExportRestoreCommonView(true, eType, m_frame.FrameWidget());
         m_frame.PlacePage(m_pRestoreFailedView);
@@ -213,8 +217,8 @@ void RestoreRunFlow::slotRestoreFailedShow(RestoreType eType, int eErrorType)
     m_pRestoreFailedView->SetRestoreFailPage(eType, eErrorType);
     SetPageDeviceInformation(m_pRestoreFailedView, eType);
     m_frame.ShowPage(m_pRestoreFailedView);
-    if (m_underWay.pCurrentDevice != nullptr) {
-        if (ICoreDataRestorer* restorer = m_underWay.pCurrentDevice->GetRestorer())
+    if (m_underWay.devices.pCurrentDevice != nullptr) {
+        if (ICoreDataRestorer* restorer = m_underWay.devices.pCurrentDevice->GetRestorer())
             restorer->Stop();
     }
     m_frame.TellHost(MSG_MODULE_IDLE);
@@ -238,7 +242,7 @@ void RestoreRunFlow::slotContinuePreviewData(RestoreType eType)
 {
     // Without a scan page (a full restore, or the host hid the module) there
     // is no preview to go back to.
-    if (eType == RESTORE_FULL_BACKUP || m_underWay.pScanResultView == nullptr)
+    if (eType == RESTORE_FULL_BACKUP || m_underWay.scan.pScanResultView == nullptr)
         emit backupListWanted(true);
     else
         emit scanPageWanted(eType);
@@ -255,7 +259,7 @@ void RestoreRunFlow::slotJumpBackupDataModule(RestoreType eType)
 
 void RestoreRunFlow::slotRefreshDeviceInformation(bool isConnect)
 {
-    if (!isConnect && SalvoFrame::IsShown(m_pRestoreProcessView) && m_underWay.pScanResultView != nullptr) {
+    if (!isConnect && SalvoFrame::IsShown(m_pRestoreProcessView) && m_underWay.scan.pScanResultView != nullptr) {
         AbortRestoreOnDisconnect();
         return;
     }
@@ -277,7 +281,7 @@ void RestoreRunFlow::SetPageDeviceInformation(ExportRestoreCommonView* page, Res
     Q_UNUSED(eType);
     if (page == nullptr)
         return;
-    const DeviceLookup device(m_frame.Core(), m_underWay.pCurrentDevice);
+    const DeviceLookup device(m_frame, m_underWay);
     if (device.IsDeviceConnected()) {
         // The line is cut in the name, never in what follows it.
         page->SetDeviceConnectText(m_underWay.pCurrentDevice->GetName(), DeviceLookup::ConnectedTail());
@@ -296,8 +300,8 @@ void RestoreRunFlow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> 
 
 void RestoreRunFlow::AbortRestoreOnDisconnect()
 {
-    if (m_underWay.pScanResultView != nullptr)
-        slotRestoreFailedShow(static_cast<RestoreType>(m_underWay.pScanResultView->GetScanType()), -10);
+    if (m_underWay.scan.pScanResultView != nullptr)
+        slotRestoreFailedShow(static_cast<RestoreType>(m_underWay.scan.pScanResultView->GetScanType()), -10);
     if (m_pJurisdictionConsole == nullptr)
         m_pJurisdictionConsole = std::make_unique<CONSOLE::CJurisdictionConsole>();
     if (m_pProcessConsole == nullptr)

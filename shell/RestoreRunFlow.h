@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "RestoreType.h"
+#include "RestoreUnderWay.h"
 
 struct AppRestoreRow;
 class CCallBackRestoreBackup;
@@ -13,7 +14,6 @@ class ExportRestoreCommonView;
 class ICallBackRestore;
 class ICoreDataEntry;
 class SalvoFrame;
-struct RestoreUnderWay;
 
 namespace CONSOLE {
 class CJurisdictionConsole;
@@ -27,7 +27,8 @@ class RestoreRunFlow : public QObject
     Q_OBJECT
 
 public:
-    RestoreRunFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent);
+    // Reads the restore under way, writes only its own share of it.
+    RestoreRunFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::RestoreRun& own, QObject* parent);
     ~RestoreRunFlow() override;
 
     void CallBackRestoreIPhone(int eType, quint64 nProgress);
@@ -73,7 +74,8 @@ private:
     void ForwardRestoreEvent(int type, int nProgress);
 
     SalvoFrame& m_frame;
-    RestoreUnderWay& m_underWay;
+    const RestoreUnderWay& m_underWay;
+    RestoreUnderWay::RestoreRun& m_own;
 
     ExportRestoreCommonView* m_pRestoreProcessView = nullptr;
     ExportRestoreCommonView* m_pRestoreSucceedView = nullptr;

@@ -7,13 +7,13 @@
 
 #include "CCallBackLink.h"
 
+class FrameEvents;
 class ICoreDataManager;
-class SalvoMainWindow;
 class VLMessageBox;
 
 // What a controller flow may ask of the window it runs in: the page switch,
-// the window's modal boxes, the core and the host. The window implements it;
-// a flow sees nothing else of the window.
+// the window's modal boxes, the core, the core's events and the host. The
+// window implements it; a flow sees nothing else of the window.
 class SalvoFrame
 {
 public:
@@ -23,6 +23,8 @@ public:
     virtual QWidget* FrameWidget() = 0;
     virtual bool IsFrameHidden() const = 0;
     virtual ICoreDataManager* Core() const = 0;
+    // The core's events, on the frame's thread; each flow connects to its own.
+    virtual FrameEvents& Events() = 0;
 
     // A new page joins the window's layout; ShowPage switches to it and shows it.
     virtual void PlacePage(QWidget* page) = 0;
@@ -68,18 +70,17 @@ public:
     // The title of the window's boxes and dialogs.
     virtual QString WindowBoxTitle() const = 0;
 
-    // A callback object for the core, posting to the window's handlers and
-    // kept alive by the window's link for the life of the process.
+    // A callback object for the core, posting to the frame's events and
+    // kept alive by the frame's link for the life of the process.
     template <class CallBack, class... Args>
     CallBack* KeepCallBack(Args... args)
     {
-        return CallBackLink()->Keep(new CallBack(EventWindow(), args...));
+        CCallBackLink* link = CallBackLink();
+        return link->Keep(new CallBack(link, args...));
     }
 
 protected:
     virtual CCallBackLink* CallBackLink() const = 0;
-    // Only handed to the callback objects, which post to it.
-    virtual SalvoMainWindow* EventWindow() = 0;
 };
 
 #endif // SALVOFRAME_H

@@ -10,10 +10,9 @@
 #include "BackupListFlow.h"
 #include "ByteSizeText.h"
 #include "CCallBackLink.h"
-#include "CJurisdictionConsole.h"
-#include "CProcessConsole.h"
 #include "DeviceFlow.h"
 #include "DeviceLookup.h"
+#include "FrameEvents.h"
 #include "ICloudFlow.h"
 #include "IModuleList.h"
 #include "IModuleManager.h"
@@ -53,17 +52,16 @@ SalvoMainWindow::SalvoMainWindow(QWidget* parent)
 
 SalvoMainWindow::~SalvoMainWindow()
 {
-    // The host learns first, while the window is still whole; whatever it
-    // sends back meanwhile, and every core event still queued, is dropped.
+    // Whatever the host sends back while it learns, and every core event
+    // still queued or still to come, is dropped; the callback objects stay
+    // alive for the core.
     m_bClosing = true;
+    m_pCallBackLink->Detach();
     if (m_moduleData.m_pModuleManager != nullptr)
         m_moduleData.m_pModuleManager->UnregisterModule(this);
 
-    // Nothing reaches the window from other threads from here on: no more
-    // messages through the handle, no more core events through the callbacks
-    // (which stay alive for the core).
+    // No more messages through the handle from other threads.
     UnregisterHandle();
-    m_pCallBackLink->Detach();
     m_pScanFlow->StopScanTimeEstimates();
 }
 
@@ -75,14 +73,16 @@ void SalvoMainWindow::SetFixedWindowSize()
 
 void SalvoMainWindow::InitMembers()
 {
-    // The link first: the flows' callback objects post through it.
-    m_pCallBackLink = CCallBackLink::Create(this);
-    m_pDeviceFlow = new DeviceFlow(*this, m_underWay, this);
-    m_pBackupListFlow = new BackupListFlow(*this, m_underWay, this);
-    m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, this);
-    m_pScanFlow = new ScanFlow(*this, m_underWay, this);
-    m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, this);
-    m_pICloudFlow = new ICloudFlow(*this, m_underWay, this);
+    // The events and their link first: the flows connect to the one and
+    // make their callback objects on the other.
+    m_pEvents = new FrameEvents(this);
+    m_pCallBackLink = CCallBackLink::Create(m_pEvents);
+    m_pDeviceFlow = new DeviceFlow(*this, m_underWay, m_underWay.devices, this);
+    m_pBackupListFlow = new BackupListFlow(*this, m_underWay, m_underWay.listing, this);
+    m_pRestoreModeFlow = new RestoreModeFlow(*this, m_underWay, m_underWay.restoreMode, this);
+    m_pScanFlow = new ScanFlow(*this, m_underWay, m_underWay.scan, this);
+    m_pRestoreRunFlow = new RestoreRunFlow(*this, m_underWay, m_underWay.restoreRun, this);
+    m_pICloudFlow = new ICloudFlow(*this, m_underWay, m_underWay.iCloud, this);
     ConnectFlows();
     RelayFlowSignals();
 }
@@ -309,6 +309,11 @@ ICoreDataManager* SalvoMainWindow::Core() const
     return m_moduleData.m_pCoreData;
 }
 
+FrameEvents& SalvoMainWindow::Events()
+{
+    return *m_pEvents;
+}
+
 void SalvoMainWindow::TellHost(int messageType)
 {
     slotMainWindowSend(messageType);
@@ -370,17 +375,17 @@ int SalvoMainWindow::RunBox(VLMessageBox* newBox, QPointer<VLMessageBox>* openBo
 
 void SalvoMainWindow::CallBackRestoreIPhone(int eType, quint64 nProgress)
 {
-    m_pRestoreRunFlow->CallBackRestoreIPhone(eType, nProgress);
+    emit m_pEvents->deviceRestoreEvent(eType, nProgress);
 }
 
 void SalvoMainWindow::CallBackRestoreITunes(int eType, quint64 nProgress)
 {
-    m_pRestoreRunFlow->CallBackRestoreITunes(eType, nProgress);
+    emit m_pEvents->restoreEvent(eType, nProgress);
 }
 
 void SalvoMainWindow::CallBackRestoreICloud(int eType, quint64 nProgress)
 {
-    m_pRestoreRunFlow->CallBackRestoreICloud(eType, nProgress);
+    emit m_pEvents->iCloudRestoreEvent(eType, nProgress);
 }
 
 void SalvoMainWindow::slotRestoreProcessShow(RestoreType eType)
@@ -433,32 +438,21 @@ void SalvoMainWindow::AbortRestoreOnDisconnect()
     m_pRestoreRunFlow->AbortRestoreOnDisconnect();
 }
 
-void SalvoMainWindow::SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
-                                  std::unique_ptr<CONSOLE::CProcessConsole> process)
-{
-    m_pRestoreRunFlow->SetConsoles(std::move(jurisdiction), std::move(process));
-}
-
 // The scan.
 
 void SalvoMainWindow::CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2)
 {
-    m_pScanFlow->CallBackBackupITunes(eType, nValue, nValue2);
+    emit m_pEvents->extractionEvent(eType, nValue, nValue2);
 }
 
 void SalvoMainWindow::CallBackScanITunes(int eType, quint64 nValue)
 {
-    m_pScanFlow->CallBackScanITunes(eType, nValue);
+    emit m_pEvents->scanEvent(eType, nValue);
 }
 
 void SalvoMainWindow::CallBackScanICloud(int eType, quint64 nValue)
 {
-    m_pScanFlow->CallBackScanICloud(eType, nValue);
-}
-
-int SalvoMainWindow::ExtractionCategoryOf(int fileTypeId)
-{
-    return AppRestoreTable::ExtractionCategoryOf(fileTypeId);
+    emit m_pEvents->iCloudScanEvent(eType, nValue);
 }
 
 void SalvoMainWindow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
@@ -521,12 +515,12 @@ void SalvoMainWindow::CloseScanResultView()
 
 void SalvoMainWindow::CallBackLoginICloud(int eType, quint64 nValue)
 {
-    m_pICloudFlow->CallBackLoginICloud(eType, nValue);
+    emit m_pEvents->iCloudEvent(eType, nValue);
 }
 
 void SalvoMainWindow::CallBackBackupICloud(int eType, quint64 nValue, quint64 nValue2)
 {
-    m_pICloudFlow->CallBackBackupICloud(eType, nValue, nValue2);
+    emit m_pEvents->downloadEvent(eType, nValue, nValue2);
 }
 
 void SalvoMainWindow::slotLoginICloudView()
@@ -609,7 +603,7 @@ void SalvoMainWindow::slotScanResultNext(int nType)
 
 bool SalvoMainWindow::IsIOS10OrLater()
 {
-    return m_pRestoreModeFlow->IsIOS10OrLater();
+    return DeviceLookup(*this, m_underWay).IsIOS10OrLater();
 }
 
 bool SalvoMainWindow::IsBackupNewerThanDevice(QString backupVersion, QString deviceVersion)
@@ -632,7 +626,7 @@ void SalvoMainWindow::RequestBackupList()
 
 void SalvoMainWindow::CallBackGetRestoreBackup(int eType, quint64 nValue)
 {
-    m_pBackupListFlow->CallBackGetRestoreBackup(eType, nValue);
+    emit m_pEvents->restoreSourceEvent(eType, nValue);
 }
 
 void SalvoMainWindow::slotGetRestoreBackupList(int eType)
@@ -690,12 +684,12 @@ void SalvoMainWindow::ListenDevice()
 
 void SalvoMainWindow::CallBackListenIPhone(int eType, quint64 nValue)
 {
-    m_pDeviceFlow->CallBackListenIPhone(eType, nValue);
+    emit m_pEvents->deviceEvent(eType, nValue);
 }
 
 void SalvoMainWindow::CallBackDeviceState(int eState)
 {
-    m_pDeviceFlow->CallBackDeviceState(eState);
+    emit m_pEvents->deviceStateEvent(eState);
 }
 
 void SalvoMainWindow::slotConnectiPhone()
@@ -720,17 +714,17 @@ void SalvoMainWindow::slotRefreshDeviceInformation(bool isConnect)
 
 bool SalvoMainWindow::IsDeviceConnected()
 {
-    return m_pDeviceFlow->IsDeviceConnected();
+    return DeviceLookup(*this, m_underWay).IsDeviceConnected();
 }
 
 int SalvoMainWindow::GetConnectedDeviceCount()
 {
-    return m_pDeviceFlow->GetConnectedDeviceCount();
+    return DeviceLookup(*this, m_underWay).GetConnectedDeviceCount();
 }
 
 bool SalvoMainWindow::IsDeviceBackupEncrypted()
 {
-    return m_pDeviceFlow->IsDeviceBackupEncrypted();
+    return DeviceLookup(*this, m_underWay).IsDeviceBackupEncrypted();
 }
 
 void SalvoMainWindow::ShowConnectDevicePop()
@@ -740,7 +734,7 @@ void SalvoMainWindow::ShowConnectDevicePop()
 
 void SalvoMainWindow::GetDeviceInformation(QString& connectText, QString& availableText)
 {
-    m_pDeviceFlow->GetDeviceInformation(connectText, availableText);
+    DeviceLookup(*this, m_underWay).GetDeviceInformation(connectText, availableText);
 }
 
 int SalvoMainWindow::ScaleToUnit(double value, double base, double& out)
@@ -753,7 +747,3 @@ QString SalvoMainWindow::GetUnitName(int n)
     return ByteSizeText::UnitName(n, staticMetaObject.className());
 }
 
-QString SalvoMainWindow::SizeText(quint64 bytes)
-{
-    return ByteSizeText::Text(bytes, staticMetaObject.className());
-}

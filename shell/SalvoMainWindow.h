@@ -17,6 +17,7 @@ class BackupListFlow;
 class CCallBackLink;
 class DeviceFlow;
 class ExportRestoreCommonView;
+class FrameEvents;
 class ICloudFlow;
 class RestoreModeFlow;
 class RestoreRunFlow;
@@ -28,11 +29,6 @@ namespace Ui {
 class SalvoMainWindow;
 }
 
-namespace CONSOLE {
-class CJurisdictionConsole;
-class CProcessConsole;
-}
-
 // The module's window and the controller of the restore wizard. The host
 // embeds it as its "Restore" tab; every wizard page is a child of it, shown
 // one at a time in its vertical layout.
@@ -41,8 +37,9 @@ class CProcessConsole;
 // modal boxes. Each flow of the wizard is an object of its own (DeviceFlow,
 // BackupListFlow, RestoreModeFlow, ScanFlow, RestoreRunFlow, ICloudFlow)
 // that sees the window only as a SalvoFrame and shares the restore under
-// way; the window ties their signals together. Its public slots, functions
-// and core event handlers forward to the flow that owns them.
+// way; the window ties their signals together. The core's events reach the
+// flows through the window's events (FrameEvents); its public slots and
+// functions forward to the flow that owns them.
 class SalvoMainWindow : public QWidget, public IModuleWindow, public VelmoraWindow, public SalvoFrame
 {
     Q_OBJECT
@@ -64,23 +61,15 @@ public:
     void SwitchPage(QWidget* page) override;
     QWidget* GetCurrentPage() const override;
 
-    // What the flows share of the restore under way.
-    RestoreUnderWay& UnderWay() { return m_underWay; }
-
     // The text of the module information box: the window's address.
     static QString ModuleInfoText(const void* address);
 
-    // The category the core extracts for a data type, 0 when it extracts none.
-    static int ExtractionCategoryOf(int fileTypeId);
-
     CCallBackLink* CallBackLink() const override { return m_pCallBackLink; }
-    // Set first thing in the destructor: from then on no message or core
-    // event is handled, also when the host's unregistration calls back.
-    bool IsClosing() const { return m_bClosing.load(); }
     // The module record as the window holds it (its own copy of the host's).
     const SModuleData& ModuleData() const { return m_moduleData; }
 
-    // Handlers of the callback objects; they run on the window's thread.
+    // Handlers of the callback objects: each hands its event to the flows
+    // through the window's events, on the window's thread.
     void CallBackListenIPhone(int eType, quint64 nValue);
     void CallBackDeviceState(int eState);
     void CallBackGetRestoreBackup(int eType, quint64 nValue);
@@ -101,15 +90,9 @@ public:
     void GetDeviceInformation(QString& connectText, QString& availableText);
     static int ScaleToUnit(double value, double base, double& out);
     static QString GetUnitName(int n);
-    // A byte count as "3.25GB"; counts beyond GB stay in GB.
-    static QString SizeText(quint64 bytes);
     void RefreshDeviceInformation(RestoreType eType);
     void SetPageDeviceInformation(ExportRestoreCommonView* page, RestoreType eType);
     void AbortRestoreOnDisconnect();
-    // What ends the system's backup process when a device is lost during a
-    // restore; the restore run owns them (tests hand in observable ones).
-    void SetConsoles(std::unique_ptr<CONSOLE::CJurisdictionConsole> jurisdiction,
-                     std::unique_ptr<CONSOLE::CProcessConsole> process);
 
     // Pre-restore checks.
     bool IsIOS10OrLater();
@@ -210,6 +193,7 @@ private:
     QWidget* FrameWidget() override;
     bool IsFrameHidden() const override;
     ICoreDataManager* Core() const override;
+    FrameEvents& Events() override;
     void PlacePage(QWidget* page) override;
     void ShowPage(QWidget* page) override;
     void ForgetPage(QWidget* page) override;
@@ -222,7 +206,6 @@ private:
     VLMessageBox* NewWindowBox(const QString& text, int buttons) override;
     int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) override;
     QString WindowBoxTitle() const override;
-    SalvoMainWindow* EventWindow() override { return this; }
     // The fixed title of the window's boxes and dialogs.
     static QString BoxTitle();
 
@@ -235,6 +218,7 @@ private:
     ScanFlow* m_pScanFlow = nullptr;
     ICloudFlow* m_pICloudFlow = nullptr;
     RestoreModeFlow* m_pRestoreModeFlow = nullptr;
+    FrameEvents* m_pEvents = nullptr;
     QWidget* m_pCurrentPage = nullptr;
     SModuleData m_moduleData;
     CCallBackLink* m_pCallBackLink = nullptr;

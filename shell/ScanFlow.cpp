@@ -2,6 +2,7 @@
 // the core, the scan page's end, and the release of the core's result.
 #include "ScanFlow.h"
 
+#include "FrameEvents.h"
 #include "AppRestoreTable.h"
 #include "CBackupThread.h"
 #include "CCallBackBackupData.h"
@@ -20,19 +21,22 @@
 #include "contract/IDataScanResult.h"
 #include "contract/ModuleMessage.h"
 
-ScanFlow::ScanFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent)
-    : QObject(parent), m_frame(frame), m_underWay(underWay)
+ScanFlow::ScanFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Scan& own, QObject* parent)
+    : QObject(parent), m_frame(frame), m_underWay(underWay), m_own(own)
 {
     m_pExtractCallBack = frame.KeepCallBack<CCallBackBackupData>(EntryKind::LocalBackup);
     m_pScanCallBack = frame.KeepCallBack<CCallBackScanData>(EntryKind::LocalBackup);
     m_pICloudScanCallBack = frame.KeepCallBack<CCallBackScanData>(EntryKind::ICloudBackup);
+    connect(&frame.Events(), &FrameEvents::extractionEvent, this, &ScanFlow::CallBackBackupITunes);
+    connect(&frame.Events(), &FrameEvents::scanEvent, this, &ScanFlow::CallBackScanITunes);
+    connect(&frame.Events(), &FrameEvents::iCloudScanEvent, this, &ScanFlow::CallBackScanICloud);
 }
 
 void ScanFlow::AnnounceScanFinished()
 {
     slotScanFinished();
-    if (m_underWay.pScanResultView != nullptr)
-        m_underWay.pScanResultView->slotScanFinished();
+    if (m_own.pScanResultView != nullptr)
+        m_own.pScanResultView->slotScanFinished();
     emit signalScanFinished();
 }
 
@@ -67,20 +71,21 @@ void ScanFlow::slotFileTypeSelectShow(RestoreType eType, bool isBack)
     m_pFileTypeSelectView->SetRestoreType(eType);
     // Back from the scan page keeps the ticks.
     if (!isBack)
-        m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_underWay.bBackupNewer);
+        m_pFileTypeSelectView->SetRestoreFileTypes(false, 0, m_underWay.restoreMode.bBackupNewer);
     m_frame.ShowPage(m_pFileTypeSelectView);
 }
 
 void ScanFlow::slotFileTypeSelectNext(RestoreType eType)
 {
-    m_underWay.chosenFileTypes.clear();
+    QVector<FileTypeItem> types;
     if (RestoreUnderWay::IsChosenTypesRestore(eType) && m_pFileTypeSelectView != nullptr)
-        m_pFileTypeSelectView->GetSelected(m_underWay.chosenFileTypes);
-    ScanChosenTypes(eType);
+        m_pFileTypeSelectView->GetSelected(types);
+    ScanChosenTypes(eType, types);
 }
 
-void ScanFlow::ScanChosenTypes(RestoreType eType)
+void ScanFlow::ScanChosenTypes(RestoreType eType, const QVector<FileTypeItem>& types)
 {
+    m_own.chosenFileTypes = types;
     BuildScanRequest();
     slotScanResultShow(eType);
     StartScan();
@@ -89,7 +94,7 @@ void ScanFlow::ScanChosenTypes(RestoreType eType)
 void ScanFlow::BuildScanRequest()
 {
     m_scanRequest.categories.clear();
-    for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
+    for (const FileTypeItem& item : qAsConst(m_own.chosenFileTypes)) {
         // A type without a category would give the page a row it cannot show.
         const int category = ScanCategoryTable::CategoryOfFileType(item.m_nId);
         if (category != 0)
@@ -101,29 +106,29 @@ void ScanFlow::BuildScanRequest()
 
 void ScanFlow::slotScanResultShow(RestoreType eType)
 {
-    if (m_underWay.pScanResultView == nullptr) {
-        m_underWay.pScanResultView = new ScanResultView(eType, ScanResultView::SOURCE_ITUNES_BACKUP, m_scanRequest, m_frame.FrameWidget());
-        m_frame.PlacePage(m_underWay.pScanResultView);
-        connect(m_underWay.pScanResultView, &ScanResultView::signalBackRestore, this, &ScanFlow::slotScanResultBack);
-        connect(m_underWay.pScanResultView, &ScanResultView::signalNextRestore, this, &ScanFlow::scanResultNext);
+    if (m_own.pScanResultView == nullptr) {
+        m_own.pScanResultView = new ScanResultView(eType, ScanResultView::SOURCE_ITUNES_BACKUP, m_scanRequest, m_frame.FrameWidget());
+        m_frame.PlacePage(m_own.pScanResultView);
+        connect(m_own.pScanResultView, &ScanResultView::signalBackRestore, this, &ScanFlow::slotScanResultBack);
+        connect(m_own.pScanResultView, &ScanResultView::signalNextRestore, this, &ScanFlow::scanResultNext);
     }
-    m_frame.ShowPage(m_underWay.pScanResultView);
+    m_frame.ShowPage(m_own.pScanResultView);
     m_frame.SendPreviewMessage(MSG_PREVIEW_BEGIN);
 }
 
 void ScanFlow::StartScan()
 {
     // From here the page's rows come from this backup, even if its scan cannot start.
-    ICoreDataEntry* backup = m_underWay.pSelectedBackup;
+    ICoreDataEntry* backup = m_underWay.listing.pSelectedBackup;
     m_pScannedBackup = backup;
     auto* extractor = backup != nullptr ? static_cast<ICoreDataExtractor*>(backup->GetExtractor()) : nullptr;
-    if (extractor == nullptr || m_underWay.chosenFileTypes.isEmpty()) {
+    if (extractor == nullptr || m_own.chosenFileTypes.isEmpty()) {
         EndScanWithoutResult(false);
         return;
     }
     m_bScanRunning = true;
     m_frame.TellHost(MSG_MODULE_BUSY);
-    for (const FileTypeItem& item : qAsConst(m_underWay.chosenFileTypes)) {
+    for (const FileTypeItem& item : qAsConst(m_own.chosenFileTypes)) {
         const int category = AppRestoreTable::ExtractionCategoryOf(item.m_nId);
         if (category != 0)
             extractor->AddAppType(category);
@@ -161,8 +166,8 @@ void ScanFlow::StopScanTimeEstimates()
 
 void ScanFlow::slotUpdateScanTime(int nScanTime)
 {
-    if (m_underWay.pScanResultView != nullptr)
-        m_underWay.pScanResultView->StartProgress(nScanTime);
+    if (m_own.pScanResultView != nullptr)
+        m_own.pScanResultView->StartProgress(nScanTime);
 }
 
 void ScanFlow::slotBackupFinished()
@@ -180,10 +185,10 @@ void ScanFlow::Slot_ScanIng(qulonglong nAppType)
 {
     ICoreDataEntry* backup = m_pScannedBackup;
     if (backup == nullptr || backup->GetExtractor() == nullptr || backup->GetScanner() == nullptr
-        || m_underWay.pScanResultView == nullptr)
+        || m_own.pScanResultView == nullptr)
         return;
     const auto address = static_cast<quint64>(reinterpret_cast<quintptr>(backup->GetScanResult()));
-    KVTSendMessage(m_underWay.pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
+    KVTSendMessage(m_own.pScanResultView->GetHandle(), MSG_SCAN_RESULT_UPDATE, address, nAppType);
 }
 
 void ScanFlow::slotScanFinished()
@@ -195,15 +200,15 @@ void ScanFlow::FinishScan(IDataScanResult* result)
 {
     m_bScanRunning = false;
     m_frame.TellHost(MSG_MODULE_IDLE);
-    if (result != nullptr && m_underWay.pScanResultView != nullptr) {
+    if (result != nullptr && m_own.pScanResultView != nullptr) {
         // A result still waiting to be released belongs to this page now.
         m_scanResultsToRelease.removeAll(result);
         m_pScanResult = result;
-        m_underWay.pScanResultView->SetScanEnded(true);
-        m_underWay.pScanResultView->SetButtonsEnabled(true);
-        m_underWay.pScanResultView->ShowFinalScanResult(result);
-        m_underWay.pScanResultView->OnScanFinished();
-        m_underWay.pScanResultView->UpdateSelectAllState();
+        m_own.pScanResultView->SetScanEnded(true);
+        m_own.pScanResultView->SetButtonsEnabled(true);
+        m_own.pScanResultView->ShowFinalScanResult(result);
+        m_own.pScanResultView->OnScanFinished();
+        m_own.pScanResultView->UpdateSelectAllState();
     } else if (result != nullptr && m_bReleaseAtScanEnd && !m_scanResultsToRelease.contains(result)) {
         m_scanResultsToRelease.append(result);
     }
@@ -219,8 +224,8 @@ void ScanFlow::EndScanWithoutResult(bool hostBusy)
         FinishScan(nullptr);
     else
         m_bScanRunning = false;
-    if (m_underWay.pScanResultView != nullptr)
-        m_underWay.pScanResultView->slotScanFinished();
+    if (m_own.pScanResultView != nullptr)
+        m_own.pScanResultView->slotScanFinished();
 }
 
 void ScanFlow::slotScanResultBack(int nType)
@@ -254,20 +259,20 @@ void ScanFlow::slotScanResultBackView(int nType)
 
 void ScanFlow::CloseScanResultView()
 {
-    if (m_underWay.pScanResultView == nullptr)
+    if (m_own.pScanResultView == nullptr)
         return;
-    m_frame.ForgetPage(m_underWay.pScanResultView);
+    m_frame.ForgetPage(m_own.pScanResultView);
     // Its viewers' search threads may still read the records: nothing is
     // released before the page, and with it every viewer, has been
     // destroyed, and a viewer stops and waits for its threads as it goes.
     // The signal comes before the children go, hence the queued call.
     ++m_nClosedScanPages;
-    connect(m_underWay.pScanResultView, &QObject::destroyed, this, [this] {
+    connect(m_own.pScanResultView, &QObject::destroyed, this, [this] {
         --m_nClosedScanPages;
         ReleaseUnusedScanResults();
     }, Qt::QueuedConnection);
-    m_underWay.pScanResultView->deleteLater();
-    m_underWay.pScanResultView = nullptr;
+    m_own.pScanResultView->deleteLater();
+    m_own.pScanResultView = nullptr;
     // The core result goes once, and only when no scan or restore still works on it.
     if (m_bScanRunning)
         m_bReleaseAtScanEnd = true;
@@ -281,7 +286,7 @@ void ScanFlow::CloseScanResultView()
 
 void ScanFlow::ReleaseUnusedScanResults()
 {
-    if (m_bScanRunning || m_underWay.bRestoreRunning || m_nClosedScanPages > 0)
+    if (m_bScanRunning || m_underWay.restoreRun.bRestoreRunning || m_nClosedScanPages > 0)
         return;
     const QVector<IDataScanResult*> results = std::exchange(m_scanResultsToRelease, {});
     for (IDataScanResult* result : results) {
@@ -303,7 +308,8 @@ void ScanFlow::CallBackScanICloud(int eType, quint64 nValue)
 
 void ScanFlow::ScanDownloadedBackup()
 {
-    // The rows of the scan page that follows the download.
+    // The rows of the scan page that follows the download: its data types.
+    m_own.chosenFileTypes = m_underWay.iCloud.downloadTypes;
     BuildScanRequest();
     slotScanResultShow(RESTORE_ICLOUD_DOWNLOAD);
     StartICloudScan();
@@ -312,9 +318,9 @@ void ScanFlow::ScanDownloadedBackup()
 void ScanFlow::StartICloudScan()
 {
     ICoreDataScanner* scanner = nullptr;
-    if (m_underWay.pICloudBackup != nullptr && m_underWay.pICloudBackup->GetExtractor() != nullptr)
-        scanner = m_underWay.pICloudBackup->GetScanner();
-    m_pScannedBackup = m_underWay.pICloudBackup;
+    if (m_underWay.iCloud.pICloudBackup != nullptr && m_underWay.iCloud.pICloudBackup->GetExtractor() != nullptr)
+        scanner = m_underWay.iCloud.pICloudBackup->GetScanner();
+    m_pScannedBackup = m_underWay.iCloud.pICloudBackup;
     if (scanner == nullptr) {
         // The download left the host busy.
         EndScanWithoutResult(true);
@@ -323,8 +329,8 @@ void ScanFlow::StartICloudScan()
     m_bScanRunning = true;
     m_frame.TellHost(MSG_MODULE_BUSY);
     // No estimator runs for a downloaded backup: its scan takes a fixed estimate.
-    if (m_underWay.pScanResultView != nullptr)
-        m_underWay.pScanResultView->StartProgress(480);
+    if (m_own.pScanResultView != nullptr)
+        m_own.pScanResultView->StartProgress(480);
     scanner->Start(m_pICloudScanCallBack);
 }
 

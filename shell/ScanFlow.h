@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include "RestoreType.h"
+#include "RestoreUnderWay.h"
 #include "SScanRequest.h"
 
 class CBackupThread;
@@ -15,7 +16,6 @@ class FileTypeSelectView;
 class ICoreDataEntry;
 class IDataScanResult;
 class SalvoFrame;
-struct RestoreUnderWay;
 
 // The scan: the data-type page, the scan request, extraction and scan by
 // the core, the scan page's end, and the release of the core's result.
@@ -24,14 +24,15 @@ class ScanFlow : public QObject
     Q_OBJECT
 
 public:
-    ScanFlow(SalvoFrame& frame, RestoreUnderWay& underWay, QObject* parent);
+    // Reads the restore under way, writes only its own share of it.
+    ScanFlow(SalvoFrame& frame, const RestoreUnderWay& underWay, RestoreUnderWay::Scan& own, QObject* parent);
 
     void CallBackBackupITunes(int eType, quint64 nValue, quint64 nValue2);
     void CallBackScanITunes(int eType, quint64 nValue);
     void CallBackScanICloud(int eType, quint64 nValue);
 
-    // The scan page for the chosen data types, and their scan.
-    void ScanChosenTypes(RestoreType eType);
+    // The scan page for these data types, and their scan.
+    void ScanChosenTypes(RestoreType eType, const QVector<FileTypeItem>& types);
     // The scan page of a downloaded iCloud backup, and its scan.
     void ScanDownloadedBackup();
     void CloseScanResultView();
@@ -73,7 +74,8 @@ private:
     void StartScanTimeEstimate(const QString& folder);
 
     SalvoFrame& m_frame;
-    RestoreUnderWay& m_underWay;
+    const RestoreUnderWay& m_underWay;
+    RestoreUnderWay::Scan& m_own;
 
     FileTypeSelectView* m_pFileTypeSelectView = nullptr;
     SScanRequest m_scanRequest;

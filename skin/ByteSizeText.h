@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include "SalvoExport.h"
-
 // A byte count as the module writes it: two decimals right before the unit,
 // "0.00Byte", "1.00KB", "3.25GB". GB is the largest unit.
 namespace ByteSizeText {
@@ -20,19 +18,19 @@ enum Unit
 // Divides value by base for as long as it stays strictly above 1024 (the
 // bound is 1024 whatever the base) and returns how often; the rest goes to
 // reduced. Not capped at GB.
-SALVO_EXPORT int Reduce(double value, double base, double& reduced);
+int Reduce(double value, double base, double& reduced);
 
 // Divides value by 1024 while it stays strictly above 1024 and the unit,
 // counted up from nUnit, is below GB.
-SALVO_EXPORT double Scale(double value, int& nUnit);
+double Scale(double value, int& nUnit);
 
 // "Byte", "KB", "MB"; "GB" for every other unit, negative ones too. With a
 // context the name is translated in it, as that class's tr() does; without
 // one it stays as it is.
-SALVO_EXPORT QString UnitName(int nUnit, const char* trContext = nullptr);
+QString UnitName(int nUnit, const char* trContext = nullptr);
 
 // The text of a byte count, its unit named as UnitName does.
-SALVO_EXPORT QString Text(quint64 nBytes, const char* trContext = nullptr);
+QString Text(quint64 nBytes, const char* trContext = nullptr);
 
 } // namespace ByteSizeText
 

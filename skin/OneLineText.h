@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include "SalvoExport.h"
-
 // Text from the core (a backup, device, contact or file name, a preview)
 // made safe to show in a one-line field.
 namespace OneLineText {
@@ -28,7 +26,7 @@ constexpr int kMaxLength = 256;
 //   in it can reorder the text shown around it, in plain and in rich text;
 // - combining marks and every other character stay as they are.
 // Text with nothing visible left gives an empty string.
-SALVO_EXPORT QString Safe(const QString& text);
+QString Safe(const QString& text);
 
 // text for a field of several lines (a message bubble), each line cleaned
 // by the same rules as Safe: controls (NUL too) and lone surrogates become

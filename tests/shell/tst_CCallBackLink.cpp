@@ -12,6 +12,7 @@
 #include "CCallBackConnectState.h"
 #include "CCallBackConnectiCloud.h"
 #include "CCallBackGetRestoreBackup.h"
+#include "CCallBackLink.h"
 #include "CCallBackListeniPhone.h"
 #include "CCallBackRestoreBackup.h"
 #include "CCallBackScanData.h"
@@ -35,14 +36,14 @@ namespace {
 class Bridge
 {
 public:
-    explicit Bridge(SalvoMainWindow* window)
-        : backup(window, EntryKind::LocalBackup), download(window, EntryKind::ICloudBackup),
-          backupKind1(window, EntryKind::Device), iCloud(window, EntryKind::ICloudBackup),
-          iCloudKind2(window, EntryKind::LocalBackup), state(window), backups(window, EntryKind::LocalBackup),
-          backupsKind4(window, EntryKind::ICloudBackup), listen(window), restoreDevice(window, EntryKind::Device),
-          restore(window, EntryKind::LocalBackup), restoreICloud(window, EntryKind::ICloudBackup),
-          scan(window, EntryKind::LocalBackup), scanICloud(window, EntryKind::ICloudBackup),
-          scanKind1(window, EntryKind::Device)
+    explicit Bridge(SalvoMainWindow* w)
+        : link(w->CallBackLink()), backup(link, EntryKind::LocalBackup), download(link, EntryKind::ICloudBackup),
+          backupKind1(link, EntryKind::Device), iCloud(link, EntryKind::ICloudBackup),
+          iCloudKind2(link, EntryKind::LocalBackup), state(link), backups(link, EntryKind::LocalBackup),
+          backupsKind4(link, EntryKind::ICloudBackup), listen(link), restoreDevice(link, EntryKind::Device),
+          restore(link, EntryKind::LocalBackup), restoreICloud(link, EntryKind::ICloudBackup),
+          scan(link, EntryKind::LocalBackup), scanICloud(link, EntryKind::ICloudBackup),
+          scanKind1(link, EntryKind::Device)
     {
     }
 
@@ -69,6 +70,7 @@ public:
     }
 
 private:
+    CCallBackLink* link;
     CCallBackBackupData backup, download, backupKind1;
     CCallBackConnectiCloud iCloud, iCloudKind2;
     CCallBackConnectState state;

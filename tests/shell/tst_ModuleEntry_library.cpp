@@ -70,6 +70,30 @@ private slots:
         QVERIFY(m_free != nullptr);
     }
 
+    // Other modules see the entry points and the classes made for them;
+    // the module's own classes and its skin object stay inside it.
+    void exportsOnlyWhatOtherModulesUse_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("LoadModuleWindow") << "LoadModuleWindow" << true;
+        QTest::newRow("FreeModuleWindow") << "FreeModuleWindow" << true;
+        QTest::newRow("CSkin::CSkin()") << "_ZN5CSkinC1Ev" << true;
+        QTest::newRow("CNoFocusDelegate::CNoFocusDelegate()") << "_ZN16CNoFocusDelegateC1Ev" << true;
+        QTest::newRow("XV::API_VersionControl::API_VersionControl()") << "_ZN2XV18API_VersionControlC1Ev" << true;
+        QTest::newRow("typeinfo for XV::API_VersionControl") << "_ZTIN2XV18API_VersionControlE" << true;
+        QTest::newRow("SalvoMainWindow::SalvoMainWindow(QWidget*)") << "_ZN15SalvoMainWindowC1EP7QWidget" << false;
+        QTest::newRow("SalvoMainWindow::staticMetaObject") << "_ZN15SalvoMainWindow16staticMetaObjectE" << false;
+        QTest::newRow("g_skin") << "g_skin" << false;
+    }
+
+    void exportsOnlyWhatOtherModulesUse()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(bool, exported);
+        QCOMPARE(m_library.resolve(qPrintable(symbol)) != nullptr, exported);
+    }
+
     void loadsHiddenAtFixedSizeWithNoPage()
     {
         auto loaded = load();

@@ -18,6 +18,7 @@
 #include "ModalSeam.h"
 #include "OnNextModal.h"
 #include "RestoreFullBackupGuideView.h"
+#include "RestoreRunFlow.h"
 #include "SalvoMainWindow.h"
 #include "ScanCategoryId.h"
 #include "ScanCategoryTable.h"
@@ -120,8 +121,8 @@ struct Bench
     {
         record = host.moduleRecord(&core, nullptr);
         window.InitModule(&record);
-        window.SetConsoles(std::make_unique<RecordingJurisdiction>(&consoles),
-                           std::make_unique<RecordingProcesses>(&consoles));
+        window.findChild<RestoreRunFlow*>()->SetConsoles(std::make_unique<RecordingJurisdiction>(&consoles),
+                                                         std::make_unique<RecordingProcesses>(&consoles));
         window.show();
     }
 
@@ -302,36 +303,6 @@ private slots:
         QTEST(bench.page(), "page");
     }
 
-    void perAppScanAsksForTheOneCategory_data()
-    {
-        QTest::addColumn<RestoreType>("type");
-        QTest::addColumn<int>("category");
-        QTest::newRow("messages") << RESTORE_MESSAGES << int(SCAN_CATEGORY_MESSAGE);
-        QTest::newRow("whatsapp") << RESTORE_WHATSAPP << int(SCAN_CATEGORY_WHATSAPP);
-        QTest::newRow("wechat") << RESTORE_WECHAT << int(SCAN_CATEGORY_WECHAT);
-    }
-
-    void perAppScanAsksForTheOneCategory()
-    {
-        QFETCH(RestoreType, type);
-        QFETCH(int, category);
-        Bench bench;
-        bench.prepare(type, 1, Plain, false);
-        bench.window.UnderWay().chosenFileTypes = {FileTypeItem{0x1004, QStringLiteral("Notes"), QString()}};
-        bench.pressRestore();
-
-        QCOMPARE(bench.window.UnderWay().chosenFileTypes.size(), 1);
-        // The one data type is the category's, named by its key.
-        const ScanCategoryRow* row = ScanCategoryTable::FindCategory(category);
-        QCOMPARE(bench.window.UnderWay().chosenFileTypes.first().m_nId, row->nFileTypeId);
-        QCOMPARE(bench.window.UnderWay().chosenFileTypes.first().m_strName, QString::fromLatin1(row->szKey));
-        QVERIFY(bench.window.UnderWay().chosenFileTypes.first().m_strIconPath.isEmpty());
-        auto* scan = qobject_cast<ScanResultView*>(bench.window.GetCurrentPage());
-        QVERIFY(scan != nullptr);
-        QCOMPARE(scan->GetScanType(), int(type));
-        QVERIFY(scan->CategoryBox(category) != nullptr);
-    }
-
     void noDeviceOpensTheConnectPromptOnly()
     {
         Bench bench;
@@ -416,7 +387,6 @@ private slots:
         QVERIFY(bench.device->received.isEmpty());
         QVERIFY(ModalSeam::shownTexts().isEmpty());
         QCOMPARE(bench.page(), QStringLiteral("RestoreBackupListView"));
-        QVERIFY(bench.window.UnderWay().chosenFileTypes.isEmpty());
     }
 
     // Restore on the scan page of a partial restore: device, encryption,

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AppRestoreTable.h"
+
 #include "CApplicationCheckWindow.h"
 #include "CBackupThread.h"
 #include "FileTypeId.h"
@@ -92,7 +94,7 @@ private slots:
         QFETCH(int, scanCategory);
         QFETCH(int, extraction);
         QCOMPARE(ScanCategoryTable::CategoryOfFileType(fileType), scanCategory);
-        QCOMPARE(SalvoMainWindow::ExtractionCategoryOf(fileType), extraction);
+        QCOMPARE(AppRestoreTable::ExtractionCategoryOf(fileType), extraction);
     }
 
     void tickedTypesMakeTheRequestAndTheExtraction_data()
