@@ -284,7 +284,7 @@ void RestoreRunFlow::SetPageDeviceInformation(ExportRestoreCommonView* page, Res
     const DeviceLookup device(m_frame, m_underWay);
     if (device.IsDeviceConnected()) {
         // The line is cut in the name, never in what follows it.
-        page->SetDeviceConnectText(m_underWay.pCurrentDevice->GetName(), DeviceLookup::ConnectedTail());
+        page->SetDeviceConnectText(m_underWay.devices.pCurrentDevice->GetName(), DeviceLookup::ConnectedTail());
     } else {
         page->HideDeviceCapacity();
         page->SetDeviceConnectText(tr("Please connect your iOS device."));

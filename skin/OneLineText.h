@@ -36,14 +36,14 @@ QString Safe(const QString& text);
 // separators alike); blanks and tabs stay as they are, nothing is cut and
 // no line is wrapped in an isolate, for each line is a paragraph of its
 // own. text itself when nothing in it needs a change.
-SALVO_EXPORT QString Lines(const QString& text);
+QString Lines(const QString& text);
 
 // Whether Lines gives text back as it stands; one pass, no copy.
-SALVO_EXPORT bool IsCleanLines(const QString& text);
+bool IsCleanLines(const QString& text);
 
 // A tool tip that shows text as it stands, even when it looks like rich
 // text.
-SALVO_EXPORT QString ToolTip(const QString& text);
+QString ToolTip(const QString& text);
 
 } // namespace OneLineText
 

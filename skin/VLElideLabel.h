@@ -13,7 +13,7 @@
 // own around it (" has been connected.") stay whole; only the outside part
 // gives way. The layout may give the label any width down to nothing; it
 // asks for the width of the whole line.
-class SALVO_EXPORT VLElideLabel : public QLabel
+class VLElideLabel : public QLabel
 {
     Q_OBJECT
 public:
