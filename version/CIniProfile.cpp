@@ -154,6 +154,11 @@ CIniProfile::Document CIniProfile::Parse(const QByteArray& bytes)
         }
         document.lastLineOpen = endSize == 0;
 
+        // An empty line is blank, whatever section it is in.
+        if (contentEnd == start) {
+            start = next;
+            continue;
+        }
         const QString text = wide ? DecodeUtf16(data + start, contentEnd - start)
                                   : QString::fromUtf8(data + start, contentEnd - start);
         QString name, value;
