@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -92,22 +91,16 @@ QString CDeviceTypeTable::Match(const QVector<Group>& groups, const QString& pro
 void CDeviceTypeTable::Refresh()
 {
     const QString file = TableFile(m_folder);
-    const QFileInfo info(file);
-    const bool bExists = info.exists();
-    const qint64 nSize = bExists ? info.size() : -1;
-    const QDateTime modified = bExists ? info.lastModified() : QDateTime();
-    if (m_bRead && file == m_file && bExists == m_bExists && nSize == m_nSize && modified == m_modified)
+    const FileStamp stamp = FileStamp::Of(file);
+    if (m_bRead && stamp == m_stamp)
         return;
 
     QByteArray data;
     const CXmlFileReader::ReadResult read = CXmlFileReader::ReadFile(file, QIODevice::Text, &data);
     m_table = Snapshot(read == CXmlFileReader::ReadOk ? Parse(data) : QVector<Group>());
     // A table that is there but could not be opened is tried again next time.
-    m_bRead = read == CXmlFileReader::ReadOk || !bExists || read == CXmlFileReader::TooLarge;
-    m_file = file;
-    m_bExists = bExists;
-    m_nSize = nSize;
-    m_modified = modified;
+    m_bRead = read == CXmlFileReader::ReadOk || !stamp.Exists() || read == CXmlFileReader::TooLarge;
+    m_stamp = stamp;
 }
 
 QString CDeviceTypeTable::Name(const QString& productType)

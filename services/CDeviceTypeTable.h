@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QVector>
 
 #include <utility>
+
+#include "FileStamp.h"
 
 // The table of model names by product type that lies beside the executable.
 //
@@ -68,12 +69,9 @@ private:
     void Refresh();
 
     QString m_folder;
-    // What the parsed table was read from; a change in any of them reads it again.
-    QString m_file;
+    // What the parsed table was read from; a change reads it again.
     bool m_bRead = false;
-    bool m_bExists = false;
-    qint64 m_nSize = -1;
-    QDateTime m_modified;
+    FileStamp m_stamp;
     Snapshot m_table;
 };
 

@@ -43,7 +43,8 @@ CSettingConfig::CSettingConfig(const QString& homeFolder)
 
 QVariant CSettingConfig::GetValue(const QString& key)
 {
-    Load();
+    if (!m_bLoaded || FileStamp::Of(m_strFilePath) != m_stamp)
+        Load();
     return m_mapValues.value(key);
 }
 
@@ -58,9 +59,14 @@ void CSettingConfig::StoreDefaults()
 bool CSettingConfig::Load()
 {
     m_mapValues.clear();
+    // Taken before the read, so that a change while reading counts next time.
+    m_stamp = FileStamp::Of(m_strFilePath);
+    m_bLoaded = true;
     QByteArray data;
     switch (CXmlFileReader::ReadFile(m_strFilePath, QIODevice::NotOpen, &data)) {
     case CXmlFileReader::CannotOpen:
+        // A file that is there but could not be opened is tried again next time.
+        m_bLoaded = !m_stamp.Exists();
         StoreDefaults();
         return false;
     case CXmlFileReader::TooLarge:
@@ -128,6 +134,8 @@ bool CSettingConfig::Save()
         AppendTextElement(doc, backupPath, QStringLiteral("backupPath"), folder);
     }
 
+    // What the file holds afterwards is what the next GetValue answers.
+    m_bLoaded = false;
     // Written beside the old file and swapped in, so a failed write keeps it.
     QSaveFile file(m_strFilePath);
     if (!file.open(QIODevice::WriteOnly))

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QVariant>
 
+#include "FileStamp.h"
+
 // The product's per-user settings file (export format and folders, recent
-// backup folders). GetValue reads the file again at every call.
+// backup folders). GetValue reads the file again only when its size or
+// modification time changed since it was last read, so a visit of a page
+// that asks at every tick reads it once; Load always reads it.
 class CSettingConfig
 {
 public:
@@ -40,4 +44,7 @@ private:
     QString m_strHomeFolder;
     QString m_strFilePath;
     QMap<QString, QVariant> m_mapValues;
+    // What the values were last loaded from; false until then and after a save.
+    bool m_bLoaded = false;
+    FileStamp m_stamp;
 };

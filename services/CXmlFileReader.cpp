@@ -5,6 +5,27 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include "XmlAttributeScan.h"
+
+namespace {
+
+// Attribute defaults and markup in entities put attributes on elements that
+// the bytes do not show; the document type text is the one after parameter
+// entities were expanded.
+bool AddsAttributes(const QXmlStreamReader& dtd)
+{
+    if (dtd.text().contains(QLatin1String("ATTLIST")))
+        return true;
+    const QXmlStreamEntityDeclarations entities = dtd.entityDeclarations();
+    for (const QXmlStreamEntityDeclaration& entity : entities) {
+        if (entity.value().contains(QLatin1Char('<')))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 CXmlFileReader::ReadResult CXmlFileReader::ReadFile(const QString& path, QIODevice::OpenMode mode, QByteArray* data)
 {
     data->clear();
@@ -32,15 +53,23 @@ bool CXmlFileReader::ParseDocument(const QByteArray& data, QDomDocument* doc)
     doc->clear();
     if (data.size() > kMaxFileSize)
         return false;
+    if (!XmlAttributeScan::Within(data, kMaxAttributesPerElement, kMaxAttributes))
+        return false;
 
     // The DOM builder slows down badly with depth and recurses on teardown,
-    // so refuse deep documents before it sees them.
+    // so refuse deep documents before it sees them. The byte scan bounds what
+    // one start tag costs here; the count per element is checked again on
+    // what the reader decoded, whatever the encoding.
     QXmlStreamReader scan(data);
     int depth = 0;
     while (!scan.atEnd()) {
         switch (scan.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (AddsAttributes(scan))
+                return false;
+            break;
         case QXmlStreamReader::StartElement:
-            if (++depth > kMaxDepth)
+            if (++depth > kMaxDepth || scan.attributes().size() > kMaxAttributesPerElement)
                 return false;
             break;
         case QXmlStreamReader::EndElement:

@@ -463,9 +463,8 @@ bool API_VersionControl::WriteVersion(char16_t* pszKey, char16_t* pszURL, int* p
     return urlWritten && stateWritten;
 }
 
-void API_VersionControl::ReadVersionFrom(const QString& iniFile, const QString& key, char16_t* pszURL, int* pnState)
+void API_VersionControl::ReadVersionFrom(const CIniProfile& ini, const QString& key, char16_t* pszURL, int* pnState)
 {
-    const CIniProfile ini(iniFile);
     VersionText::Store(pszURL, TEXT_UNITS, ini.ReadString(QStringLiteral("VERSION"), key, QString(), TEXT_UNITS));
     if (pnState)
         *pnState = DecimalValue(ini.ReadString(QStringLiteral("STATE"), key, QStringLiteral("1"), TEXT_UNITS));
@@ -475,8 +474,8 @@ bool API_VersionControl::ReadVersion(char16_t* pszKey, char16_t* pszURL, int* pn
 {
     char16_t path[VERSION_FILE_PATH_UNITS];
     GetVersionFilePath(path);
-    ReadVersionFrom(VersionText::ToString(path, VERSION_FILE_PATH_UNITS), VersionText::ToString(pszKey),
-                    pszURL, pnState);
+    const CIniProfile ini(VersionText::ToString(path, VERSION_FILE_PATH_UNITS));
+    ReadVersionFrom(ini, VersionText::ToString(pszKey), pszURL, pnState);
     return true;
 }
 
@@ -503,8 +502,16 @@ void API_VersionControl::VersionTranslated()
     const QString iniFile = folder + QStringLiteral("Version.ini");
     if (!QFileInfo(iniFile).isFile())
         return;
+    // One read of the file for all the links; a file it refuses leaves the
+    // table and "Version.bin" as they were.
+    const CIniProfile ini(iniFile);
+    SMenuStateAndURL menu[MENU_LINK_COUNT];
+    std::memcpy(menu, m_menu, sizeof(menu));
     for (int i = 0; i < MENU_LINK_COUNT; ++i)
-        ReadVersionFrom(iniFile, MenuKey(i), m_menu[i].szURL, &m_menu[i].nState);
+        ReadVersionFrom(ini, MenuKey(i), menu[i].szURL, &menu[i].nState);
+    if (!ini.Error().isEmpty())
+        return;
+    std::memcpy(m_menu, menu, sizeof(menu));
 
     QSaveFile file(folder + QStringLiteral("Version.bin"));
     if (!file.open(QIODevice::WriteOnly))

@@ -12,6 +12,8 @@
 
 namespace XV {
 
+class CIniProfile;
+
 // The product's menu links (state and URL at positions 0 to 18) and where
 // they are kept: "Version.ini", "Version.bin", the tail of an installer, and
 // memory; the product names, the menu folder with its program and web
@@ -101,7 +103,7 @@ private:
     QString ProductFolder();
     QString InstallFolder();
     QString MenuKey(int nMenu);
-    static void ReadVersionFrom(const QString& iniFile, const QString& key, char16_t* pszURL, int* pnState);
+    static void ReadVersionFrom(const CIniProfile& ini, const QString& key, char16_t* pszURL, int* pnState);
 
     std::shared_ptr<CVersionPlatform> m_platform; // shared by copies
 };

@@ -1,8 +1,13 @@
 #include "CIniProfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+
+#include <cstring>
+
+#include "SalvoLogging.h"
 
 namespace XV {
 
@@ -11,9 +16,24 @@ namespace {
 const QByteArray UTF16_MARK("\xFF\xFE", 2);
 const QByteArray UTF8_MARK("\xEF\xBB\xBF", 3);
 
-bool SameName(const QString& a, const QString& b)
+// A name as the case-insensitive comparison sees it: every character, a
+// pair of surrogates taken as one, simply case-folded.
+QString Folded(const QString& name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    QString folded;
+    folded.reserve(name.size());
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            const uint code = QChar::toCaseFolded(QChar::surrogateToUcs4(c, name.at(i + 1)));
+            folded.append(QChar(QChar::highSurrogate(code)));
+            folded.append(QChar(QChar::lowSurrogate(code)));
+            ++i;
+        } else {
+            folded.append(c.toCaseFolded());
+        }
+    }
+    return folded;
 }
 
 QString Unquoted(const QString& value)
@@ -35,12 +55,12 @@ QString WithoutTrailingBlanks(QString text)
     return text;
 }
 
-QString DecodeUtf16(const QByteArray& bytes)
+QString DecodeUtf16(const char* bytes, int size)
 {
     QString text;
-    text.reserve(bytes.size() / 2);
-    for (int i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(qFromLittleEndian<quint16>(bytes.constData() + i)));
+    text.reserve(size / 2);
+    for (int i = 0; i + 1 < size; i += 2)
+        text.append(QChar(qFromLittleEndian<quint16>(bytes + i)));
     return text;
 }
 
@@ -61,63 +81,113 @@ QByteArray CIniProfile::Encode(const QString& text, Encoding encoding)
     return bytes;
 }
 
+CIniProfile::FileRead CIniProfile::ReadFile(QByteArray* bytes, QString* error) const
+{
+    bytes->clear();
+    error->clear();
+    QFile file(m_strFilePath);
+    if (!file.exists())
+        return FileRead::Missing;
+    ++m_nFileReads;
+    if (file.open(QIODevice::ReadOnly)) {
+        // Read one byte past the cap, so that a file growing meanwhile is
+        // caught too.
+        *bytes = file.read(kMaxFileSize + 1);
+        if (bytes->size() <= kMaxFileSize && file.error() == QFileDevice::NoError)
+            return FileRead::Read;
+        if (bytes->size() > kMaxFileSize)
+            *error = QStringLiteral("\"%1\" is larger than %2 bytes and is not read")
+                         .arg(m_strFilePath).arg(kMaxFileSize);
+    }
+    if (error->isEmpty())
+        *error = QStringLiteral("\"%1\" cannot be read: %2").arg(m_strFilePath, file.errorString());
+    bytes->clear();
+    qCWarning(lcSalvoVersion) << *error;
+    return FileRead::Refused;
+}
+
+// One pass over the lines; only what the reads and writes look up is kept.
 CIniProfile::Document CIniProfile::Parse(const QByteArray& bytes)
 {
     Document document;
-    QByteArray body = bytes;
-    if (body.startsWith(UTF16_MARK)) {
+    document.bytes = bytes;
+    int bodyStart = 0;
+    if (bytes.startsWith(UTF16_MARK)) {
         document.encoding = Encoding::Utf16Mark;
-        body.remove(0, UTF16_MARK.size());
-    } else if (body.startsWith(UTF8_MARK)) {
+        bodyStart = UTF16_MARK.size();
+    } else if (bytes.startsWith(UTF8_MARK)) {
         document.encoding = Encoding::Utf8Mark;
-        body.remove(0, UTF8_MARK.size());
+        bodyStart = UTF8_MARK.size();
     }
 
     const bool wide = document.encoding == Encoding::Utf16Mark;
     const int unit = wide ? 2 : 1;
     const QByteArray lf = Encode(QStringLiteral("\n"), document.encoding);
     const QByteArray crlf = Encode(QStringLiteral("\r\n"), document.encoding);
+    document.lineEnd = crlf;
     bool lineEndSeen = false;
+    int current = -1; // the section the lines belong to, when it is a first one
 
-    int start = 0;
-    while (start < body.size()) {
-        int next = body.size();
-        for (int i = start; i + unit <= body.size(); i += unit) {
-            if (body.at(i) == '\n' && (!wide || body.at(i + 1) == '\0')) {
+    const char* data = bytes.constData();
+    const int size = bytes.size();
+    int start = bodyStart;
+    while (start < size) {
+        int next = size;
+        for (int i = start; i + unit <= size; i += unit) {
+            if (data[i] == '\n' && (!wide || data[i + 1] == '\0')) {
                 next = i + unit;
                 break;
             }
         }
-        Line line;
-        line.content = body.mid(start, next - start);
+        int contentEnd = next;
+        int endSize = 0;
         for (const QByteArray& end : { crlf, lf }) {
-            if (line.content.endsWith(end)) {
-                line.end = end;
-                line.content.chop(end.size());
+            if (next - start >= end.size() && std::memcmp(data + next - end.size(), end.constData(), size_t(end.size())) == 0) {
+                endSize = end.size();
                 break;
             }
         }
-        if (!lineEndSeen && !line.end.isEmpty()) {
+        contentEnd -= endSize;
+        if (!lineEndSeen && endSize > 0) {
             lineEndSeen = true;
-            document.lineEnd = line.end == crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            document.lineEnd = endSize == crlf.size() ? crlf : lf;
         }
-        line.text = wide ? DecodeUtf16(line.content) : QString::fromUtf8(line.content);
-        document.lines.append(line);
+        document.lastLineOpen = endSize == 0;
+
+        // An empty line is blank, whatever section it is in.
+        if (contentEnd == start) {
+            start = next;
+            continue;
+        }
+        const QString text = wide ? DecodeUtf16(data + start, contentEnd - start)
+                                  : QString::fromUtf8(data + start, contentEnd - start);
+        QString name, value;
+        if (SectionName(text, &name)) {
+            const QString folded = Folded(name);
+            current = -1;
+            if (!document.sectionIndex.contains(folded)) {
+                current = document.sections.size();
+                document.sectionIndex.insert(folded, current);
+                Section section;
+                section.filledContentEnd = contentEnd;
+                section.filledNext = next;
+                document.sections.append(section);
+            }
+        } else if (current >= 0) {
+            Section& section = document.sections[current];
+            if (KeyLine(text, &name, &value)) {
+                const QString folded = Folded(name);
+                if (!section.keys.contains(folded))
+                    section.keys.insert(folded, Key { Unquoted(value), start, contentEnd });
+            }
+            if (!text.trimmed().isEmpty()) {
+                section.filledContentEnd = contentEnd;
+                section.filledNext = next;
+            }
+        }
         start = next;
     }
     return document;
-}
-
-QByteArray CIniProfile::Serialise(const Document& document)
-{
-    QByteArray bytes;
-    if (document.encoding == Encoding::Utf16Mark)
-        bytes = UTF16_MARK;
-    else if (document.encoding == Encoding::Utf8Mark)
-        bytes = UTF8_MARK;
-    for (const Line& line : document.lines)
-        bytes += line.content + line.end;
-    return bytes;
 }
 
 bool CIniProfile::SectionName(const QString& line, QString* name)
@@ -140,30 +210,34 @@ bool CIniProfile::KeyLine(const QString& line, QString* key, QString* value)
     return !key->isEmpty();
 }
 
+void CIniProfile::Load() const
+{
+    if (m_bLoaded)
+        return;
+    m_bLoaded = true;
+    QByteArray bytes;
+    ReadFile(&bytes, &m_strError);
+    m_document = Parse(bytes);
+}
+
+QString CIniProfile::Error() const
+{
+    return m_strError;
+}
+
 QString CIniProfile::ReadString(const QString& section, const QString& key,
                                 const QString& defaultValue, int bufferChars) const
 {
     if (bufferChars <= 0)
         return QString();
+    Load();
     QString result = WithoutTrailingBlanks(defaultValue);
-
-    QFile file(m_strFilePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const Document document = Parse(file.readAll());
-        bool inSection = false;
-        bool sectionSeen = false;
-        for (const Line& line : document.lines) {
-            QString name, value;
-            if (SectionName(line.text, &name)) {
-                if (sectionSeen)
-                    break; // only the first section of that name counts
-                inSection = SameName(name, section);
-                sectionSeen = inSection;
-            } else if (inSection && KeyLine(line.text, &name, &value) && SameName(name, key)) {
-                result = Unquoted(value);
-                break;
-            }
-        }
+    const auto found = m_document.sectionIndex.constFind(Folded(section));
+    if (found != m_document.sectionIndex.constEnd()) {
+        const Section& keys = m_document.sections.at(found.value());
+        const auto entry = keys.keys.constFind(Folded(key));
+        if (entry != keys.keys.constEnd())
+            result = entry->value;
     }
     return result.left(bufferChars - 1);
 }
@@ -179,74 +253,50 @@ bool CIniProfile::WriteString(const QString& section, const QString& key, const 
         || section.contains(QLatin1Char(']')) || key.trimmed().startsWith(QLatin1Char('[')))
         return false;
 
-    Document document;
-    QFile existing(m_strFilePath);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return false; // never replace a file we could not read
-        const QByteArray bytes = existing.readAll();
-        // A wide file of odd length has lost a byte somewhere: every line
-        // added after it would be out of step and unreadable.
-        if (bytes.startsWith(UTF16_MARK) && bytes.size() % 2 != 0)
-            return false;
-        document = Parse(bytes);
-        existing.close();
+    QByteArray bytes;
+    QString error;
+    if (ReadFile(&bytes, &error) == FileRead::Refused) {
+        m_strError = error;
+        return false; // never replace a file we could not read
     }
+    // A wide file of odd length has lost a byte somewhere: every line
+    // added after it would be out of step and unreadable.
+    if (bytes.startsWith(UTF16_MARK) && bytes.size() % 2 != 0)
+        return false;
+    const Document document = Parse(bytes);
 
-    const QString keyText = key + QLatin1Char('=') + value;
-    auto newLine = [&document](const QString& text) {
-        return Line { Encode(text, document.encoding), Encode(document.lineEnd, document.encoding), text };
-    };
-    auto endLine = [&document](int index) {
-        Line& line = document.lines[index];
-        if (line.end.isEmpty())
-            line.end = Encode(document.lineEnd, document.encoding);
-    };
-
-    int sectionIndex = -1;
-    for (int i = 0; i < document.lines.size() && sectionIndex < 0; ++i) {
-        QString name;
-        if (SectionName(document.lines.at(i).text, &name) && SameName(name, section))
-            sectionIndex = i;
-    }
-
-    if (sectionIndex < 0) {
-        if (!document.lines.isEmpty())
-            endLine(document.lines.size() - 1);
-        document.lines.append(newLine(QLatin1Char('[') + section + QLatin1Char(']')));
-        document.lines.append(newLine(keyText));
+    const auto encoded = [&document](const QString& text) { return Encode(text, document.encoding); };
+    const QByteArray keyLine = encoded(key + QLatin1Char('=') + value);
+    const auto found = document.sectionIndex.constFind(Folded(section));
+    if (found == document.sectionIndex.constEnd()) {
+        if (document.lastLineOpen)
+            bytes += document.lineEnd;
+        bytes += encoded(QLatin1Char('[') + section + QLatin1Char(']')) + document.lineEnd + keyLine + document.lineEnd;
     } else {
-        int lastFilled = sectionIndex;
-        bool replaced = false;
-        for (int i = sectionIndex + 1; i < document.lines.size(); ++i) {
-            Line& line = document.lines[i];
-            QString name, oldValue;
-            if (SectionName(line.text, &name))
-                break;
-            if (KeyLine(line.text, &name, &oldValue) && SameName(name, key)) {
-                line.content = Encode(keyText, document.encoding);
-                line.text = keyText;
-                replaced = true;
-                break;
-            }
-            if (!line.text.trimmed().isEmpty())
-                lastFilled = i;
-        }
-        if (!replaced) {
-            endLine(lastFilled);
-            document.lines.insert(lastFilled + 1, newLine(keyText));
-        }
+        const Section& target = document.sections.at(found.value());
+        const auto entry = target.keys.constFind(Folded(key));
+        if (entry != target.keys.constEnd())
+            bytes.replace(entry->start, entry->end - entry->start, keyLine);
+        else if (target.filledNext == target.filledContentEnd) // the file's last line, unended
+            bytes.insert(target.filledContentEnd, document.lineEnd + keyLine + document.lineEnd);
+        else
+            bytes.insert(target.filledNext, keyLine + document.lineEnd);
     }
 
     QSaveFile file(m_strFilePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = Serialise(document);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // What was written is what this object reads from now on.
+    m_document = Parse(bytes);
+    m_strError.clear();
+    m_bLoaded = true;
+    return true;
 }
 
 } // namespace XV

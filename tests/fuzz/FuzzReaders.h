@@ -65,7 +65,8 @@ inline QString ScratchFile(const QString& name, const QByteArray& contents)
 
 // A profile file read, written and read back as the version class uses it:
 // a write of a valid name reads back as written and leaves what the other
-// names read alone, or, in a wide file, is refused and leaves it as it was.
+// names read alone, or, in a wide or too large file, is refused and leaves
+// it as it was.
 inline QString IniProfile(const QByteArray& input)
 {
     const QString path = ScratchFile(QStringLiteral("profile.ini"), input);
@@ -98,17 +99,23 @@ inline QString IniProfile(const QByteArray& input)
             if (!file.open(QIODevice::ReadOnly) || file.readAll() != before)
                 return QStringLiteral("refused write %1 changed the file").arg(i);
             // Only a wide file can be one that a write would put out of step.
-            if (!before.startsWith(QByteArray("\xFF\xFE", 2)))
+            if (!before.startsWith(QByteArray("\xFF\xFE", 2)) && before.size() <= XV::CIniProfile::kMaxFileSize)
                 return QStringLiteral("write %1 refused").arg(i);
             break;
         }
         expected[i] = value;
+        // The writer answers from what it wrote, a new object from the file.
+        const XV::CIniProfile fresh(path);
         for (int j = 0; j < count; ++j) {
-            const QString read = ini.ReadString(names[j].section, names[j].key, QStringLiteral("none"), 256);
-            if (read != expected[j])
-                return QStringLiteral("after write %1, name %2 reads \"%3\" instead of \"%4\"")
-                    .arg(i).arg(j).arg(read, expected[j]);
+            for (const XV::CIniProfile* reader : { static_cast<const XV::CIniProfile*>(&writer), &fresh }) {
+                const QString read = reader->ReadString(names[j].section, names[j].key, QStringLiteral("none"), 256);
+                if (read != expected[j])
+                    return QStringLiteral("after write %1, name %2 reads \"%3\" instead of \"%4\"")
+                        .arg(i).arg(j).arg(read, expected[j]);
+            }
         }
+        if (fresh.FileReads() != 1)
+            return QStringLiteral("%1 values read the file %2 times").arg(count).arg(fresh.FileReads());
     }
     return QString();
 }

@@ -12,6 +12,14 @@ QByteArray Entry(const QByteArray& name, const QByteArray& types)
     return "<devieType><name>" + name + "</name><types>" + types + "</types></devieType>";
 }
 
+QByteArray Attributes(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=''";
+    return text;
+}
+
 QByteArray Table(const QByteArray& devices)
 {
     return "<?xml version=\"1.0\"?>\n<config>" + devices + "</config>\n";
@@ -68,6 +76,15 @@ void tst_CDeviceTypeTable::lookUp_data()
     QTest::newRow("empty") << QByteArray() << "X1" << "iPhone";
     QTest::newRow("truncated") << Table("<devices>" + Entry("A", "X1")).left(60) << "X1" << "iPhone";
     QTest::newRow("malformed") << QByteArray("<config><devices></config>") << "X1" << "iPhone";
+    QTest::newRow("an element of 10,000 attributes")
+        << QByteArray("<config" + Attributes(10000) + ">" + devices + "</config>") << "iPhone9,3" << "iPhone";
+    QByteArray manyEntries = "<devices>";
+    for (int i = 0; i < 2000; ++i)
+        manyEntries += "<devieType a='1' b='2' c='3'><name>A</name><types>X1</types></devieType>";
+    QTest::newRow("6,000 attributes in all, 3 an element") << Table(manyEntries + "</devices>" + devices)
+                                                           << "iPhone9,3" << "iPhone";
+    QTest::newRow("attributes within the bounds are read")
+        << QByteArray("<config" + Attributes(256) + ">" + devices + "</config>") << "iPhone9,3" << "iPhone 7";
     QTest::newRow("deeply nested")
         << QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000) << "X1" << "iPhone";
 }

@@ -13,6 +13,20 @@ QByteArray Nested(int depth)
     return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
 }
 
+QByteArray Attributes(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += " a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    return text;
+}
+
+QByteArray Utf16(const QString& text)
+{
+    return QByteArray("\xff\xfe", 2)
+        + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
 QVariant WithHome(const QVariant& value, const QString& home)
 {
     if (value.type() == QVariant::StringList) {
@@ -37,6 +51,7 @@ private slots:
     void readsValues();
     void notARegularFileGivesDefaults();
     void getValueReadsTheFileAgain();
+    void getValueReadsAnUnchangedFileOnce();
     void saveWritesTheDocumentLayout();
     void saveNeedsTheFolder();
     void backupPathList_data();
@@ -108,6 +123,28 @@ void tst_CSettingConfig::readsValues_data()
                       "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
                       "<s><g><type>&e;</type></g></s>")
         << false << none << none << none << none;
+    QTest::newRow("an element of 10,000 attributes") << true
+        << "<s" + Attributes(10000) + "><g><type>.CSV</type></g></s>" << false << none << none << none << none;
+    QByteArray manyElements = "<s>";
+    for (int i = 0; i < 2000; ++i)
+        manyElements += "<g a=\"1\" b=\"2\" c=\"3\"><type>.CSV</type></g>";
+    QTest::newRow("6,000 attributes in all, 3 an element") << true << manyElements + "</s>"
+        << false << none << none << none << none;
+    QTest::newRow("attributes within the bounds are read") << true
+        << "<s" + Attributes(256) + "><g a='>' b=\"=\"><type>.A</type></g><!-- <x a=1 b=2> --></s>"
+        << true << QVariant(".A") << empty << empty << QVariant(QStringList());
+    QTest::newRow("an element past the bound in UTF-16, its quotes hidden from the bytes") << true
+        << Utf16("<s a=\"\u2022\"" + QString::fromLatin1(Attributes(300)) + "><g><type>.A</type></g></s>")
+        << false << none << none << none << none;
+    QTest::newRow("attribute defaults from the document type") << true
+        << QByteArray("<!DOCTYPE s [<!ATTLIST g a CDATA \"x\">]><s><g><type>.A</type></g></s>")
+        << false << none << none << none << none;
+    QTest::newRow("markup in an entity") << true
+        << QByteArray("<!DOCTYPE s [<!ENTITY e \"&#60;type a&#61;'1'>.A&#60;/type>\">]><s><g>&e;</g></s>")
+        << false << none << none << none << none;
+    QTest::newRow("text entities are read") << true
+        << QByteArray("<!DOCTYPE s [<!ENTITY e \".A\">]><s><g><type>&e;</type></g></s>")
+        << true << QVariant(".A") << empty << empty << QVariant(QStringList());
     QTest::newRow("huge file") << true
         << QByteArray("<s><g><type>big</type></g><!--") + QByteArray(5 * 1024 * 1024, 'x') + QByteArray("--></s>")
         << false << none << none << none << none;
@@ -134,6 +171,12 @@ void tst_CSettingConfig::readsValues()
     QCOMPARE(config.GetValue("exportLastPath"), WithHome(exportLastPath, home));
     QCOMPARE(config.GetValue("backup_path"), WithHome(backupPath, home));
     QVERIFY(!config.GetValue("unknown").isValid());
+    // Only read: a refused file is left as it was.
+    if (present) {
+        QFile file(config.FilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == xml);
+    }
 
     // The parsing step on its own agrees with the file.
     if (present) {
@@ -160,6 +203,27 @@ void tst_CSettingConfig::getValueReadsTheFileAgain()
     QCOMPARE(config.GetValue("export_type"), QVariant(".TXT"));
     WriteSettings("<s><g><type>.TXT</type>");
     QVERIFY(!config.GetValue("export_type").isValid());
+}
+
+// Same size and time: the values as read answer; another time reads again.
+void tst_CSettingConfig::getValueReadsAnUnchangedFileOnce()
+{
+    WriteSettings("<s><g><type>.TXT</type></g></s>");
+    CSettingConfig config(m_home->path());
+    QCOMPARE(config.GetValue("export_type"), QVariant(".TXT"));
+    const QDateTime written = QFileInfo(config.FilePath()).lastModified();
+
+    WriteSettings("<s><g><type>.CSV</type></g></s>");
+    QFile file(config.FilePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(config.GetValue("export_type"), QVariant(".TXT"));
+
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written.addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(config.GetValue("export_type"), QVariant(".CSV"));
 }
 
 void tst_CSettingConfig::saveWritesTheDocumentLayout()

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "API_VersionControl.h"
+#include "CIniProfile.h"
 #include "VersionTestSupport.h"
 
 using XV::API_VersionControl;
@@ -67,6 +68,7 @@ private slots:
     void versionInfoReadsBinRecords();
     void failedIniWriteKeepsOldFile();
     void nothingWrittenWithoutProgramShortcut();
+    void refusedIniKeepsTableAndBin();
     void readVersionDefaults_data();
     void readVersionDefaults();
     void readsUrlFromAnyIniFile();
@@ -223,6 +225,30 @@ void tst_API_VersionControl::nothingWrittenWithoutProgramShortcut()
     QCOMPARE(ReadAll(m_dir->path() + QStringLiteral("/Version.ini")), QByteArray("[VERSION]\r\n"));
     QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/Version.bin")));
     QVERIFY(QDir(m_installFolder).isEmpty());
+}
+
+// A "Version.ini" past the profile cap turns into nothing: the table and the
+// old "Version.bin" stay as they were.
+void tst_API_VersionControl::refusedIniKeepsTableAndBin()
+{
+    LinkProgram();
+    const QByteArray ini = QByteArray("[VERSION]\r\nVELMORA_MENU_TYPE=http://from-ini\r\n")
+                           + QByteArray(int(XV::CIniProfile::kMaxFileSize), '\n');
+    const QByteArray bin("an old binary file");
+    QVERIFY(WriteAll(m_installFolder + QStringLiteral("Version.ini"), ini));
+    QVERIFY(WriteAll(m_installFolder + QStringLiteral("Version.bin"), bin));
+
+    API_VersionControl version(Platform());
+    SetLinks(version);
+    version.VersionTranslated();
+
+    QVERIFY(ReadAll(m_installFolder + QStringLiteral("Version.bin")) == bin);
+    QVERIFY(ReadAll(m_installFolder + QStringLiteral("Version.ini")) == ini);
+    int state = -1;
+    U16 url;
+    version.GetMenuStateAndURLEx(0, &state, url);
+    QCOMPARE(state, 1);
+    QCOMPARE(url.text(), QStringLiteral("http://a.example/type"));
 }
 
 void tst_API_VersionControl::readVersionDefaults_data()

@@ -35,6 +35,8 @@ private slots:
     void refusesWritesThatWouldNotReadBack_data();
     void refusesWritesThatWouldNotReadBack();
     void writeIntoMissingFolderFails();
+    void fileBeyondTheCapIsRefused();
+    void readsTheFileOncePerObject();
 
 private:
     QTemporaryDir m_dir;
@@ -175,6 +177,60 @@ void tst_CIniProfile::writeIntoMissingFolderFails()
     const QString path = m_dir.filePath(QStringLiteral("no/such/folder/x.ini"));
     QVERIFY(!CIniProfile(path).WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1")));
     QVERIFY(!QFile::exists(path));
+}
+
+// Past the cap the file reads as a missing one, says why, and is never
+// written; at the cap it is read.
+void tst_CIniProfile::fileBeyondTheCapIsRefused()
+{
+    const QString path = m_dir.filePath(QStringLiteral("huge.ini"));
+    const QByteArray head("[VERSION]\r\nA=http://a\r\n");
+    const QByteArray huge = head + QByteArray(int(CIniProfile::kMaxFileSize) - head.size() + 1, '\n');
+    QVERIFY(WriteAll(path, huge));
+
+    CIniProfile ini(path);
+    QCOMPARE(ini.ReadString(QStringLiteral("VERSION"), QStringLiteral("A"), QStringLiteral("none"), 256),
+             QStringLiteral("none"));
+    QVERIFY(ini.Error().contains(path));
+    QVERIFY(!ini.WriteString(QStringLiteral("VERSION"), QStringLiteral("B"), QStringLiteral("x")));
+    QVERIFY(!CIniProfile(path).WriteString(QStringLiteral("VERSION"), QStringLiteral("A"), QStringLiteral("x")));
+    QVERIFY(ReadAll(path) == huge);
+
+    QVERIFY(WriteAll(path, huge.left(huge.size() - 1)));
+    const CIniProfile atCap(path);
+    QCOMPARE(atCap.ReadString(QStringLiteral("VERSION"), QStringLiteral("A"), QString(), 256), QStringLiteral("http://a"));
+    QVERIFY(atCap.Error().isEmpty());
+}
+
+// Many values come from one read; a write reads the file afresh, keeps
+// what someone else wrote meanwhile, and its object then reads what it wrote.
+void tst_CIniProfile::readsTheFileOncePerObject()
+{
+    const QString path = m_dir.filePath(QStringLiteral("once.ini"));
+    QByteArray file("[VERSION]\r\n");
+    for (int i = 0; i < 19; ++i)
+        file += "K" + QByteArray::number(i) + "=http://" + QByteArray::number(i) + "\r\n";
+    file += "[STATE]\r\n";
+    for (int i = 0; i < 19; ++i)
+        file += "K" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    QVERIFY(WriteAll(path, file));
+
+    CIniProfile ini(path);
+    QCOMPARE(ini.FileReads(), 0);
+    for (int i = 0; i < 19; ++i) {
+        const QString key = QStringLiteral("K%1").arg(i);
+        QCOMPARE(ini.ReadString(QStringLiteral("VERSION"), key, QString(), 256), QStringLiteral("http://%1").arg(i));
+        QCOMPARE(ini.ReadString(QStringLiteral("STATE"), key, QString(), 256), QString::number(i));
+    }
+    QCOMPARE(ini.FileReads(), 1);
+
+    QVERIFY(CIniProfile(path).WriteString(QStringLiteral("STATE"), QStringLiteral("K0"), QStringLiteral("other")));
+    QVERIFY(ini.WriteString(QStringLiteral("STATE"), QStringLiteral("K1"), QStringLiteral("mine")));
+    QCOMPARE(ini.FileReads(), 2);
+    QCOMPARE(ini.ReadString(QStringLiteral("STATE"), QStringLiteral("K0"), QString(), 256), QStringLiteral("other"));
+    QCOMPARE(ini.ReadString(QStringLiteral("STATE"), QStringLiteral("K1"), QString(), 256), QStringLiteral("mine"));
+    QCOMPARE(ini.FileReads(), 2);
+    QVERIFY(ReadAll(path) == QByteArray(file).replace("K0=0\r\n", "K0=other\r\n").replace("K1=1\r\n", "K1=mine\r\n"));
 }
 
 QTEST_MAIN(tst_CIniProfile)
