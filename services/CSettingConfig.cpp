@@ -58,6 +58,15 @@ void CSettingConfig::StoreDefaults()
 
 bool CSettingConfig::Load()
 {
+    const bool bUsable = LoadFile();
+    // A file that is there and could not be used is never written over: it
+    // may hold what the user set, and a write would put defaults in its place.
+    m_bKeepFile = !bUsable && m_stamp.Exists();
+    return bUsable;
+}
+
+bool CSettingConfig::LoadFile()
+{
     m_mapValues.clear();
     // Taken before the read, so that a change while reading counts next time.
     m_stamp = FileStamp::Of(m_strFilePath);
@@ -112,6 +121,8 @@ bool CSettingConfig::LoadData(const QByteArray& xml)
 
 bool CSettingConfig::Save()
 {
+    if (m_bKeepFile)
+        return false;
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
                                                     QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));

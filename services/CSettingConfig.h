@@ -40,6 +40,7 @@ public:
 
 private:
     void StoreDefaults();
+    bool LoadFile();
 
     QString m_strHomeFolder;
     QString m_strFilePath;
@@ -47,4 +48,6 @@ private:
     // What the values were last loaded from; false until then and after a save.
     bool m_bLoaded = false;
     FileStamp m_stamp;
+    // The last load found a file it could not use; Save leaves it alone.
+    bool m_bKeepFile = false;
 };

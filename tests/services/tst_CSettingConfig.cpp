@@ -171,7 +171,13 @@ void tst_CSettingConfig::readsValues()
     QCOMPARE(config.GetValue("exportLastPath"), WithHome(exportLastPath, home));
     QCOMPARE(config.GetValue("backup_path"), WithHome(backupPath, home));
     QVERIFY(!config.GetValue("unknown").isValid());
-    // Only read: a refused file is left as it was.
+    // Only read: a refused file is left as it was, and a later write does
+    // not put defaults in its place.
+    if (present && !loaded) {
+        config.SetValue("export_type", ".CSV");
+        config.SetValue("backup_path", home);
+        QVERIFY(!config.Save());
+    }
     if (present) {
         QFile file(config.FilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
