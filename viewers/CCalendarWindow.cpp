@@ -49,9 +49,8 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
             pEvent->SetItemWidget(pRow);
             pRow->SetIndex(nRecord);
             pRow->SetHighlight(nRecord == m_nCurrentRow);
-            ++m_nCreatedRows;
         },
-        [this](int) { --m_nCreatedRows; }, m_filter));
+        nullptr, m_filter));
     m_rows.BindAll();
     FillEventList();
     ui->TableMessageList->selectRow(0);

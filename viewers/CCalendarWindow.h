@@ -72,7 +72,6 @@ private:
     // Taken from the core once per record, when it is first needed.
     mutable QVector<IDataCalendarEvent*> m_vecEvents;
     mutable QBitArray m_bitsTaken;
-    int m_nCreatedRows = 0;
     // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     bool m_bClickFirst = true;

@@ -312,13 +312,11 @@ void CCallHistoryWindow::SetRows(const std::function<void(int, int)>& makeRow)
     rows.build = [this, makeRow](int nRecord, int nRow) {
         makeRow(nRecord, nRow);
         RowWidget(nRecord)->SetHighlight(nRecord == m_nCurrentRow);
-        ++m_nCreatedRows;
     };
     rows.forget = [this](int nRecord, int nRow) {
         // The text cells go with the widget and come back with it.
         for (int column = 1; column < ui->TableMessageList->columnCount(); ++column)
             delete ui->TableMessageList->takeItem(nRow, column);
-        --m_nCreatedRows;
         if (m_eType == APP_TYPE_VIBER)
             (*ViberCalls())[nRecord].m_pItemWidget = nullptr;
         else if (IDataCallRecord* record = RecordAt(nRecord))

@@ -98,7 +98,6 @@ private:
     std::unique_ptr<Ui::CCallHistoryWindow> ui;
     SE_ApplicationType m_eType;
     QString m_strImagePath;
-    int m_nCreatedRows = 0;
     // The record highlighted, by its index.
     int m_nCurrentRow = -1;
     bool m_bClickFirst = true;

@@ -71,9 +71,8 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
             pRow->SetIndex(nRecord);
             pRow->SetHighlight(nRecord == m_nCurrentRow);
             pNote->SetItemWidget(pRow);
-            ++m_nCreatedRows;
         },
-        [this](int) { --m_nCreatedRows; }, m_filter));
+        nullptr, m_filter));
     m_rows.BindAll();
     FillNoteList();
     ui->TableMessageList->selectRow(0);

@@ -80,7 +80,6 @@ private:
     // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     QVector<QWidget*> m_vecBlocks;
-    int m_nCreatedRows = 0;
     QString m_strPictureMark;
     QList<int> m_listKinds;
     IDataApplication* m_pApp = nullptr;
