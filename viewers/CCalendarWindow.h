@@ -39,6 +39,8 @@ public:
 
 signals:
     void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    // Never emitted: selections are reported by message. Kept as one of the
+    // operations every viewer has.
     void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
 
 public slots:
