@@ -11,7 +11,8 @@
 #include <QWidget>
 
 #include "RecordFilterIndex.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
+#include "RecordTickTally.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
@@ -89,7 +90,9 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState = MSG_SELECT_ALL;
     bool m_bClickFirst = true;
-    RecordRowWindow m_rows;
+    // Made once the form is set up.
+    std::unique_ptr<RecordListRows> m_pRows;
+    RecordTickTally m_ticks;
     // Bodies stored as markup are converted once for it, not per keystroke.
     RecordFilterIndex m_filter;
 };

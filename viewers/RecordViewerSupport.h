@@ -10,13 +10,14 @@
 #include <utility>
 
 #include "RecordFilterIndex.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
+#include "RecordTickTally.h"
 #include "contract/IDataApplication.h"
 #include "ViewerContract.h"
 
 // What the notes, calendar, contacts and table viewers share beyond
 // ViewerContract.h: reading their message entry, the selection report, the
-// row click and their record rows for RecordRowWindow.
+// row click and their record rows for RecordListRows.
 
 class QKeyEvent;
 
@@ -51,22 +52,24 @@ void HandleViewerMessage(QWidget* viewer, quint64 nMessage, quint64 lParam, bool
 // Sends the selection report nMessage to hParent (wParam 0, lParam nTag).
 void SendSelectionReport(void* hParent, qint64 nTag, quint64 nMessage);
 
-// Ticks or unticks every record in one pass; the rows that have a widget
-// follow (RecordRowWindow::AllTicked), and so do the kept counts.
+// Ticks or unticks every record in one pass; the tally and the rows that
+// have a widget follow.
 template <typename RecordAt>
-void SetAllRecordsChecked(RecordRowWindow& rows, int nCount, RecordAt recordAt, bool bChecked)
+void SetAllRecordsChecked(RecordListRows& rows, RecordTickTally& ticks, int nCount, RecordAt recordAt,
+                          bool bChecked)
 {
     for (int i = 0; i < nCount; ++i) {
         if (auto* record = recordAt(i))
             record->SetChecked(bChecked);
     }
-    rows.AllTicked(bChecked);
+    ticks.AllTicked(bChecked);
+    rows.ShowAllTicks();
 }
 
-// A row tick: the record at nNumber takes bState and the report of the
-// kept counts goes to hParent. An index without a record changes nothing.
+// A row tick: the record at nNumber takes bState and the tally's report
+// goes to hParent. An index without a record changes nothing.
 template <typename RecordAt>
-void TickRecord(RecordRowWindow& rows, void* hParent, qint64 nTag, int nCount, int nNumber, bool bState,
+void TickRecord(RecordTickTally& ticks, void* hParent, qint64 nTag, int nCount, int nNumber, bool bState,
                 RecordAt recordAt)
 {
     if (nNumber < 0 || nNumber >= nCount)
@@ -76,8 +79,8 @@ void TickRecord(RecordRowWindow& rows, void* hParent, qint64 nTag, int nCount, i
         return;
     const bool bBefore = record->IsChecked();
     record->SetChecked(bState);
-    rows.Ticked(bBefore, bState);
-    SendSelectionReport(hParent, nTag, rows.SelectionReport());
+    ticks.Ticked(bBefore, bState);
+    SendSelectionReport(hParent, nTag, ticks.SelectionReport());
 }
 
 // A row click: the highlight moves from record nCurrentRow to nRow, which
@@ -123,17 +126,17 @@ QString ElideDefault(const QString& text, int width);
 // rich text.
 QString PlainToolTip(const QString& text);
 
-// The rows of a list of records for RecordRowWindow: recordAt(record)
+// The rows of a list of records for RecordListRows: recordAt(record)
 // gives the record (null for a place the core left empty, which gets no
 // widget and stays hidden); makeRow(record, nRecord, nRow) builds a widget
 // of class Row for it, places it in table row nRow and caches it;
 // released(nRecord) runs when a row gives its widget back. Whether a record
 // shows in the whole list is filter's to tell.
 template <typename Row, typename RecordAt, typename MakeRow>
-RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, MakeRow makeRow,
-                                 std::function<void(int)> released, const RecordFilterIndex& filter)
+RecordListRows::Rows RecordRows(std::function<int()> count, RecordAt recordAt, MakeRow makeRow,
+                                std::function<void(int)> released, const RecordFilterIndex& filter)
 {
-    RecordRowWindow::Rows rows;
+    RecordListRows::Rows rows;
     rows.count = std::move(count);
     rows.isPlace = [recordAt](int nRecord) { return recordAt(nRecord) != nullptr; };
     rows.widget = [recordAt](int nRecord) -> QWidget* {
@@ -148,7 +151,6 @@ RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, 
             record->SetItemWidget(nullptr);
     };
     rows.matches = [&filter](int nRecord) { return filter.CanShow(nRecord); };
-    rows.checked = [recordAt](int nRecord) { return recordAt(nRecord)->IsChecked(); };
     rows.showTick = [recordAt](int nRecord) {
         auto* record = recordAt(nRecord);
         static_cast<Row*>(record->GetItemWidget())->SetChecked(record->IsChecked());
@@ -156,9 +158,20 @@ RecordRowWindow::Rows RecordRows(std::function<int()> count, RecordAt recordAt, 
     return rows;
 }
 
+// The same list's records for RecordTickTally.
+template <typename RecordAt>
+RecordTickTally::Records TalliedRecords(std::function<int()> count, RecordAt recordAt)
+{
+    RecordTickTally::Records records;
+    records.count = std::move(count);
+    records.isPlace = [recordAt](int nRecord) { return recordAt(nRecord) != nullptr; };
+    records.checked = [recordAt](int nRecord) { return recordAt(nRecord)->IsChecked(); };
+    return records;
+}
+
 // A search keystroke: once filter has the records shown for strFilter, the
 // list's rows are bound to them and bound() walks the list.
-inline void RequestSearch(RecordFilterIndex& filter, RecordRowWindow& rows, int nCount, const QString& strFilter,
+inline void RequestSearch(RecordFilterIndex& filter, RecordListRows& rows, int nCount, const QString& strFilter,
                           std::function<void()> bound)
 {
     filter.Request(nCount, strFilter, [&rows, bound](RecordFilterIndex::Shown shown) {

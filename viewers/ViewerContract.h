@@ -38,24 +38,13 @@
 // Signal_SubSelected(bool bState, int nNumber). The rows in view and a few
 // around them have one, a page of them at least, cached on their record
 // with SetItemWidget; rows that leave give theirs back to a pool of the
-// viewer, and rows that come are bound to one from there (RecordRowWindow).
+// viewer, and rows that come are bound to one from there (RecordListRows,
+// RowWidgetPool).
 
 #include "contract/ModuleMessage.h"
 
 // Style sheets of a row widget.
 constexpr const char* ROW_HIGHLIGHT_STYLE = "background-color:#e0ecff;";
 constexpr const char* ROW_PLAIN_STYLE = "background-color:#ffffff;";
-
-// Rows a walk of a viewer's list covers at least, however short the view.
-constexpr int MAX_ROWS_PER_FILL = 20;
-
-// The report for nChecked of nTotal records ticked; all ticked wins, so an
-// empty set reports MSG_SELECT_ALL.
-inline quint64 SelectionMessage(quint64 nTotal, quint64 nChecked)
-{
-    if (nChecked == nTotal)
-        return MSG_SELECT_ALL;
-    return nChecked == 0 ? MSG_SELECT_NONE : MSG_SELECT_PARTIAL;
-}
 
 #endif // VIEWERCONTRACT_H
