@@ -232,5 +232,5 @@ void RecordListRows::ShowTickIfStale(int nRow)
     if (it == m_mapBuilt.end() || it->second == m_nTickRound)
         return;
     it->second = m_nTickRound;
-    m_rows.showTick(nRow);
+    m_rows.showTick(RecordAt(nRow));
 }

@@ -42,8 +42,8 @@ public:
         // Whether the record shows in the whole list (it is asked only
         // while every record has its row).
         std::function<bool(int)> matches;
-        // Shows the record's tick on its row's widget.
-        std::function<void(int)> showTick;
+        // Shows the record's tick on its row's widget (the record has one).
+        std::function<void(int nRecord)> showTick;
     };
 
     // Shown rows kept built above and below the view.

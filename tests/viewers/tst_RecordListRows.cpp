@@ -112,6 +112,13 @@ private:
         TickRow(list, 1);
         QCOMPARE(records.at(matches[1]).checked, true);
         QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
+        // Every record ticked while the search shows: the rows in view show
+        // their match's tick, so a click on one unticks it.
+        KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND);
+        QCOMPARE(records.at(matches[2]).checked, true);
+        TickRow(list, 2);
+        QCOMPARE(records.at(matches[2]).checked, false);
+        QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
         search->clear();
         QCOMPARE(list->rowCount(), nRecords);
         QCOMPARE(records.at(0).itemWidget, static_cast<void*>(list->cellWidget(0, 0)));
