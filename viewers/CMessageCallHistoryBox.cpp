@@ -7,7 +7,7 @@
 #include "contract/SE_ApplicationType.h"
 #include "contract/SViberCallRecord.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RowTexts.h"
 #include "ViewerContract.h"
 #include "OneLineText.h"
 

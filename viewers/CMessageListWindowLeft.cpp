@@ -7,7 +7,8 @@
 #include "CSkin.h"
 #include "SkinPixmap.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RowTexts.h"
+#include "ViewerContract.h"
 #include "OneLineText.h"
 
 CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)

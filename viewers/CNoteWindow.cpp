@@ -15,7 +15,11 @@
 #include "contract/IDataNote.h"
 #include "contract/ModuleMessage.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RecordRows.h"
+#include "RecordSearch.h"
+#include "RecordTicks.h"
+#include "RowHighlight.h"
+#include "ViewerMessages.h"
 #include "RowJumpKeys.h"
 #include "VLStyleSheet.h"
 
