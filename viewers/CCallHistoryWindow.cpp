@@ -20,7 +20,6 @@
 #include "RowJumpKeys.h"
 #include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
-#include "ViewerContract.h"
 #include "OneLineText.h"
 
 namespace {

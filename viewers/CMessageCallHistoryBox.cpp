@@ -8,7 +8,7 @@
 #include "contract/SViberCallRecord.h"
 #include "RecordText.h"
 #include "RowTexts.h"
-#include "ViewerContract.h"
+#include "ViewerOperations.h"
 #include "OneLineText.h"
 
 CMessageCallHistoryBox::CMessageCallHistoryBox(QWidget* parent)

@@ -10,7 +10,7 @@
 #include "RecordText.h"
 #include "RowPictures.h"
 #include "RowTexts.h"
-#include "ViewerContract.h"
+#include "ViewerOperations.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
 

@@ -8,7 +8,7 @@
 #include "SkinPixmap.h"
 #include "RecordText.h"
 #include "RowTexts.h"
-#include "ViewerContract.h"
+#include "ViewerOperations.h"
 #include "OneLineText.h"
 
 CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)

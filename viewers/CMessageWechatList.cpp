@@ -9,7 +9,7 @@
 #include "RecordText.h"
 #include "RowPictures.h"
 #include "RowTexts.h"
-#include "ViewerContract.h"
+#include "ViewerOperations.h"
 #include "OneLineText.h"
 
 CMessageWechatList::CMessageWechatList(QWidget* parent)

@@ -17,7 +17,6 @@
 #include "VLMessageControl.h"
 #include "VLRedPacket.h"
 #include "VLStyleSheet.h"
-#include "ViewerContract.h"
 #include "VLElideLabel.h"
 
 #include <QHeaderView>
