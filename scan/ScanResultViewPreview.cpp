@@ -144,7 +144,6 @@ void ScanResultView::ShowPreview(int nCategoryId)
                                                   ui->WidgetPreview);
             m_accountViewers[nSlot] = pViewer;
             placeViewer(pViewer);
-            connect(pViewer, &CThirdAppWinFrame::Signal_AllSelect, this, &ScanResultView::slot_ChooseLeftCheckBox);
         }
         showViewer(m_accountViewers[nSlot]);
         break;

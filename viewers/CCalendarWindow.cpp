@@ -11,7 +11,11 @@
 #include "contract/IDataCalendarEvent.h"
 #include "contract/ModuleMessage.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RecordRows.h"
+#include "RecordSearch.h"
+#include "RecordTicks.h"
+#include "RowHighlight.h"
+#include "ViewerMessages.h"
 #include "RowJumpKeys.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
@@ -20,7 +24,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::CCalendarWindow)
     , m_pApp(pApp)
-    , m_rows(nullptr)
+    , m_ticks(TalliedRecords([this] { return m_vecEvents.size(); }, EventAt()))
     , m_filter(
           CoreRecordTexts<IDataCalendarEvent>(&m_pApp, &CCalendarWindow::SearchTexts),
           [this](int row, const QString& strFilter) {
@@ -34,25 +38,23 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
     m_bitsTaken.resize(nCount);
     InitStyle();
     QTableWidget* list = ui->TableMessageList;
-    m_rows = RecordRowWindow(list);
-    m_rows.SetRows(RecordRows<CMessageListWindowLeft>([this] { return m_vecEvents.size(); }, EventAt(),
-        [this, list](IDataCalendarEvent* pEvent, int nRecord, int nRow) {
-            auto* pRow = m_rows.Reused<CMessageListWindowLeft>();
-            if (!pRow) {
-                pRow = new CMessageListWindowLeft(list);
-                pRow->SetTextCenter();
-                connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
-            }
-            pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), nRecord);
-            list->setCellWidget(nRow, 0, pRow);
-            pRow->show();
-            pEvent->SetItemWidget(pRow);
-            pRow->SetIndex(nRecord);
-            pRow->SetHighlight(nRecord == m_nCurrentRow);
-            ++m_nCreatedRows;
-        },
-        [this](int) { --m_nCreatedRows; }, m_filter));
-    m_rows.BindAll();
+    auto makeRow = [this, list](IDataCalendarEvent* pEvent, int nRecord, int nRow) {
+        auto* pRow = m_pRows->Reused<CMessageListWindowLeft>();
+        if (!pRow) {
+            pRow = new CMessageListWindowLeft(list);
+            pRow->SetTextCenter();
+            connect(pRow, &CMessageListWindowLeft::Signal_SubSelected, this, &CCalendarWindow::Slot_SubSelected);
+        }
+        pRow->SetData(pEvent->IsChecked(), pEvent->GetTitle(), nRecord);
+        list->setCellWidget(nRow, 0, pRow);
+        pRow->show();
+        pEvent->SetItemWidget(pRow);
+        pRow->SetIndex(nRecord);
+        pRow->SetHighlight(nRecord == m_nCurrentRow);
+    };
+    m_pRows = std::make_unique<RecordListRows>(list, RecordRows<CMessageListWindowLeft>(
+        [this] { return m_vecEvents.size(); }, EventAt(), makeRow, nullptr, m_filter));
+    m_pRows->BindAll();
     FillEventList();
     ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(m_vecEvents.size());
@@ -61,7 +63,7 @@ CCalendarWindow::CCalendarWindow(IDataApplication* pApp, QWidget* parent)
 CCalendarWindow::~CCalendarWindow()
 {
     UnregisterHandle();
-    m_rows.ReleaseAll();
+    m_pRows->ReleaseAll();
 }
 
 QWidget* CCalendarWindow::GetWidget()
@@ -188,7 +190,7 @@ void CCalendarWindow::SetDetailVisible(bool bVisible)
 
 void CCalendarWindow::FillEventList()
 {
-    const bool bAnyMatch = m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_pRows->Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowEventDetail(nullptr);
 }
@@ -196,7 +198,7 @@ void CCalendarWindow::FillEventList()
 void CCalendarWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    RequestSearch(m_filter, m_rows, m_vecEvents.size(), strSerach, [this] {
+    RequestSearch(m_filter, *m_pRows, m_vecEvents.size(), strSerach, [this] {
         m_bClickFirst = true;
         FillEventList();
     });
@@ -204,13 +206,13 @@ void CCalendarWindow::Slot_SerachInput(QString strSerach)
 
 void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)
 {
-    if (IDataCalendarEvent* pEvent = MoveRowHighlight<CMessageListWindowLeft>(m_rows.RecordAt(nRow), m_nCurrentRow, m_vecEvents.size(), EventAt()))
+    if (IDataCalendarEvent* pEvent = MoveRowHighlight<CMessageListWindowLeft>(m_pRows->RecordAt(nRow), m_nCurrentRow, m_vecEvents.size(), EventAt()))
         ShowEventDetail(pEvent);
 }
 
 void CCalendarWindow::Slot_SubSelected(bool bState, int nNumber)
 {
-    TickRecord(m_rows, m_hParent, m_nTag, m_vecEvents.size(), nNumber, bState, EventAt());
+    TickRecord(m_ticks, m_hParent, m_nTag, m_vecEvents.size(), nNumber, bState, EventAt());
 }
 
 void CCalendarWindow::Slot_ScrollList(int)
@@ -220,7 +222,7 @@ void CCalendarWindow::Slot_ScrollList(int)
 
 void CCalendarWindow::Slot_AllSelect(bool bSelect)
 {
-    SetAllRecordsChecked(m_rows, m_vecEvents.size(), EventAt(), bSelect);
+    SetAllRecordsChecked(*m_pRows, m_ticks, m_vecEvents.size(), EventAt(), bSelect);
 }
 
 std::function<IDataCalendarEvent*(int)> CCalendarWindow::EventAt() const

@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "RecordFilterIndex.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
+#include "RecordTickTally.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
@@ -39,6 +40,8 @@ public:
 
 signals:
     void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    // Never emitted: selections are reported by message. Kept as one of the
+    // operations every viewer has.
     void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
 
 public slots:
@@ -72,7 +75,6 @@ private:
     // Taken from the core once per record, when it is first needed.
     mutable QVector<IDataCalendarEvent*> m_vecEvents;
     mutable QBitArray m_bitsTaken;
-    int m_nCreatedRows = 0;
     // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     bool m_bClickFirst = true;
@@ -80,7 +82,9 @@ private:
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
     qint64 m_nSelectState = MSG_SELECT_ALL;
-    RecordRowWindow m_rows;
+    // Made once the form is set up.
+    std::unique_ptr<RecordListRows> m_pRows;
+    RecordTickTally m_ticks;
     RecordFilterIndex m_filter;
 };
 

@@ -12,11 +12,14 @@
 #include "CSkin.h"
 #include "contract/IDataApplication.h"
 #include "contract/IDataCallRecord.h"
-#include "RecordViewerSupport.h"
+#include "RecordSearch.h"
+#include "RecordTicks.h"
+#include "RowHighlight.h"
+#include "RowTexts.h"
+#include "ViewerMessages.h"
 #include "RowJumpKeys.h"
 #include "contract/SViberCallRecord.h"
 #include "VLStyleSheet.h"
-#include "ViewerContract.h"
 #include "OneLineText.h"
 
 namespace {
@@ -56,12 +59,13 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
     , ui(new Ui::CCallHistoryWindow)
     , m_eType(eType)
     , m_pApp(pApp)
-    , m_rows(nullptr)
+    , m_ticks({[this] { return RowCount(); }, [this](int nRecord) { return IsPlace(nRecord); },
+               [this](int nRecord) { return IsChecked(nRecord); }})
     , m_filter([this](int row, const RecordFilterIndex::Add& add) { return SearchTexts(row, add); },
                [this](int row, const QString& filter) { return MatchRow(row, filter); })
 {
     ui->setupUi(this);
-    m_rows = RecordRowWindow(ui->TableMessageList);
+    m_pRows = std::make_unique<RecordListRows>(ui->TableMessageList, ListRows());
     m_strImagePath = g_skin.GetImagePath();
     InitStyle();
     // Columns before rows: a column removed later moves every row's cells.
@@ -75,7 +79,7 @@ CCallHistoryWindow::CCallHistoryWindow(SE_ApplicationType eType, IDataApplicatio
 CCallHistoryWindow::~CCallHistoryWindow()
 {
     UnregisterHandle();
-    m_rows.ReleaseAll();
+    m_pRows->ReleaseAll();
 }
 
 QWidget* CCallHistoryWindow::GetWidget()
@@ -233,103 +237,98 @@ bool CCallHistoryWindow::MatchRow(int nRow, const QString& filter)
 
 void CCallHistoryWindow::FillViberCalls()
 {
-    std::vector<SViberCallRecord>* calls = ViberCalls();
-    if (!calls)
-        return;
-    WalkRows([this, calls](int nRecord, int nRow) {
-        SViberCallRecord& call = (*calls)[nRecord];
-        CMessageCallHistoryBox* box = NewRow();
-        box->SetTextWidth(60);
-        box->SetViberCall(&call, nRecord);
-        PlaceRow(nRow, nRecord, box, {call.m_strPhoneNumber, call.m_strDate, call.m_strType, call.m_strTime}, false);
-        call.m_pItemWidget = box;
-    });
+    if (ViberCalls())
+        WalkRows();
 }
 
 void CCallHistoryWindow::FillCallHistory()
 {
-    FillRecords(APP_TYPE_CALL_HISTORY);
+    WalkRows();
 }
 
 void CCallHistoryWindow::FillReminders()
 {
-    FillRecords(APP_TYPE_REMINDER);
+    WalkRows();
 }
 
 void CCallHistoryWindow::FillBookmarks()
 {
-    FillRecords(APP_TYPE_BOOKMARK);
+    WalkRows();
 }
 
 void CCallHistoryWindow::FillSafariHistory()
 {
-    FillRecords(APP_TYPE_SAFARI_HISTORY);
+    WalkRows();
 }
 
-void CCallHistoryWindow::FillRecords(SE_ApplicationType type)
+void CCallHistoryWindow::BuildRow(int nRecord, int nRow)
 {
-    WalkRows([this, type](int nRecord, int nRow) {
+    CMessageCallHistoryBox* box = NewRow();
+    if (m_eType == APP_TYPE_VIBER) {
+        SViberCallRecord& call = (*ViberCalls())[nRecord];
+        box->SetTextWidth(60);
+        box->SetViberCall(&call, nRecord);
+        PlaceRow(nRow, nRecord, box, {call.m_strPhoneNumber, call.m_strDate, call.m_strType, call.m_strTime}, false);
+        call.m_pItemWidget = box;
+    } else {
         IDataCallRecord* record = RecordAt(nRecord);
-        CMessageCallHistoryBox* box = NewRow();
-        switch (type) {
+        switch (m_eType) {
         case APP_TYPE_CALL_HISTORY:
             box->SetTextWidth(60);
-            box->SetRecord(type, record, nRecord);
+            box->SetRecord(m_eType, record, nRecord);
             PlaceRow(nRow, nRecord, box,
                      {record->GetPhoneNumber(), record->GetDate(), record->GetCallType(), record->GetTime()}, false);
             break;
         case APP_TYPE_REMINDER:
             box->SetElideWidth(75);
-            box->SetRecord(type, record, nRecord);
+            box->SetRecord(m_eType, record, nRecord);
             PlaceRow(nRow, nRecord, box, {record->GetLocation(), record->GetDate(), record->GetEndTime()}, false);
             break;
         default:
             box->SetElideWidth(200);
-            box->SetRecord(type, record, nRecord);
+            box->SetRecord(m_eType, record, nRecord);
             PlaceRow(nRow, nRecord, box, {record->GetUrl()}, true);
             break;
         }
         record->SetItemWidget(box);
-    });
+    }
+    box->SetHighlight(nRecord == m_nCurrentRow);
 }
 
-void CCallHistoryWindow::WalkRows(const std::function<void(int, int)>& makeRow)
+void CCallHistoryWindow::WalkRows()
 {
-    // The kind of record never changes, so the rows are reached the same way
-    // on every walk: they are set up on the first.
-    if (!m_bRowsSet)
-        SetRows(makeRow);
-    m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    if (!m_bRowsBound) {
+        m_pRows->BindAll();
+        m_bRowsBound = true;
+    }
+    m_pRows->Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
 }
 
-void CCallHistoryWindow::SetRows(const std::function<void(int, int)>& makeRow)
+RecordListRows::Rows CCallHistoryWindow::ListRows()
 {
-    RecordRowWindow::Rows rows;
+    RecordListRows::Rows rows;
     rows.count = [this] { return RowCount(); };
     // A missing record gets no row.
-    rows.isPlace = [this](int nRecord) { return m_eType == APP_TYPE_VIBER || RecordAt(nRecord); };
+    rows.isPlace = [this](int nRecord) { return IsPlace(nRecord); };
     rows.widget = [this](int nRecord) -> QWidget* { return RowWidget(nRecord); };
-    rows.build = [this, makeRow](int nRecord, int nRow) {
-        makeRow(nRecord, nRow);
-        RowWidget(nRecord)->SetHighlight(nRecord == m_nCurrentRow);
-        ++m_nCreatedRows;
-    };
+    rows.build = [this](int nRecord, int nRow) { BuildRow(nRecord, nRow); };
     rows.forget = [this](int nRecord, int nRow) {
         // The text cells go with the widget and come back with it.
         for (int column = 1; column < ui->TableMessageList->columnCount(); ++column)
             delete ui->TableMessageList->takeItem(nRow, column);
-        --m_nCreatedRows;
         if (m_eType == APP_TYPE_VIBER)
             (*ViberCalls())[nRecord].m_pItemWidget = nullptr;
         else if (IDataCallRecord* record = RecordAt(nRecord))
             record->SetItemWidget(nullptr);
     };
     rows.matches = [this](int nRecord) { return m_filter.CanShow(nRecord); };
-    rows.checked = [this](int nRecord) { return IsChecked(nRecord); };
     rows.showTick = [this](int nRecord) { RowWidget(nRecord)->SetChecked(IsChecked(nRecord)); };
-    m_rows.SetRows(std::move(rows));
-    m_rows.BindAll();
-    m_bRowsSet = true;
+    return rows;
+}
+
+bool CCallHistoryWindow::IsPlace(int nRecord) const
+{
+    return m_eType == APP_TYPE_VIBER || RecordAt(nRecord);
 }
 
 bool CCallHistoryWindow::IsChecked(int nRow) const
@@ -342,7 +341,7 @@ bool CCallHistoryWindow::IsChecked(int nRow) const
 CMessageCallHistoryBox* CCallHistoryWindow::NewRow()
 {
     // A widget a row gave back is bound again; only a short pool makes one.
-    auto* box = m_rows.Reused<CMessageCallHistoryBox>();
+    auto* box = m_pRows->Reused<CMessageCallHistoryBox>();
     if (!box) {
         box = new CMessageCallHistoryBox(ui->TableMessageList);
         connect(box, &CMessageCallHistoryBox::Signal_SubSelected, this, &CCallHistoryWindow::Slot_SubSelected);
@@ -407,7 +406,7 @@ void CCallHistoryWindow::SetColumns(SE_ApplicationType type)
 void CCallHistoryWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    RequestSearch(m_filter, m_rows, RowCount(), strSerach, [this] {
+    RequestSearch(m_filter, *m_pRows, RowCount(), strSerach, [this] {
         m_bClickFirst = true;
         FillTable(m_eType);
     });
@@ -426,7 +425,7 @@ void CCallHistoryWindow::Slot_ScrollList(int)
 
 void CCallHistoryWindow::Slot_TableWidgetClick(int nTableRow, int)
 {
-    const int nRow = m_rows.RecordAt(nTableRow);
+    const int nRow = m_pRows->RecordAt(nTableRow);
     if (nRow < 0 || nRow >= RowCount())
         return;
     // A row without its widget yet changes nothing.
@@ -450,12 +449,12 @@ void CCallHistoryWindow::Slot_SubSelected(bool bState, int nNumber)
         SViberCallRecord& call = (*ViberCalls())[nNumber];
         const bool bBefore = call.m_bChecked;
         call.m_bChecked = bState;
-        m_rows.Ticked(bBefore, bState);
-        SendSelectionReport(m_hParent, m_nTag, m_rows.SelectionReport());
+        m_ticks.Ticked(bBefore, bState);
+        SendSelectionReport(m_hParent, m_nTag, m_ticks.SelectionReport());
         return;
     }
     // An empty place in the core's list counts neither way.
-    TickRecord(m_rows, m_hParent, m_nTag, nCount, nNumber, bState, [this](int i) { return RecordAt(i); });
+    TickRecord(m_ticks, m_hParent, m_nTag, nCount, nNumber, bState, [this](int i) { return RecordAt(i); });
 }
 
 void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
@@ -464,11 +463,12 @@ void CCallHistoryWindow::Slot_AllSelect(bool bSelect)
         if (std::vector<SViberCallRecord>* calls = ViberCalls()) {
             for (SViberCallRecord& call : *calls)
                 call.m_bChecked = bSelect;
-            m_rows.AllTicked(bSelect);
+            m_ticks.AllTicked(bSelect);
+            m_pRows->ShowAllTicks();
         }
         return;
     }
-    SetAllRecordsChecked(m_rows, RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
+    SetAllRecordsChecked(*m_pRows, m_ticks, RowCount(), [this](int i) { return RecordAt(i); }, bSelect);
 }
 
 void CCallHistoryWindow::keyReleaseEvent(QKeyEvent* event)

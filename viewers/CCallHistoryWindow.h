@@ -4,12 +4,12 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "RecordFilterIndex.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
+#include "RecordTickTally.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
@@ -47,6 +47,8 @@ public:
 
 signals:
     void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    // Never emitted: selections are reported by message. Kept as one of the
+    // operations every viewer has.
     void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
 
 public slots:
@@ -82,10 +84,12 @@ private:
     // The type's columns, titles and widths; set before the rows exist.
     void SetColumns(SE_ApplicationType type);
     QTableWidgetItem* TextCell(const QString& text) const;
-    // The lazy walk over the rows in view: builds missing rows with
-    // makeRow(record, table row) and clicks the first match of a new search.
-    void WalkRows(const std::function<void(int, int)>& makeRow);
-    void SetRows(const std::function<void(int, int)>& makeRow);
+    // The lazy walk over the rows in view: builds missing rows and clicks
+    // the first match of a new search.
+    void WalkRows();
+    RecordListRows::Rows ListRows();
+    // The core has a record there (every Viber call is one).
+    bool IsPlace(int nRecord) const;
     // The texts a search looks in, by the table's type; false for an empty
     // place in the core's list.
     bool SearchTexts(int nRow, const RecordFilterIndex::Add& add) const;
@@ -93,12 +97,12 @@ private:
     bool IsChecked(int nRow) const;
     CMessageCallHistoryBox* NewRow();
     void PlaceRow(int nRow, int nRecord, CMessageCallHistoryBox* box, const QStringList& cells, bool bTipCells);
-    void FillRecords(SE_ApplicationType type);
+    // Record nRecord's widget, with its text cells, in table row nRow.
+    void BuildRow(int nRecord, int nRow);
 
     std::unique_ptr<Ui::CCallHistoryWindow> ui;
     SE_ApplicationType m_eType;
     QString m_strImagePath;
-    int m_nCreatedRows = 0;
     // The record highlighted, by its index.
     int m_nCurrentRow = -1;
     bool m_bClickFirst = true;
@@ -106,8 +110,12 @@ private:
     void* m_hParent = nullptr;
     qint64 m_nTag = 0;
     qint64 m_nSelectState = MSG_SELECT_ALL;
-    RecordRowWindow m_rows;
-    bool m_bRowsSet = false;
+    // Made once the form is set up.
+    std::unique_ptr<RecordListRows> m_pRows;
+    RecordTickTally m_ticks;
+    // The table gets its rows on the first walk: a kind of record this
+    // viewer does not show gets none.
+    bool m_bRowsBound = false;
     RecordFilterIndex m_filter;
 };
 

@@ -15,7 +15,12 @@
 #include "contract/ModuleMessage.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RecordRows.h"
+#include "RecordSearch.h"
+#include "RecordTicks.h"
+#include "RowHighlight.h"
+#include "RowPictures.h"
+#include "ViewerMessages.h"
 #include "RowJumpKeys.h"
 #include "contract/SContactEntry.h"
 #include "VLStyleSheet.h"
@@ -30,7 +35,7 @@ constexpr int kListMinWidth = 180;
 CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::CContactWindow)
-    , m_rows(nullptr)
+    , m_ticks(TalliedRecords([this] { return m_vecContacts.size(); }, ContactAt()))
     , m_filter(
           CoreRecordTexts<IDataContact>(&m_pApp, &CContactWindow::SearchTexts),
           [this](int row, const QString& strFilter) {
@@ -48,24 +53,23 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
     m_strDefaultAvatar40 = m_strImagePath + QStringLiteral("/AppImages/DefaultAvatar_40x40.png");
     InitStyle();
     QTableWidget* list = ui->TableMessageList;
-    m_rows = RecordRowWindow(list);
-    m_rows.SetRows(RecordRows<CMessageContactBox>([this] { return m_vecContacts.size(); }, ContactAt(),
-        [this, list](IDataContact* pContact, int nRecord, int nRow) {
-            auto* pRow = m_rows.Reused<CMessageContactBox>();
-            if (!pRow) {
-                pRow = new CMessageContactBox(m_bHideCheck, list);
-                connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
-            }
-            pRow->SetContact(pContact, nRecord);
-            pRow->SetIndex(nRecord);
-            list->setCellWidget(nRow, 0, pRow);
-            pRow->show();
-            pRow->SetHighlight(nRecord == m_nCurrentRow);
-            pContact->SetItemWidget(pRow);
-            ++m_nCreatedRows;
-        },
-        [this](int) { --m_nCreatedRows; }, m_filter));
-    m_rows.BindAll();
+    auto makeRow = [this, list](IDataContact* pContact, int nRecord, int nRow) {
+        auto* pRow = m_pRows->Reused<CMessageContactBox>();
+        if (!pRow) {
+            pRow = new CMessageContactBox(m_bHideCheck, list);
+            connect(pRow, &CMessageContactBox::Signal_SubSelected, this, &CContactWindow::Slot_SubSelected);
+        }
+        pRow->SetContact(pContact, nRecord);
+        pRow->SetIndex(nRecord);
+        list->setCellWidget(nRow, 0, pRow);
+        pRow->show();
+        pRow->SetHighlight(nRecord == m_nCurrentRow);
+        pContact->SetItemWidget(pRow);
+        ++m_nCreatedRows;
+    };
+    m_pRows = std::make_unique<RecordListRows>(list, RecordRows<CMessageContactBox>(
+        [this] { return m_vecContacts.size(); }, ContactAt(), makeRow, [this](int) { --m_nCreatedRows; }, m_filter));
+    m_pRows->BindAll();
     FillContactList();
     ui->TableMessageList->selectRow(0);
     ui->LabelPhoneText->adjustSize();
@@ -75,7 +79,7 @@ CContactWindow::CContactWindow(IDataApplication* pApp, bool bHideCheck, QWidget*
 CContactWindow::~CContactWindow()
 {
     UnregisterHandle();
-    m_rows.ReleaseAll();
+    m_pRows->ReleaseAll();
 }
 
 QWidget* CContactWindow::GetWidget()
@@ -125,7 +129,7 @@ void CContactWindow::Slot_MessageCallBack(qulonglong nMessage, qulonglong, qulon
 
 void CContactWindow::SetAllContactsChecked(bool bChecked)
 {
-    SetAllRecordsChecked(m_rows, m_vecContacts.size(), ContactAt(), bChecked);
+    SetAllRecordsChecked(*m_pRows, m_ticks, m_vecContacts.size(), ContactAt(), bChecked);
 }
 
 std::function<IDataContact*(int)> CContactWindow::ContactAt() const
@@ -275,7 +279,7 @@ void CContactWindow::SetDetailVisible(bool bVisible)
 
 void CContactWindow::FillContactList()
 {
-    const bool bAnyMatch = m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_pRows->Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowContactDetail(nullptr);
 }
@@ -283,7 +287,7 @@ void CContactWindow::FillContactList()
 void CContactWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    RequestSearch(m_filter, m_rows, m_vecContacts.size(), strSerach, [this] {
+    RequestSearch(m_filter, *m_pRows, m_vecContacts.size(), strSerach, [this] {
         m_bClickFirst = true;
         FillContactList();
     });
@@ -291,13 +295,13 @@ void CContactWindow::Slot_SerachInput(QString strSerach)
 
 void CContactWindow::Slot_TableWidgetClick(int nRow, int)
 {
-    if (IDataContact* pContact = MoveRowHighlight<CMessageContactBox>(m_rows.RecordAt(nRow), m_nCurrentRow, m_vecContacts.size(), ContactAt()))
+    if (IDataContact* pContact = MoveRowHighlight<CMessageContactBox>(m_pRows->RecordAt(nRow), m_nCurrentRow, m_vecContacts.size(), ContactAt()))
         ShowContactDetail(pContact);
 }
 
 void CContactWindow::Slot_SubSelected(bool bState, int nNumber)
 {
-    TickRecord(m_rows, m_hParent, m_nTag, m_vecContacts.size(), nNumber, bState, ContactAt());
+    TickRecord(m_ticks, m_hParent, m_nTag, m_vecContacts.size(), nNumber, bState, ContactAt());
 }
 
 void CContactWindow::Slot_ScrollList(int)

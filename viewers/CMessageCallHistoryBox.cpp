@@ -7,8 +7,8 @@
 #include "contract/SE_ApplicationType.h"
 #include "contract/SViberCallRecord.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
-#include "ViewerContract.h"
+#include "RowTexts.h"
+#include "ViewerOperations.h"
 #include "OneLineText.h"
 
 CMessageCallHistoryBox::CMessageCallHistoryBox(QWidget* parent)

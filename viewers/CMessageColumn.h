@@ -42,8 +42,6 @@ public:
     // Moves the view nPixels down (up when negative) over the bubbles.
     void ScrollBy(int nPixels);
 
-    int LivePageCount() const { return m_vecLive.size(); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

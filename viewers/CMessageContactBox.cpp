@@ -8,7 +8,9 @@
 #include "contract/IDataContact.h"
 #include "RecordPicture.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RowPictures.h"
+#include "RowTexts.h"
+#include "ViewerOperations.h"
 #include "VLStyleSheet.h"
 #include "OneLineText.h"
 

@@ -7,7 +7,8 @@
 #include "CSkin.h"
 #include "SkinPixmap.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RowTexts.h"
+#include "ViewerOperations.h"
 #include "OneLineText.h"
 
 CMessageListWindowLeft::CMessageListWindowLeft(QWidget* parent)

@@ -7,7 +7,9 @@
 #include "SkinPixmap.h"
 #include "contract/IDataNote.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RowPictures.h"
+#include "RowTexts.h"
+#include "ViewerOperations.h"
 #include "OneLineText.h"
 
 CMessageWechatList::CMessageWechatList(QWidget* parent)

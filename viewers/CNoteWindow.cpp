@@ -15,7 +15,11 @@
 #include "contract/IDataNote.h"
 #include "contract/ModuleMessage.h"
 #include "RecordText.h"
-#include "RecordViewerSupport.h"
+#include "RecordRows.h"
+#include "RecordSearch.h"
+#include "RecordTicks.h"
+#include "RowHighlight.h"
+#include "ViewerMessages.h"
 #include "RowJumpKeys.h"
 #include "VLStyleSheet.h"
 
@@ -45,7 +49,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     , ui(new Ui::CNoteWindow)
     , m_strPictureMark(QString::fromUtf8("\xEF\xBF\xBC"))
     , m_pApp(pApp)
-    , m_rows(nullptr)
+    , m_ticks(TalliedRecords([this] { return NoteCount(); }, NoteAt()))
     , m_filter(
           CoreRecordTexts<IDataNote>(&m_pApp, &CNoteWindow::SearchTexts),
           [this](int row, const QString& strFilter) {
@@ -56,11 +60,10 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
     ui->setupUi(this);
     resize(919, 714);
     InitStyle();
-    m_rows = RecordRowWindow(ui->TableMessageList);
     QTableWidget* list = ui->TableMessageList;
-    m_rows.SetRows(RecordRows<CMessageWechatList>([this] { return NoteCount(); }, NoteAt(),
+    m_pRows = std::make_unique<RecordListRows>(list, RecordRows<CMessageWechatList>([this] { return NoteCount(); }, NoteAt(),
         [this, list](IDataNote* pNote, int nRecord, int nRow) {
-            auto* pRow = m_rows.Reused<CMessageWechatList>();
+            auto* pRow = m_pRows->Reused<CMessageWechatList>();
             if (!pRow) {
                 pRow = new CMessageWechatList(list);
                 connect(pRow, &CMessageWechatList::Signal_SubSelected, this, &CNoteWindow::Slot_SubSelected);
@@ -71,10 +74,9 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
             pRow->SetIndex(nRecord);
             pRow->SetHighlight(nRecord == m_nCurrentRow);
             pNote->SetItemWidget(pRow);
-            ++m_nCreatedRows;
         },
-        [this](int) { --m_nCreatedRows; }, m_filter));
-    m_rows.BindAll();
+        nullptr, m_filter));
+    m_pRows->BindAll();
     FillNoteList();
     ui->TableMessageList->selectRow(0);
     m_filter.FoldAhead(NoteCount());
@@ -83,7 +85,7 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
 CNoteWindow::~CNoteWindow()
 {
     UnregisterHandle();
-    m_rows.ReleaseAll();
+    m_pRows->ReleaseAll();
 }
 
 QWidget* CNoteWindow::GetWidget()
@@ -280,7 +282,7 @@ int CNoteWindow::NoteCount() const
 
 void CNoteWindow::FillNoteList()
 {
-    const bool bAnyMatch = m_rows.Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
+    const bool bAnyMatch = m_pRows->Fill(m_bClickFirst, true, [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (!bAnyMatch)
         ShowNoteDetail(nullptr);
 }
@@ -288,7 +290,7 @@ void CNoteWindow::FillNoteList()
 void CNoteWindow::Slot_SerachInput(QString strSerach)
 {
     m_bClickFirst = true;
-    RequestSearch(m_filter, m_rows, NoteCount(), strSerach, [this] {
+    RequestSearch(m_filter, *m_pRows, NoteCount(), strSerach, [this] {
         // The first match is clicked as the keystroke asked, even when
         // the rows' new length moved the scroll bar first.
         m_bClickFirst = true;
@@ -298,19 +300,19 @@ void CNoteWindow::Slot_SerachInput(QString strSerach)
 
 void CNoteWindow::Slot_TableWidgetClick(int nCheckRow, int)
 {
-    const int nRecord = m_rows.RecordAt(nCheckRow);
+    const int nRecord = m_pRows->RecordAt(nCheckRow);
     if (IDataNote* pNote = MoveRowHighlight<CMessageWechatList>(nRecord, m_nCurrentRow, NoteCount(), NoteAt()))
         ShowNoteDetail(pNote);
 }
 
 void CNoteWindow::Slot_SubSelected(bool bState, int nNumber)
 {
-    TickRecord(m_rows, m_hParent, m_nTag, NoteCount(), nNumber, bState, NoteAt());
+    TickRecord(m_ticks, m_hParent, m_nTag, NoteCount(), nNumber, bState, NoteAt());
 }
 
 void CNoteWindow::Slot_AllSelect(bool bSelect)
 {
-    SetAllRecordsChecked(m_rows, NoteCount(), NoteAt(), bSelect);
+    SetAllRecordsChecked(*m_pRows, m_ticks, NoteCount(), NoteAt(), bSelect);
 }
 
 void CNoteWindow::Slot_SliderList(int)

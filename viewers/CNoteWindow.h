@@ -11,7 +11,8 @@
 #include <QWidget>
 
 #include "RecordFilterIndex.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
+#include "RecordTickTally.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
@@ -43,6 +44,8 @@ public:
 
 signals:
     void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
+    // Never emitted: selections are reported by message. Kept as one of the
+    // operations every viewer has.
     void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
 
 public slots:
@@ -80,7 +83,6 @@ private:
     // The record open, highlighted when its row is built.
     int m_nCurrentRow = 0;
     QVector<QWidget*> m_vecBlocks;
-    int m_nCreatedRows = 0;
     QString m_strPictureMark;
     QList<int> m_listKinds;
     IDataApplication* m_pApp = nullptr;
@@ -88,7 +90,9 @@ private:
     qint64 m_nTag = 0;
     qint64 m_nSelectState = MSG_SELECT_ALL;
     bool m_bClickFirst = true;
-    RecordRowWindow m_rows;
+    // Made once the form is set up.
+    std::unique_ptr<RecordListRows> m_pRows;
+    RecordTickTally m_ticks;
     // Bodies stored as markup are converted once for it, not per keystroke.
     RecordFilterIndex m_filter;
 };

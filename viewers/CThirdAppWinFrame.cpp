@@ -17,7 +17,6 @@
 #include "VLMessageControl.h"
 #include "VLRedPacket.h"
 #include "VLStyleSheet.h"
-#include "ViewerContract.h"
 #include "VLElideLabel.h"
 
 #include <QHeaderView>
@@ -85,7 +84,9 @@ void ForEachMessage(IDataConversation* pConversation, qint64 nStart, qint64 nEnd
 CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccountNum, bool bHideCheck, QWidget* parent)
     : QWidget(nullptr)
     , ui(new Ui::CThirdAppWinFrame)
-    , m_rows(nullptr)
+    , m_ticks({[this] { return int(m_nRecordCount); },
+               [this](int row) { return ConversationAt(row) != nullptr; },
+               [this](int row) { return ConversationAt(row)->IsChecked(); }})
 {
     Q_UNUSED(parent)
     ui->setupUi(this);
@@ -106,24 +107,22 @@ CThirdAppWinFrame::CThirdAppWinFrame(IDataApplication* pApplication, int nAccoun
     for (quint64 i = 0; i < m_nRecordCount; ++i)
         m_pMatchFlags[i].store(1, std::memory_order_relaxed);   // no search runs yet
     m_bAnyMatch = m_nRecordCount > 0;
-    m_rows = RecordRowWindow(ui->TableMessageList);
-    RecordRowWindow::Rows rows;
+    RecordListRows::Rows rows;
     rows.count = [this] { return int(m_nRecordCount); };
     rows.isPlace = [this](int row) { return ConversationAt(row) != nullptr; };
     rows.widget = [this](int row) -> QWidget* { return RowOf(ConversationAt(row)); };
     rows.build = [this](int nRecord, int nRow) { BuildRow(nRecord, nRow); };
     rows.forget = [this](int nRecord, int) { ReleaseRow(nRecord); };
     rows.matches = [this](int row) { return m_pMatchFlags[size_t(row)].load() != 0; };
-    rows.checked = [this](int row) { return ConversationAt(row)->IsChecked(); };
     rows.showTick = [this](int row) {
         IDataConversation* conversation = ConversationAt(row);
         RowOf(conversation)->SetChecked(conversation->IsChecked());
     };
-    m_rows.SetRows(std::move(rows));
+    m_pRows = std::make_unique<RecordListRows>(ui->TableMessageList, std::move(rows));
     InitStyle();
     // The rows only once the look is set: a long list pays for every
     // header change that comes after them.
-    m_rows.BindAll();
+    m_pRows->BindAll();
     ui->TableMessageList->selectRow(0);
     InitConnect();
     ResetState();
@@ -135,7 +134,7 @@ CThirdAppWinFrame::~CThirdAppWinFrame()
     // First, so no search report reaches a window that is going.
     UnregisterHandle();
     StopSearches();
-    m_rows.ReleaseAll();
+    m_pRows->ReleaseAll();
     m_pMatchFlags.reset();
 }
 
@@ -193,7 +192,7 @@ void CThirdAppWinFrame::ResetState()
     m_pCurrentConversation = nullptr;
     m_nLoadedMessages = 0;
     // Only rows near the view have widgets.
-    m_vecListItems.reserve(int(qMin<quint64>(m_nRecordCount, quint64(RecordRowWindow::RowsKept(ui->TableMessageList)))));
+    m_vecListItems.reserve(int(qMin<quint64>(m_nRecordCount, quint64(RecordListRows::RowsKept(ui->TableMessageList)))));
 }
 
 void CThirdAppWinFrame::ClearMessageDetail()
@@ -309,7 +308,7 @@ void CThirdAppWinFrame::LoadConversationPage()
         return;
     }
     // The walk starts where the user looks.
-    const bool visited = m_rows.Walk(qMax(m_rows.TopRow(), 0), m_bClickFirst, !m_bSearchPending,
+    const bool visited = m_pRows->Walk(qMax(m_pRows->TopRow(), 0), m_bClickFirst, !m_bSearchPending,
                                      [this](int row) { Slot_TableWidgetClick(row, 0); });
     if (m_bSearchPending)
         return;
@@ -326,19 +325,19 @@ void CThirdAppWinFrame::FollowSearch()
     // scrolled to; the rows already in view keep their widgets.
     int nRow = -1;
     if (IsOpenRowShown())
-        nRow = m_rows.RowOf(m_nCurrentRow);
+        nRow = m_pRows->RowOf(m_nCurrentRow);
     else if (ui->TableMessageList->rowCount() > 0)
         nRow = 0;
     if (nRow >= 0)
         ShowRow(nRow);
     bool bNoClick = false;
-    const bool visited = m_rows.Walk(qMax(m_rows.TopRow(), 0), bNoClick, false, [](int) {});
+    const bool visited = m_pRows->Walk(qMax(m_pRows->TopRow(), 0), bNoClick, false, [](int) {});
     if (nRow < 0 || !visited) {
         m_nLoadedMessages = 0;
         ShowConversation(nullptr);
         return;
     }
-    const int nRecord = m_rows.RecordAt(nRow);
+    const int nRecord = m_pRows->RecordAt(nRow);
     if (nRecord != m_nCurrentRow || ConversationAt(nRecord) != m_pCurrentConversation)
         Slot_TableWidgetClick(nRow, 0);
 }
@@ -353,13 +352,13 @@ bool CThirdAppWinFrame::BindMatches()
             shown.push_back(int(i));
     }
     const bool bAny = !shown.empty();
-    m_rows.Bind(std::move(shown));
+    m_pRows->Bind(std::move(shown));
     return bAny;
 }
 
 bool CThirdAppWinFrame::IsOpenRowShown() const
 {
-    const int nRow = m_rows.RowOf(m_nCurrentRow);
+    const int nRow = m_pRows->RowOf(m_nCurrentRow);
     return m_pCurrentConversation && nRow >= 0 && !ui->TableMessageList->isRowHidden(nRow)
         && m_pApp->GetRecord(m_nCurrentRow) == static_cast<IDataRecord*>(m_pCurrentConversation);
 }
@@ -380,7 +379,7 @@ void CThirdAppWinFrame::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Back from another page: the open conversation is where the list shows.
     if (IsOpenRowShown()) {
-        ShowRow(m_rows.RowOf(m_nCurrentRow));
+        ShowRow(m_pRows->RowOf(m_nCurrentRow));
         LoadConversationPage();
     }
 }
@@ -390,7 +389,7 @@ void CThirdAppWinFrame::BuildRow(int nRecord, int nRow)
     QTableWidget* list = ui->TableMessageList;
     IDataConversation* conversation = ConversationAt(nRecord);
     // A widget another row gave back is bound to this conversation.
-    CMessageListItem* item = m_rows.Reused<CMessageListItem>();
+    CMessageListItem* item = m_pRows->Reused<CMessageListItem>();
     if (!item) {
         item = new CMessageListItem(m_bHideCheck, list);
         connect(item, &CMessageListItem::Signal_SubSelected, this, &CThirdAppWinFrame::Slot_SubSelected);
@@ -447,7 +446,8 @@ void CThirdAppWinFrame::SetAllChecked(bool bChecked)
         }
     }
     // The rows with a widget follow; rows built later read their record.
-    m_rows.AllTicked(bChecked);
+    m_ticks.AllTicked(bChecked);
+    m_pRows->ShowAllTicks();
 }
 
 void CThirdAppWinFrame::OnSearchDone(qint64 nSearchNumber)
@@ -487,7 +487,7 @@ void CThirdAppWinFrame::Slot_SerachInput(QString strSerach)
 void CThirdAppWinFrame::Slot_TableWidgetClick(int nCheckRow, int nCheckColumn)
 {
     Q_UNUSED(nCheckColumn)
-    const int nRecord = m_rows.RecordAt(nCheckRow);
+    const int nRecord = m_pRows->RecordAt(nCheckRow);
     if (nRecord < 0)
         return;
     // An empty place in the core's list is no conversation: nothing changes.
@@ -513,14 +513,14 @@ void CThirdAppWinFrame::Slot_SubSelected(bool bState, int nNumber)
         return;
     const bool before = conversation->IsChecked();
     conversation->SetChecked(bState);
-    m_rows.Ticked(before, bState);
+    m_ticks.Ticked(before, bState);
     const quint64 messages = conversation->GetMessageCount();
     for (quint64 m = 0; m < messages; ++m) {
         if (IDataMessage* message = conversation->GetMessage(qint64(m)))
             message->SetChecked(bState);
     }
     // Empty places in the core's list count neither way.
-    KVTSendMessage(m_hParent, m_rows.SelectionReport(), quint64(qint64(m_nAccountNum)), quint64(m_nTag));
+    KVTSendMessage(m_hParent, m_ticks.SelectionReport(), quint64(qint64(m_nAccountNum)), quint64(m_nTag));
 }
 
 void CThirdAppWinFrame::Slot_SliderChanged(int nRow, int nColumn)

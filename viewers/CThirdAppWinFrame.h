@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "CApplicationSearchThread.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
+#include "RecordTickTally.h"
 #include "contract/ModuleMessage.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/VelmoraWindow.h"
@@ -26,7 +27,7 @@ class VLRedPacket;
 // Preview window of one chat application (or one WeChat account): a
 // searchable list of conversations on the left, the chosen conversation's
 // messages as bubbles on the right. Rows get widgets as they come into view
-// (RecordRowWindow) and bubbles are built for the messages near the view
+// (RecordListRows) and bubbles are built for the messages near the view
 // (CMessageColumn), both on demand, at any length. Ticking a row selects the
 // conversation and its messages for the restore and reports the selection
 // state to the parent handle.
@@ -83,7 +84,8 @@ public:
 
 signals:
     void Signal_MessageCallBack(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
-    // Declared for the viewers' common interface; selection travels by messages.
+    // Never emitted: selections are reported by message. Kept as one of the
+    // operations every viewer has.
     void Signal_AllSelect(SE_ApplicationType eType, int nAccountNum, int nSelectStates);
 
 protected:
@@ -131,7 +133,9 @@ private:
     QList<CApplicationSearchThread*> m_listSearchThreads;
     qint64 m_nSearchNumber = 0;
     QVector<CMessageListItem*> m_vecListItems;
-    RecordRowWindow m_rows;
+    // Made once the form is set up.
+    std::unique_ptr<RecordListRows> m_pRows;
+    RecordTickTally m_ticks;
     // A search started and its report has not come yet: its flags are
     // half written, so walks click nothing and clear nothing.
     bool m_bSearchPending = false;

@@ -6,7 +6,7 @@
 #include "ChatFakes.h"
 #include "MessageRecorder.h"
 #include "contract/ModuleMessage.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
 #include "TestThreadSpy.h"
 #include "VLMessageControl.h"
 #include "VLStyleScrollArea.h"
@@ -533,7 +533,7 @@ private slots:
             bar->setValue(value);
         bar->setValue(bar->maximum());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(viewer.window.findChildren<CMessageListItem*>().size() <= RecordRowWindow::RowsKept(viewer.List()));
+        QVERIFY(viewer.window.findChildren<CMessageListItem*>().size() <= RecordListRows::RowsKept(viewer.List()));
         QVERIFY(!app.At(0).itemWidget && viewer.Row(599));
 
         // Back at the top the first row is built again, highlighted as the

@@ -169,8 +169,8 @@ int Measured(const QFontMetrics& metrics, const QString& line)
 void tst_RecordText::lineBreaksKeepWordsWhole_data()
 {
     QTest::addColumn<QString>("text");
-    // The Part's rule measured the line character by character and split
-    // these as "tomor / row?", "nig / ht?" and "co / ming".
+    // A break at the last character that fits would split these as
+    // "tomor / row?", "nig / ht?" and "co / ming"; the lines end between words.
     QTest::newRow("lunch") << "Are we still on for lunch tomorrow?";
     QTest::newRow("match") << "Did you see the match last night?";
     QTest::newRow("weekend") << "Photos from the weekend coming up";

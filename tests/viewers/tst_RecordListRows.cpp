@@ -8,13 +8,13 @@
 #include "CNoteWindow.h"
 #include "contract/IDataCallRecord.h"
 #include "contract/ModuleMessage.h"
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
 #include "SimpleRecordFakes.h"
 
 // Long lists keep row widgets only near the view: rows far from it give
 // theirs back and get a new one when they come back, showing what their
 // record and the viewer hold.
-class tst_RecordRowWindow : public QObject
+class tst_RecordListRows : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ private:
         for (int value = 0; value < list->verticalScrollBar()->maximum(); value += 7)
             Jump(list, value);
         Jump(list, list->verticalScrollBar()->maximum());
-        QVERIFY(Widgets(list) <= RecordRowWindow::RowsKept(list));
+        QVERIFY(Widgets(list) <= RecordListRows::RowsKept(list));
         QVERIFY(!list->cellWidget(0, 0));
         QVERIFY(!records.at(0).itemWidget);
 
@@ -108,9 +108,16 @@ private:
                 QCOMPARE(records.at(matches[size_t(row)]).itemWidget, static_cast<void*>(list->cellWidget(row, 0)));
             }
         }
-        QVERIFY(Widgets(list) <= RecordRowWindow::RowsKept(list));
+        QVERIFY(Widgets(list) <= RecordListRows::RowsKept(list));
         TickRow(list, 1);
         QCOMPARE(records.at(matches[1]).checked, true);
+        QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
+        // Every record ticked while the search shows: the rows in view show
+        // their match's tick, so a click on one unticks it.
+        KVTSendMessage(window.GetWindowHandle(), MSG_SELECT_ALL, 0, LPARAM_SELECT_COMMAND);
+        QCOMPARE(records.at(matches[2]).checked, true);
+        TickRow(list, 2);
+        QCOMPARE(records.at(matches[2]).checked, false);
         QCOMPARE(sink.Take(), (QVector<SentMessage>{{MSG_SELECT_PARTIAL, 0, 7}}));
         search->clear();
         QCOMPARE(list->rowCount(), nRecords);
@@ -155,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RecordRowWindow)
-#include "tst_RecordRowWindow.moc"
+QTEST_MAIN(tst_RecordListRows)
+#include "tst_RecordListRows.moc"

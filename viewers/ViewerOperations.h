@@ -1,10 +1,11 @@
-#ifndef VIEWERCONTRACT_H
-#define VIEWERCONTRACT_H
+#ifndef VIEWEROPERATIONS_H
+#define VIEWEROPERATIONS_H
 
 // What every record viewer (CNoteWindow, CCalendarWindow, CContactWindow,
 // CCallHistoryWindow, CThirdAppWinFrame) has in common. There is no common
-// base class: each viewer derives from QWidget and VelmoraWindow, in that
-// order, and declares this block itself as virtual operations, in this order:
+// base class: each viewer derives from QWidget and VelmoraWindow and
+// declares these operations itself, and the scan page calls them through
+// the concrete class:
 //
 //   virtual QWidget* GetWidget();              // the viewer itself
 //   virtual void* GetWindowHandle();           // VelmoraWindow::GetHandle()
@@ -12,10 +13,9 @@
 //   virtual void SetSelectState(qint64 nState);
 //   virtual qint64 GetSelectState();           // starts at MSG_SELECT_ALL
 //   virtual void SetTag(qint64 nTag);          // lParam of every selection report
-//
-// followed by the virtual slot Slot_MessageCallBack (CThirdAppWinFrame puts
-// six operations of its own before the block). The scan page calls the
-// block through the concrete class.
+//   virtual slot Slot_MessageCallBack(qulonglong, qulonglong, qulonglong);
+//   signal Signal_MessageCallBack(qulonglong, qulonglong, qulonglong);
+//   signal Signal_AllSelect(SE_ApplicationType, int, int);  // never emitted
 //
 // Messages (ModuleMessage.h), through MessageCallBack -> Signal_MessageCallBack
 // -> Slot_MessageCallBack, so they are handled on the GUI thread:
@@ -27,35 +27,23 @@
 // Anything above MSG_SELECT_NONE (MSG_SEARCH_DONE for the chat viewer) is
 // ignored at once.
 //
-// Selection report: a row tick sets its record's flag, then the viewer
-// counts the ticked records over the whole set and sends
+// Selection report: a row tick sets its record's flag, and the viewer's
+// RecordTickTally, which counts the records once and then follows every
+// tick, gives the report the viewer sends:
 // KVTSendMessage(m_hParent, MSG_SELECT_ALL / MSG_SELECT_NONE /
-// MSG_SELECT_PARTIAL, account or 0, m_nTag); all ticked is tested first.
+// MSG_SELECT_PARTIAL, account or 0, m_nTag); all ticked wins, so a list
+// without records reports MSG_SELECT_ALL.
 //
 // Row widgets follow one protocol: m_bChecked, m_nIndex (-1 until SetIndex),
 // the check label "LabelClick", SetChecked(bool), SetHighlight(bool),
 // SetIndex(int), slot Slot_LabelClicked() and signal
 // Signal_SubSelected(bool bState, int nNumber). The rows in view and a few
-// around them have one, a page of them at least, cached on their record
-// with SetItemWidget; rows that leave give theirs back to a pool of the
-// viewer, and rows that come are bound to one from there (RecordRowWindow).
-
-#include "contract/ModuleMessage.h"
+// around them have one, a page of them at least, cached on their record;
+// rows that leave give theirs back to the viewer's RowWidgetPool, and rows
+// that come are bound to one from there (RecordListRows).
 
 // Style sheets of a row widget.
 constexpr const char* ROW_HIGHLIGHT_STYLE = "background-color:#e0ecff;";
 constexpr const char* ROW_PLAIN_STYLE = "background-color:#ffffff;";
 
-// Rows a walk of a viewer's list covers at least, however short the view.
-constexpr int MAX_ROWS_PER_FILL = 20;
-
-// The report for nChecked of nTotal records ticked; all ticked wins, so an
-// empty set reports MSG_SELECT_ALL.
-inline quint64 SelectionMessage(quint64 nTotal, quint64 nChecked)
-{
-    if (nChecked == nTotal)
-        return MSG_SELECT_ALL;
-    return nChecked == 0 ? MSG_SELECT_NONE : MSG_SELECT_PARTIAL;
-}
-
-#endif // VIEWERCONTRACT_H
+#endif // VIEWEROPERATIONS_H

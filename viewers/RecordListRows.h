@@ -1,15 +1,12 @@
-#ifndef RECORDROWWINDOW_H
-#define RECORDROWWINDOW_H
-
-#include <QString>
-#include <QtGlobal>
+#ifndef RECORDLISTROWS_H
+#define RECORDLISTROWS_H
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "RecordRowBinding.h"
+#include "RowWidgetPool.h"
 
 class QTableWidget;
 class QWidget;
@@ -20,13 +17,11 @@ class QWidget;
 // shown (RecordRowBinding): a search binds the rows to its matches, so
 // hiding and showing cost the rows in view. Walks start where the user
 // looks; rows that leave the view give their widget back (the record's
-// cached pointer is reset, as for a row never built) into a pool, and a row
-// that comes into view takes one from there and binds its record to it, so
-// a scroll step neither makes nor polishes widgets. What a row shows
-// besides its record (tick, highlight) lives in the records and the viewer.
-// It also keeps the tick counts of the selection report, so a tick does not
-// count every record again.
-class RecordRowWindow
+// cached pointer is reset, as for a row never built) into a RowWidgetPool,
+// and a row that comes into view takes one from there and binds its record
+// to it. What a row shows besides its record (tick, highlight) lives in the
+// records and the viewer.
+class RecordListRows
 {
 public:
     // How the viewer's records are reached, by record index; build and
@@ -47,27 +42,24 @@ public:
         // Whether the record shows in the whole list (it is asked only
         // while every record has its row).
         std::function<bool(int)> matches;
-        std::function<bool(int)> checked;
-        // Shows the record's tick on its row's widget.
-        std::function<void(int)> showTick;
+        // Shows the record's tick on its row's widget (the record has one).
+        std::function<void(int nRecord)> showTick;
     };
 
     // Shown rows kept built above and below the view.
     static constexpr int VIEW_MARGIN = 4;
+    // Shown rows a walk builds from where it starts, however short the view.
+    static constexpr int MIN_ROWS_PER_WALK = 20;
 
-    // Without a list it is only a placeholder, replaced before any walk.
-    explicit RecordRowWindow(QTableWidget* list);
-    ~RecordRowWindow();
-    RecordRowWindow(RecordRowWindow&&) noexcept;
-    RecordRowWindow& operator=(RecordRowWindow&&) noexcept;
-    void SetRows(Rows rows);
+    // list is the viewer's table; its rows follow BindAll and Bind.
+    RecordListRows(QTableWidget* list, Rows rows);
 
     // A widget a row gave back, for build to bind its record to, or null
     // when none is free (build then makes one).
     template <class Row>
     Row* Reused()
     {
-        return static_cast<Row*>(TakeFree());
+        return static_cast<Row*>(m_pool.Take());
     }
 
     // Every row gives its widget back and every record it gave one forgets
@@ -92,13 +84,14 @@ public:
     // The first shown row at the top of the view, or -1 when none is shown.
     int TopRow() const;
     // The most rows a walk keeps built for list's view as it is now: the
-    // view and VIEW_MARGIN above and below, a page at least.
+    // view and VIEW_MARGIN above and below, MIN_ROWS_PER_WALK below its
+    // start at least.
     static int RowsKept(const QTableWidget* list);
 
     // The lazy walk: the shown rows from VIEW_MARGIN above row nStart to
-    // VIEW_MARGIN below the view (a page at least) get a widget; while every
-    // record has its row, a visited row whose record does not show is
-    // hidden. A jump thus shows no blank rows. While bClickFirst is set the
+    // VIEW_MARGIN below the view (MIN_ROWS_PER_WALK at least) get a widget;
+    // while every record has its row, a visited row whose record does not
+    // show is hidden. A jump thus shows no blank rows. While bClickFirst is set the
     // first shown row visited is clicked (clearing it; click gets the table
     // row) unless bMayClick is false. Rows outside the visited ones give
     // their widgets back. Returns whether any visited row is shown.
@@ -106,14 +99,10 @@ public:
     // The walk from the row at the top of the view.
     bool Fill(bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click);
 
-    // Tick counts for the selection report.
-    void Ticked(bool bBefore, bool bAfter);
     // Every record was just ticked or unticked: the built rows, which are
     // the view and its margins, show it now; rows built later take it from
     // their records.
-    void AllTicked(bool bChecked);
-    // The report for the kept counts (counted once, on first use).
-    quint64 SelectionReport();
+    void ShowAllTicks();
 
 private:
     // Whether a visited row shows; one that does not is hidden.
@@ -121,15 +110,12 @@ private:
     void Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click);
     void ReleaseOutside(int nFirst, int nLast);
     void Release(int nRow);
-    QWidget* TakeFree();
-    void Count();
     void ShowTickIfStale(int nRow);
 
     QTableWidget* m_pList;
     Rows m_rows;
     RecordRowBinding m_binding;
-    class Pool;
-    std::unique_ptr<Pool> m_pPool;
+    RowWidgetPool m_pool;
     // Row -> the select-all round whose tick its widget shows.
     std::map<int, unsigned> m_mapBuilt;
     // The record of the table's current row, kept while it is not shown;
@@ -142,9 +128,6 @@ private:
     // Rows a walk hid while every record has its row.
     std::vector<int> m_vecHidden;
     unsigned m_nTickRound = 0;
-    bool m_bCounted = false;
-    qint64 m_nTotal = 0;
-    qint64 m_nChecked = 0;
 };
 
-#endif // RECORDROWWINDOW_H
+#endif // RECORDLISTROWS_H

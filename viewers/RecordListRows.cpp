@@ -1,16 +1,11 @@
-#include "RecordRowWindow.h"
+#include "RecordListRows.h"
 
-#include <QEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 #include <QTableWidget>
-#include <QVector>
 
 #include <utility>
-
-#include "ViewerContract.h"
 
 namespace {
 // Hiding or showing a row resizes its header section, and a header that
@@ -36,111 +31,43 @@ private:
 };
 } // namespace
 
-// The widgets rows gave back, and a guard for every widget the window
-// keeps: the table deletes a cell widget it lets go of once control is back
-// in the event loop, and by then the widget may show another row.
-class RecordRowWindow::Pool : public QObject
-{
-public:
-    explicit Pool(QTableWidget* list) : m_pList(list) {}
-
-    void Keep(QWidget* widget, int nRow)
-    {
-        if (!m_rowOf.contains(widget))
-            widget->installEventFilter(this);
-        m_rowOf.insert(widget, nRow);
-    }
-    void Free(QWidget* widget)
-    {
-        m_rowOf.insert(widget, -1);
-        m_free.append(widget);
-    }
-    QWidget* Take()
-    {
-        return m_free.isEmpty() ? nullptr : m_free.takeLast();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::DeferredDelete)
-            return false;
-        auto it = m_rowOf.find(watched);
-        if (it == m_rowOf.end())
-            return false;
-        // Free, or placed again by a walk: it stays.
-        if (it.value() < 0 || m_pList->cellWidget(it.value(), 0) == watched)
-            return true;
-        // The table let go of it by itself (its rows went): it may go.
-        m_rowOf.erase(it);
-        return false;
-    }
-
-private:
-    QTableWidget* m_pList;
-    QHash<QObject*, int> m_rowOf;
-    QVector<QWidget*> m_free;
-};
-
-RecordRowWindow::~RecordRowWindow() = default;
-RecordRowWindow::RecordRowWindow(RecordRowWindow&&) noexcept = default;
-RecordRowWindow& RecordRowWindow::operator=(RecordRowWindow&&) noexcept = default;
-
-RecordRowWindow::RecordRowWindow(QTableWidget* list)
+RecordListRows::RecordListRows(QTableWidget* list, Rows rows)
     : m_pList(list)
-    , m_pPool(list ? std::make_unique<Pool>(list) : nullptr)
+    , m_rows(std::move(rows))
+    , m_pool(list)
 {
-    // No rows until the viewer says how to reach them.
-    m_rows.count = [] { return 0; };
-    m_rows.isPlace = [](int) { return false; };
-    m_rows.widget = [](int) -> QWidget* { return nullptr; };
-    m_rows.build = [](int, int) {};
-    m_rows.forget = [](int, int) {};
-    m_rows.matches = [](int) { return false; };
-    m_rows.checked = [](int) { return false; };
-    m_rows.showTick = [](int) {};
 }
 
-void RecordRowWindow::SetRows(Rows rows)
-{
-    m_rows = std::move(rows);
-}
-
-int RecordRowWindow::TopRow() const
+int RecordListRows::TopRow() const
 {
     return m_pList->rowAt(0);
 }
 
-int RecordRowWindow::RowsKept(const QTableWidget* list)
+int RecordListRows::RowsKept(const QTableWidget* list)
 {
     const int nRowHeight = qMax(1, list->verticalHeader()->defaultSectionSize());
     const int nPerView = list->viewport()->height() / nRowHeight + 1;
-    return VIEW_MARGIN + qMax(nPerView + VIEW_MARGIN, MAX_ROWS_PER_FILL);
+    return VIEW_MARGIN + qMax(nPerView + VIEW_MARGIN, MIN_ROWS_PER_WALK);
 }
 
-int RecordRowWindow::RecordAt(int nRow) const
+int RecordListRows::RecordAt(int nRow) const
 {
     return m_binding.RecordAt(nRow);
 }
 
-int RecordRowWindow::RowOf(int nRecord) const
+int RecordListRows::RowOf(int nRecord) const
 {
     return m_binding.RowOf(nRecord);
 }
 
-QWidget* RecordRowWindow::TakeFree()
-{
-    return m_pPool->Take();
-}
-
-void RecordRowWindow::BindAll()
+void RecordListRows::BindAll()
 {
     ReleaseAll();
     m_binding.BindAll(m_rows.count());
     m_pList->setRowCount(m_binding.Rows());
 }
 
-void RecordRowWindow::Bind(std::vector<int> shown)
+void RecordListRows::Bind(std::vector<int> shown)
 {
     // The current row stays on its record; while its record is not shown
     // the current row waits on the next one, and the record is kept.
@@ -190,7 +117,7 @@ void RecordRowWindow::Bind(std::vector<int> shown)
     }
 }
 
-bool RecordRowWindow::Shows(int nRow)
+bool RecordListRows::Shows(int nRow)
 {
     const int nRecord = RecordAt(nRow);
     // Bound rows are matches already; in the whole list a visited row that
@@ -203,14 +130,14 @@ bool RecordRowWindow::Shows(int nRow)
     return bShown;
 }
 
-void RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
+void RecordListRows::Place(int nRow, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
     const int nRecord = RecordAt(nRow);
     if (!m_rows.widget(nRecord)) {
         m_rows.build(nRecord, nRow);
         m_mapBuilt[nRow] = m_nTickRound;
         if (QWidget* widget = m_pList->cellWidget(nRow, 0))
-            m_pPool->Keep(widget, nRow);
+            m_pool.Keep(widget, nRow);
     } else {
         ShowTickIfStale(nRow);
     }
@@ -220,7 +147,7 @@ void RecordRowWindow::Place(int nRow, bool& bClickFirst, bool bMayClick, const s
     }
 }
 
-bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
+bool RecordListRows::Walk(int nStart, bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
     if (m_bBinding)
         return true;
@@ -260,7 +187,7 @@ bool RecordRowWindow::Walk(int nStart, bool& bClickFirst, bool bMayClick, const 
     return true;
 }
 
-void RecordRowWindow::ReleaseOutside(int nFirst, int nLast)
+void RecordListRows::ReleaseOutside(int nFirst, int nLast)
 {
     while (!m_mapBuilt.empty() && m_mapBuilt.begin()->first < nFirst)
         Release(m_mapBuilt.begin()->first);
@@ -268,71 +195,42 @@ void RecordRowWindow::ReleaseOutside(int nFirst, int nLast)
         Release(m_mapBuilt.rbegin()->first);
 }
 
-void RecordRowWindow::Release(int nRow)
+void RecordListRows::Release(int nRow)
 {
     QWidget* widget = m_pList->cellWidget(nRow, 0);
     m_rows.forget(RecordAt(nRow), nRow);
     if (widget) {
-        m_pPool->Free(widget);
+        m_pool.Free(widget);
         widget->hide();
     }
     m_pList->removeCellWidget(nRow, 0);
     m_mapBuilt.erase(nRow);
 }
 
-void RecordRowWindow::ReleaseAll()
+void RecordListRows::ReleaseAll()
 {
     while (!m_mapBuilt.empty())
         Release(m_mapBuilt.begin()->first);
 }
 
-bool RecordRowWindow::Fill(bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
+bool RecordListRows::Fill(bool& bClickFirst, bool bMayClick, const std::function<void(int)>& click)
 {
     return Walk(qMax(TopRow(), 0), bClickFirst, bMayClick, click);
 }
 
-void RecordRowWindow::Count()
+void RecordListRows::ShowAllTicks()
 {
-    const int nCount = m_rows.count();
-    m_nTotal = 0;
-    m_nChecked = 0;
-    for (int row = 0; row < nCount; ++row) {
-        if (!m_rows.isPlace(row))
-            continue;
-        ++m_nTotal;
-        m_nChecked += m_rows.checked(row) ? 1 : 0;
-    }
-    m_bCounted = true;
-}
-
-void RecordRowWindow::Ticked(bool bBefore, bool bAfter)
-{
-    if (m_bCounted && bBefore != bAfter)
-        m_nChecked += bAfter ? 1 : -1;
-}
-
-void RecordRowWindow::AllTicked(bool bChecked)
-{
-    if (m_bCounted)
-        m_nChecked = bChecked ? m_nTotal : 0;
     ++m_nTickRound;
     // A walk keeps only the rows around the view built.
     for (auto& built : m_mapBuilt)
         ShowTickIfStale(built.first);
 }
 
-void RecordRowWindow::ShowTickIfStale(int nRow)
+void RecordListRows::ShowTickIfStale(int nRow)
 {
     auto it = m_mapBuilt.find(nRow);
     if (it == m_mapBuilt.end() || it->second == m_nTickRound)
         return;
     it->second = m_nTickRound;
-    m_rows.showTick(nRow);
-}
-
-quint64 RecordRowWindow::SelectionReport()
-{
-    if (!m_bCounted)
-        Count();
-    return ::SelectionMessage(quint64(m_nTotal), quint64(m_nChecked));
+    m_rows.showTick(RecordAt(nRow));
 }

@@ -13,7 +13,7 @@
 // The core's lists can hold empty places (a record, a picture or a contact
 // entry it could not read). The viewers show the rest and count only what
 // exists.
-class tst_RecordRowWindow_gaps : public QObject
+class tst_RecordListRows_gaps : public QObject
 {
     Q_OBJECT
 
@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RecordRowWindow_gaps)
-#include "tst_RecordRowWindow_gaps.moc"
+QTEST_MAIN(tst_RecordListRows_gaps)
+#include "tst_RecordListRows_gaps.moc"

@@ -22,7 +22,7 @@
 #include "contract/IDataCallRecord.h"
 #include "contract/ModuleMessage.h"
 
-class tst_RecordRowWindow_lifetime : public QObject
+class tst_RecordListRows_lifetime : public QObject
 {
     Q_OBJECT
 
@@ -120,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RecordRowWindow_lifetime)
-#include "tst_RecordRowWindow_lifetime.moc"
+QTEST_MAIN(tst_RecordListRows_lifetime)
+#include "tst_RecordListRows_lifetime.moc"

@@ -1,0 +1,54 @@
+#ifndef RECORDSEARCH_H
+#define RECORDSEARCH_H
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+#include "RecordFilterIndex.h"
+#include "RecordListRows.h"
+#include "contract/IDataApplication.h"
+
+// A search keystroke: once filter has the records shown for strFilter, the
+// list's rows are bound to them and bound() walks the list.
+inline void RequestSearch(RecordFilterIndex& filter, RecordListRows& rows, int nCount, const QString& strFilter,
+                          std::function<void()> bound)
+{
+    filter.Request(nCount, strFilter, [&rows, bound](RecordFilterIndex::Shown shown) {
+        rows.Bind(std::move(shown));
+        bound();
+    });
+}
+
+// The searched texts of a row's record read straight from the core's set
+// (*ppApp, which may be set after this is made): a fold ahead calls it
+// from its own thread, so not through a viewer's cache of records. Hidden
+// and missing records are never shown.
+template <typename Record>
+RecordFilterIndex::Texts CoreRecordTexts(IDataApplication* const* ppApp,
+                                         void (*searchTexts)(Record*, const RecordFilterIndex::Add&))
+{
+    return [ppApp, searchTexts](int row, const RecordFilterIndex::Add& add) {
+        auto* pRecord = static_cast<Record*>((*ppApp)->GetRecord(row));
+        if (!pRecord || pRecord->IsHidden())
+            return false;
+        searchTexts(pRecord, add);
+        return true;
+    };
+}
+
+// Whether one of the texts searchTexts hands over for pRecord holds
+// strFilter, in any case: the test a viewer's search makes per record.
+template <typename Record>
+bool SearchTextsContain(Record* pRecord, void (*searchTexts)(Record*, const RecordFilterIndex::Add&),
+                        const QString& strFilter)
+{
+    bool bFound = false;
+    searchTexts(pRecord, [&](const QString& strText) {
+        bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
+    });
+    return bFound;
+}
+
+#endif // RECORDSEARCH_H
