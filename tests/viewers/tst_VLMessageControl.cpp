@@ -29,13 +29,13 @@ bool Shows(QWidget* bubble, const char* name)
 }
 
 // "WxH", "missing" or "" as a path of the fixture.
-QString PathFor(BubbleFixture& files, const QString& spec)
+QString PathFor(BubbleFixture& files, const QString& picture)
 {
-    if (spec.isEmpty())
+    if (picture.isEmpty())
         return QString();
-    if (spec == QLatin1String("missing"))
+    if (picture == QLatin1String("missing"))
         return files.Missing();
-    const QStringList sides = spec.split(QLatin1Char('x'));
+    const QStringList sides = picture.split(QLatin1Char('x'));
     return files.Picture(sides.at(0).toInt(), sides.at(1).toInt());
 }
 
