@@ -25,31 +25,73 @@ IDataApplication* ScanRecordSelection::RowEntry(const ScanCategoryRow& row) cons
     return FirstEntryWithRecords(row.nType, row.eData == SCAN_DATA_VIBER_CALLS);
 }
 
-IDataApplication* ScanRecordSelection::FirstEntryWithRecords(int nType, bool bCalls) const
+template <class Accept>
+IDataApplication* ScanRecordSelection::FindEntry(int nType, Accept accept) const
 {
     if (!m_pResult)
         return nullptr;
     for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
         IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != nType)
-            continue;
-        if ((bCalls ? ViberCallCount(pApp) : pApp->GetRecordCount()) != 0)
+        if (pApp && pApp->GetType() == nType && accept(pApp))
             return pApp;
     }
     return nullptr;
 }
 
+template <class Accept>
+IDataMedia* ScanRecordSelection::FindMedia(int nKind, Accept accept) const
+{
+    if (!m_pResult)
+        return nullptr;
+    for (quint64 i = 0; i < m_pResult->GetMediaCount(); ++i) {
+        IDataMedia* pMedia = m_pResult->GetMedia(i);
+        if (pMedia && pMedia->GetType() == nKind && accept(pMedia))
+            return pMedia;
+    }
+    return nullptr;
+}
+
+IDataApplication* ScanRecordSelection::FirstEntryWithRecords(int nType, bool bCalls) const
+{
+    return FindEntry(nType, [bCalls](IDataApplication* pApp) {
+        return (bCalls ? ViberCallCount(pApp) : pApp->GetRecordCount()) != 0;
+    });
+}
+
+IDataApplication* ScanRecordSelection::FirstEntryOfType(int nType) const
+{
+    return FindEntry(nType, [](IDataApplication*) { return true; });
+}
+
 QVector<IDataApplication*> ScanRecordSelection::EntriesOfType(int nType) const
 {
     QVector<IDataApplication*> entries;
-    if (!m_pResult)
-        return entries;
-    for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (pApp && pApp->GetType() == nType)
-            entries.append(pApp);
-    }
+    // Taking none, the lookup passes every entry of the type.
+    FindEntry(nType, [&entries](IDataApplication* pApp) {
+        entries.append(pApp);
+        return false;
+    });
     return entries;
+}
+
+IDataMedia* ScanRecordSelection::FirstMediaWithFiles(int nKind) const
+{
+    return FindMedia(nKind, [](IDataMedia* pMedia) { return pMedia->GetFileCount() != 0; });
+}
+
+IDataMedia* ScanRecordSelection::FirstMediaOfKind(int nKind) const
+{
+    return FindMedia(nKind, [](IDataMedia*) { return true; });
+}
+
+QVector<IDataMedia*> ScanRecordSelection::MediaOfKind(int nKind) const
+{
+    QVector<IDataMedia*> media;
+    FindMedia(nKind, [&media](IDataMedia* pMedia) {
+        media.append(pMedia);
+        return false;
+    });
+    return media;
 }
 
 quint64 ScanRecordSelection::ViberCallCount(IDataApplication* pApp)
@@ -117,12 +159,7 @@ void ScanRecordSelection::SelectAllApplications(bool check)
 
 void ScanRecordSelection::SelectMedia(int nKind, bool check)
 {
-    if (!m_pResult)
-        return;
-    for (quint64 i = 0; i < m_pResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pResult->GetMedia(i);
-        if (!pMedia || pMedia->GetType() != nKind)
-            continue;
+    for (IDataMedia* pMedia : MediaOfKind(nKind)) {
         for (quint64 j = 0; j < pMedia->GetFileCount(); ++j) {
             if (IDataMediaFile* pFile = pMedia->GetFile(j))
                 pFile->SetChecked(check);
@@ -132,12 +169,7 @@ void ScanRecordSelection::SelectMedia(int nKind, bool check)
 
 void ScanRecordSelection::SelectCalls(int nType, bool check)
 {
-    if (!m_pResult)
-        return;
-    for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != nType)
-            continue;
+    for (IDataApplication* pApp : EntriesOfType(nType)) {
         if (std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls()) {
             for (SViberCallRecord& call : *pCalls)
                 call.m_bChecked = check;

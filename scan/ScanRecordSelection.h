@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class IDataApplication;
+class IDataMedia;
 class IDataScanResult;
 struct ScanCategoryRow;
 
@@ -53,8 +54,15 @@ public:
     IDataApplication* RowEntry(const ScanCategoryRow& row) const;
     // The same by type: the first entry with records, or with calls.
     IDataApplication* FirstEntryWithRecords(int nType, bool bCalls) const;
+    // The first entry of an application type, records or not.
+    IDataApplication* FirstEntryOfType(int nType) const;
     // Every entry of an application type, in scan order.
     QVector<IDataApplication*> EntriesOfType(int nType) const;
+    // The same over the media entries of a kind: the first with files, the
+    // first at all, and every one in scan order.
+    IDataMedia* FirstMediaWithFiles(int nKind) const;
+    IDataMedia* FirstMediaOfKind(int nKind) const;
+    QVector<IDataMedia*> MediaOfKind(int nKind) const;
     static quint64 ViberCallCount(IDataApplication* pApp);
 
     // What a category box stands for, ticked or cleared: its entry's
@@ -75,6 +83,13 @@ public:
     void FollowAttachments(const ScanCategoryRow& app, bool bAppChosen);
 
 private:
+    // The entries of the type (media entries of the kind) in scan order,
+    // each offered to accept until it takes one; that one, or null.
+    template <class Accept>
+    IDataApplication* FindEntry(int nType, Accept accept) const;
+    template <class Accept>
+    IDataMedia* FindMedia(int nKind, Accept accept) const;
+
     IDataScanResult* m_pResult = nullptr;
 };
 
