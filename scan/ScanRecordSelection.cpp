@@ -25,73 +25,83 @@ IDataApplication* ScanRecordSelection::RowEntry(const ScanCategoryRow& row) cons
     return FirstEntryWithRecords(row.nType, row.eData == SCAN_DATA_VIBER_CALLS);
 }
 
-template <class Accept>
-IDataApplication* ScanRecordSelection::FindEntry(int nType, Accept accept) const
+namespace {
+
+// One list of a scan result: its application entries or its media entries.
+template <class Entry>
+struct EntryList
 {
-    if (!m_pResult)
+    quint64 (IDataScanResult::*count)();
+    Entry* (IDataScanResult::*at)(quint64);
+};
+const EntryList<IDataApplication> kApplications = { &IDataScanResult::GetApplicationCount, &IDataScanResult::GetApplication };
+const EntryList<IDataMedia> kMedia = { &IDataScanResult::GetMediaCount, &IDataScanResult::GetMedia };
+
+// The entries of the list whose type is nType, in scan order, each offered
+// to accept until it takes one; that one, or null.
+template <class Entry, class Accept>
+Entry* FindOfType(IDataScanResult* pResult, const EntryList<Entry>& list, int nType, Accept accept)
+{
+    if (!pResult)
         return nullptr;
-    for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (pApp && pApp->GetType() == nType && accept(pApp))
-            return pApp;
+    for (quint64 i = 0; i < (pResult->*list.count)(); ++i) {
+        Entry* pEntry = (pResult->*list.at)(i);
+        if (pEntry && pEntry->GetType() == nType && accept(pEntry))
+            return pEntry;
     }
     return nullptr;
 }
 
-template <class Accept>
-IDataMedia* ScanRecordSelection::FindMedia(int nKind, Accept accept) const
+template <class Entry>
+Entry* FirstOfType(IDataScanResult* pResult, const EntryList<Entry>& list, int nType)
 {
-    if (!m_pResult)
-        return nullptr;
-    for (quint64 i = 0; i < m_pResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pResult->GetMedia(i);
-        if (pMedia && pMedia->GetType() == nKind && accept(pMedia))
-            return pMedia;
-    }
-    return nullptr;
+    return FindOfType(pResult, list, nType, [](Entry*) { return true; });
 }
+
+template <class Entry>
+QVector<Entry*> AllOfType(IDataScanResult* pResult, const EntryList<Entry>& list, int nType)
+{
+    QVector<Entry*> entries;
+    // Taking none, the lookup passes every entry of the type.
+    FindOfType(pResult, list, nType, [&entries](Entry* pEntry) {
+        entries.append(pEntry);
+        return false;
+    });
+    return entries;
+}
+
+} // namespace
 
 IDataApplication* ScanRecordSelection::FirstEntryWithRecords(int nType, bool bCalls) const
 {
-    return FindEntry(nType, [bCalls](IDataApplication* pApp) {
+    return FindOfType(m_pResult, kApplications, nType, [bCalls](IDataApplication* pApp) {
         return (bCalls ? ViberCallCount(pApp) : pApp->GetRecordCount()) != 0;
     });
 }
 
 IDataApplication* ScanRecordSelection::FirstEntryOfType(int nType) const
 {
-    return FindEntry(nType, [](IDataApplication*) { return true; });
+    return FirstOfType(m_pResult, kApplications, nType);
 }
 
 QVector<IDataApplication*> ScanRecordSelection::EntriesOfType(int nType) const
 {
-    QVector<IDataApplication*> entries;
-    // Taking none, the lookup passes every entry of the type.
-    FindEntry(nType, [&entries](IDataApplication* pApp) {
-        entries.append(pApp);
-        return false;
-    });
-    return entries;
+    return AllOfType(m_pResult, kApplications, nType);
 }
 
 IDataMedia* ScanRecordSelection::FirstMediaWithFiles(int nKind) const
 {
-    return FindMedia(nKind, [](IDataMedia* pMedia) { return pMedia->GetFileCount() != 0; });
+    return FindOfType(m_pResult, kMedia, nKind, [](IDataMedia* pMedia) { return pMedia->GetFileCount() != 0; });
 }
 
 IDataMedia* ScanRecordSelection::FirstMediaOfKind(int nKind) const
 {
-    return FindMedia(nKind, [](IDataMedia*) { return true; });
+    return FirstOfType(m_pResult, kMedia, nKind);
 }
 
 QVector<IDataMedia*> ScanRecordSelection::MediaOfKind(int nKind) const
 {
-    QVector<IDataMedia*> media;
-    FindMedia(nKind, [&media](IDataMedia* pMedia) {
-        media.append(pMedia);
-        return false;
-    });
-    return media;
+    return AllOfType(m_pResult, kMedia, nKind);
 }
 
 quint64 ScanRecordSelection::ViberCallCount(IDataApplication* pApp)

@@ -83,13 +83,6 @@ public:
     void FollowAttachments(const ScanCategoryRow& app, bool bAppChosen);
 
 private:
-    // The entries of the type (media entries of the kind) in scan order,
-    // each offered to accept until it takes one; that one, or null.
-    template <class Accept>
-    IDataApplication* FindEntry(int nType, Accept accept) const;
-    template <class Accept>
-    IDataMedia* FindMedia(int nKind, Accept accept) const;
-
     IDataScanResult* m_pResult = nullptr;
 };
 
