@@ -6,6 +6,7 @@
 // table's at 10,000 backups; 2 or less is the goal.
 
 #include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "CSkin.h"
 #include "FakeCore.h"
 #include "RestoreBackupListView.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -53,13 +53,6 @@ const std::vector<std::unique_ptr<FakeEntry>>& Entries(int count)
         }
     }
     return entries;
-}
-
-double Seconds(const std::function<void()>& job)
-{
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void FillPage(int count)
@@ -124,11 +117,11 @@ void BM_BackupListAgainstTable(benchmark::State& state)
     double page = 0;
     double table = 0;
     for (auto _ : state) {
-        page += Seconds([count] { FillPage(count); });
-        table += Seconds([count] { FillTable(count); });
+        page += Ms([count] { FillPage(count); });
+        table += Ms([count] { FillTable(count); });
     }
-    state.counters["page_ms"] = benchmark::Counter(page * 1000 / state.iterations());
-    state.counters["table_ms"] = benchmark::Counter(table * 1000 / state.iterations());
+    state.counters["page_ms"] = benchmark::Counter(page / state.iterations());
+    state.counters["table_ms"] = benchmark::Counter(table / state.iterations());
     state.counters["page_per_table"] = page / table;
     g_ratios[count] = page / table;
 }

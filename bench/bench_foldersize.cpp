@@ -6,11 +6,11 @@
 //                iteration (at most 1)
 
 #include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "CFileConsole.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -95,13 +95,6 @@ void RunDu()
     posix_spawn_file_actions_destroy(&actions);
 }
 
-double Seconds(void (*job)())
-{
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_FolderSizeWalk(benchmark::State& state)
 {
     Walk();
@@ -125,11 +118,11 @@ void BM_WalkAgainstDu(benchmark::State& state)
     double walk = 0;
     double du = 0;
     for (auto _ : state) {
-        walk += Seconds([] { benchmark::DoNotOptimize(Walk()); });
-        du += Seconds(RunDu);
+        walk += Ms([] { benchmark::DoNotOptimize(Walk()); });
+        du += Ms(RunDu);
     }
-    state.counters["walk_ms"] = benchmark::Counter(walk * 1000 / state.iterations());
-    state.counters["du_ms"] = benchmark::Counter(du * 1000 / state.iterations());
+    state.counters["walk_ms"] = benchmark::Counter(walk / state.iterations());
+    state.counters["du_ms"] = benchmark::Counter(du / state.iterations());
     g_goals["walk_per_du"] = walk / du;
 }
 

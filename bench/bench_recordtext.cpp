@@ -19,6 +19,7 @@
 // as text at once.
 
 #include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "RecordStubs.h"
 #include "RecordText.h"
 #include "VLMessageControl.h"
@@ -26,11 +27,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
 #include <QLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 #include <string>
@@ -69,20 +70,16 @@ QString LongText(int nSize)
     return text;
 }
 
-template <typename Work>
-double MedianMs(benchmark::State& state, Work work)
+// The median time of work over the state's iterations, each timed by hand.
+double MedianMs(benchmark::State& state, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const double ms = timer.nsecsElapsed() / 1e6;
+        const double ms = Ms(work);
         times.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
+    return Median(times);
 }
 
 void BM_NoteMarkup(benchmark::State& state)

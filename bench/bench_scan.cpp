@@ -7,6 +7,7 @@
 // worst size) at most 2; the viewer_open lines show the same with the viewer.
 
 #include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "contract/IDataApplication.h"
 #include "contract/IDataAttachment.h"
 #include "contract/IDataConversation.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -191,13 +191,6 @@ void BareTick(IDataApplication* pApp, bool check)
     }
 }
 
-double Seconds(const std::function<void()>& job)
-{
-    const auto start = std::chrono::steady_clock::now();
-    job();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Ratios by viewer (0 closed, 1 open) and size.
 std::map<std::pair<int, int>, double>& Ratios()
 {
@@ -230,12 +223,12 @@ void BM_CategoryTickAgainstLoop(benchmark::State& state)
     double pageTime = 0;
     double loopTime = 0;
     for (auto _ : state) {
-        pageTime += Seconds([&] { page.SlotCheckBoxChangeMessage(check); });
-        loopTime += Seconds([&] { BareTick(&result.app, check); });
+        pageTime += Ms([&] { page.SlotCheckBoxChangeMessage(check); });
+        loopTime += Ms([&] { BareTick(&result.app, check); });
         check = !check;
     }
-    state.counters["page_ms"] = benchmark::Counter(pageTime * 1000 / state.iterations());
-    state.counters["loop_ms"] = benchmark::Counter(loopTime * 1000 / state.iterations());
+    state.counters["page_ms"] = benchmark::Counter(pageTime / state.iterations());
+    state.counters["loop_ms"] = benchmark::Counter(loopTime / state.iterations());
     const double ratio = loopTime > 0 ? pageTime / loopTime : 0;
     state.counters["category_tick_per_loop"] = ratio;
     Ratios()[{ int(bViewerOpen), int(nRecords) }] = ratio;

@@ -33,6 +33,7 @@
 // (default 300); a memory figure cut short by it is extrapolated and says so.
 
 #include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "RecordStubs.h"
 #include "CApplicationSearchThread.h"
 #include "CThirdAppWinFrame.h"
@@ -62,7 +63,6 @@
 #include <vector>
 
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -115,24 +115,6 @@ double BudgetSeconds()
     bool ok = false;
     const double seconds = value.toDouble(&ok);
     return ok && seconds > 0 ? seconds : 300;
-}
-
-double ResidentMb()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
 }
 
 // The chat viewer showing one long conversation, scrolled as a user who
@@ -230,7 +212,7 @@ void BM_PagingMemory(benchmark::State& state)
         // What the pane holds once open is no growth; memory freed by
         // earlier runs is given back first so it does not hide any.
         ::malloc_trim(0);
-        const double before = ResidentMb();
+        const double before = ProcStatusMb("VmRSS:");
         QElapsedTimer budget;
         budget.start();
         bool cut = false;
@@ -240,7 +222,7 @@ void BM_PagingMemory(benchmark::State& state)
                 break;
             }
         }
-        const double grown = ResidentMb() - before;
+        const double grown = ProcStatusMb("VmRSS:") - before;
         const double paged = std::max(1.0, pane.Passed());
         const double at = cut ? grown * double(messages) / paged : grown;
         state.counters["paged_messages"] = paged;
@@ -248,12 +230,6 @@ void BM_PagingMemory(benchmark::State& state)
         Results()[Key("rss", messages)] = at;
         Results()[Key("rss_cut", messages)] = cut ? paged : 0;
     }
-}
-
-double MedianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // Opening a conversation of range(0) messages until its first messages are
@@ -269,41 +245,35 @@ void BM_ConversationEnds(benchmark::State& state)
     window.show();
     Settle();
     QScrollBar* bar = window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail"))->verticalScrollBar();
-    auto timed = [](const std::function<void()>& job) {
-        QElapsedTimer timer;
-        timer.start();
-        job();
-        return timer.nsecsElapsed() / 1e6;
-    };
     ::malloc_trim(0);
-    const double before = ResidentMb();
+    const double before = ProcStatusMb("VmRSS:");
     std::vector<double> first;
     std::vector<double> end;
     std::vector<double> middle;
     for (auto _ : state) {
         // Clicking the shown conversation opens it anew at its top.
-        first.push_back(timed([&] {
+        first.push_back(Ms([&] {
             window.Slot_TableWidgetClick(0, 0);
             Settle();
         }));
-        end.push_back(timed([&] {
+        end.push_back(Ms([&] {
             bar->setValue(bar->maximum());
             Settle();
         }));
-        middle.push_back(timed([&] {
+        middle.push_back(Ms([&] {
             bar->setValue(bar->maximum() / 2);
             Settle();
         }));
     }
     ::malloc_trim(0);
-    const double grown = ResidentMb() - before;
-    state.counters["first_ms"] = MedianOf(first);
-    state.counters["end_ms"] = MedianOf(end);
-    state.counters["middle_ms"] = MedianOf(middle);
+    const double grown = ProcStatusMb("VmRSS:") - before;
+    state.counters["first_ms"] = Median(first);
+    state.counters["end_ms"] = Median(end);
+    state.counters["middle_ms"] = Median(middle);
     state.counters["grown_mb"] = grown;
-    Results()[Key("open", messages)] = MedianOf(first);
-    Results()[Key("end", messages)] = MedianOf(end);
-    Results()[Key("middle", messages)] = MedianOf(middle);
+    Results()[Key("open", messages)] = Median(first);
+    Results()[Key("end", messages)] = Median(end);
+    Results()[Key("middle", messages)] = Median(middle);
     Results()[Key("ends_rss", messages)] = grown;
 }
 

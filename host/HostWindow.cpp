@@ -17,7 +17,7 @@
 #include "IModuleWindow.h"
 #include "contract/ModuleMessage.h"
 #include "SimulatedCore.h"
-#include "../skin/OneLineText.h"
+#include "OneLineText.h"
 
 HostWindow::HostWindow(SimulatedCore* core, QWidget* parent)
     : QMainWindow(parent), m_pCore(core), m_pTabs(new QTabWidget(this)), m_pRestoreLayout(nullptr),

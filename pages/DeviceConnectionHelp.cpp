@@ -21,7 +21,7 @@ DeviceConnectionHelp::DeviceConnectionHelp(QWidget* parent)
     ui->label_title->setFont(g_skin.GetFontStyle(CSkin::Font_Body12));
     ui->label_pixmap->setPixmap(QPixmap(g_skin.GetImagePath() + QStringLiteral("/Application/unrecognized.jpg")));
     ui->btn_close->setStyleSheet(
-        tr("QToolButton{border:0px;color:rgb(255,255,255);background-color:transparent;"
+        QStringLiteral("QToolButton{border:0px;color:rgb(255,255,255);background-color:transparent;"
            "background-image:url(\"%1\");background-repeat:no-repeat;}"
            "QToolButton:hover,QToolButton:pressed{background-image:url(\"%2\");}")
             .arg(g_skin.GetImagePath() + QStringLiteral("Application/PopClose_Normal.png"),

@@ -142,7 +142,7 @@ void ExportRestoreCommonView::InitConnect()
     connect(ui->widget_bottom, &BackAndNextWidget::signalNext, this, &ExportRestoreCommonView::slotNext);
     connect(ui->pushButton_Button1, &QPushButton::clicked, this, &ExportRestoreCommonView::slot_Button1Click);
     connect(ui->pushButton_Button2, &QPushButton::clicked, this, &ExportRestoreCommonView::slot_Button2Click);
-    ui->btn_stop->setStyleSheet(tr("QToolButton{border-image:url(\"%1\");} QToolButton:hover{border-image:url(\"%2\");}")
+    ui->btn_stop->setStyleSheet(QStringLiteral("QToolButton{border-image:url(\"%1\");} QToolButton:hover{border-image:url(\"%2\");}")
                                    .arg(ImagePath(QStringLiteral("Application/Stop_Normal.png")),
                                         ImagePath(QStringLiteral("Application/Stop_Hover.png"))));
     connect(ui->btn_stop, &QToolButton::clicked, this, &ExportRestoreCommonView::signalStop);

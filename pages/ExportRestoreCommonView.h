@@ -122,26 +122,26 @@ public:
                       const QString& text3, const QString& text4, const QString& linkText);
 
 signals:
-    void signalBack();
-    void signalNext();
+    void signalBack(); // Never emitted: kept for callers that connect to it.
+    void signalNext(); // Never emitted: kept for callers that connect to it.
     void signalStop();
     void signalRestoreModuleBack(RestoreType eType);
     void signalRestoreModuleNext(RestoreType eType);
     void signal_BackUpExportModuleBack(ViewType eType);
     void signal_BackUpExportModuleNext(ViewType eType);
     void signal_ExportDataModuleNext(ExportDataType eType);
-    void signal_UpDataProgress(int64U);
+    void signal_UpDataProgress(int64U); // Never emitted: kept for callers that connect to it.
     void signal_Button1Click();
     void signal_Button2Click();
-    void signalRestoreBegin();
-    void signalRestoreIng();
+    void signalRestoreBegin(); // Never emitted: kept for callers that connect to it.
+    void signalRestoreIng(); // Never emitted: kept for callers that connect to it.
     void signalRestoreEnd(RestoreType eType);
     void signalRestoreFailed(RestoreType eType, int eErrorType);
-    void signalRestoreFileIsIncomplete();
-    void signalRestoreIPhoneNotClose();
-    void signalRestoreNotEnoughSpace();
-    void signalRestoreNotTrust();
-    void signalRestoreFileOccupied();
+    void signalRestoreFileIsIncomplete(); // Never emitted: kept for callers that connect to it.
+    void signalRestoreIPhoneNotClose(); // Never emitted: kept for callers that connect to it.
+    void signalRestoreNotEnoughSpace(); // Never emitted: kept for callers that connect to it.
+    void signalRestoreNotTrust(); // Never emitted: kept for callers that connect to it.
+    void signalRestoreFileOccupied(); // Never emitted: kept for callers that connect to it.
     void signalRestoreSuccessContinuePreviewData(RestoreType eType);
 
 public slots:

@@ -475,16 +475,6 @@ void RestoreBackupListView::HoldUpdatesUntilIdle()
     QTimer::singleShot(0, table, [table] { table->setUpdatesEnabled(true); });
 }
 
-double RestoreBackupListView::ScaleSize(double value, int& nUnitIndex)
-{
-    return ByteSizeText::Scale(value, nUnitIndex);
-}
-
-QString RestoreBackupListView::GetSizeUnit(int nUnitIndex)
-{
-    return ByteSizeText::UnitName(nUnitIndex, staticMetaObject.className());
-}
-
 QString RestoreBackupListView::SizeText(quint64 nBytes)
 {
     return ByteSizeText::Text(nBytes, staticMetaObject.className());

@@ -66,8 +66,6 @@ private:
     void SelectDefaultRow(int nRow);
     bool IsBackupEncrypted(int nId) const;
     QString GetModelName(const QString& productType);
-    static double ScaleSize(double value, int& nUnitIndex);
-    static QString GetSizeUnit(int nUnitIndex);
     static QString SizeText(quint64 nBytes);
 
     SBackupListItem MakeItem(ICoreDataEntry* pEntry) const;

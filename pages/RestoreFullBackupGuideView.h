@@ -18,7 +18,8 @@ public:
     explicit RestoreFullBackupGuideView(QWidget* parent = nullptr);
     ~RestoreFullBackupGuideView() override;
 
-    // The device refresh reaches every page; this one shows no device.
+    // The device-panel setters of the pages that show a device. This page
+    // shows none, so they do nothing, and the device refresh passes it by.
     void SetConnectText(const QString& text);
     void SetUsedText(const QString& text);
     void SetAvailableText(const QString& text);

@@ -32,8 +32,6 @@ public:
     void Reset() { m_nValue = 0; }
 
     bool IsRunning() const { return m_pTimer != nullptr; }
-    QTimer* Timer() const { return m_pTimer; }
-    int BaseInterval() const { return m_nBaseInterval; }
 
     // The interval after showing a value: the base interval below 50,
     // slowed down from there; never past the largest int.

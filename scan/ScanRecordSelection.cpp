@@ -25,31 +25,83 @@ IDataApplication* ScanRecordSelection::RowEntry(const ScanCategoryRow& row) cons
     return FirstEntryWithRecords(row.nType, row.eData == SCAN_DATA_VIBER_CALLS);
 }
 
-IDataApplication* ScanRecordSelection::FirstEntryWithRecords(int nType, bool bCalls) const
+namespace {
+
+// One list of a scan result: its application entries or its media entries.
+template <class Entry>
+struct EntryList
 {
-    if (!m_pResult)
+    quint64 (IDataScanResult::*count)();
+    Entry* (IDataScanResult::*at)(quint64);
+};
+const EntryList<IDataApplication> kApplications = { &IDataScanResult::GetApplicationCount, &IDataScanResult::GetApplication };
+const EntryList<IDataMedia> kMedia = { &IDataScanResult::GetMediaCount, &IDataScanResult::GetMedia };
+
+// The entries of the list whose type is nType, in scan order, each offered
+// to accept until it takes one; that one, or null.
+template <class Entry, class Accept>
+Entry* FindOfType(IDataScanResult* pResult, const EntryList<Entry>& list, int nType, Accept accept)
+{
+    if (!pResult)
         return nullptr;
-    for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != nType)
-            continue;
-        if ((bCalls ? ViberCallCount(pApp) : pApp->GetRecordCount()) != 0)
-            return pApp;
+    for (quint64 i = 0; i < (pResult->*list.count)(); ++i) {
+        Entry* pEntry = (pResult->*list.at)(i);
+        if (pEntry && pEntry->GetType() == nType && accept(pEntry))
+            return pEntry;
     }
     return nullptr;
 }
 
+template <class Entry>
+Entry* FirstOfType(IDataScanResult* pResult, const EntryList<Entry>& list, int nType)
+{
+    return FindOfType(pResult, list, nType, [](Entry*) { return true; });
+}
+
+template <class Entry>
+QVector<Entry*> AllOfType(IDataScanResult* pResult, const EntryList<Entry>& list, int nType)
+{
+    QVector<Entry*> entries;
+    // Taking none, the lookup passes every entry of the type.
+    FindOfType(pResult, list, nType, [&entries](Entry* pEntry) {
+        entries.append(pEntry);
+        return false;
+    });
+    return entries;
+}
+
+} // namespace
+
+IDataApplication* ScanRecordSelection::FirstEntryWithRecords(int nType, bool bCalls) const
+{
+    return FindOfType(m_pResult, kApplications, nType, [bCalls](IDataApplication* pApp) {
+        return (bCalls ? ViberCallCount(pApp) : pApp->GetRecordCount()) != 0;
+    });
+}
+
+IDataApplication* ScanRecordSelection::FirstEntryOfType(int nType) const
+{
+    return FirstOfType(m_pResult, kApplications, nType);
+}
+
 QVector<IDataApplication*> ScanRecordSelection::EntriesOfType(int nType) const
 {
-    QVector<IDataApplication*> entries;
-    if (!m_pResult)
-        return entries;
-    for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (pApp && pApp->GetType() == nType)
-            entries.append(pApp);
-    }
-    return entries;
+    return AllOfType(m_pResult, kApplications, nType);
+}
+
+IDataMedia* ScanRecordSelection::FirstMediaWithFiles(int nKind) const
+{
+    return FindOfType(m_pResult, kMedia, nKind, [](IDataMedia* pMedia) { return pMedia->GetFileCount() != 0; });
+}
+
+IDataMedia* ScanRecordSelection::FirstMediaOfKind(int nKind) const
+{
+    return FirstOfType(m_pResult, kMedia, nKind);
+}
+
+QVector<IDataMedia*> ScanRecordSelection::MediaOfKind(int nKind) const
+{
+    return AllOfType(m_pResult, kMedia, nKind);
 }
 
 quint64 ScanRecordSelection::ViberCallCount(IDataApplication* pApp)
@@ -117,12 +169,7 @@ void ScanRecordSelection::SelectAllApplications(bool check)
 
 void ScanRecordSelection::SelectMedia(int nKind, bool check)
 {
-    if (!m_pResult)
-        return;
-    for (quint64 i = 0; i < m_pResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pResult->GetMedia(i);
-        if (!pMedia || pMedia->GetType() != nKind)
-            continue;
+    for (IDataMedia* pMedia : MediaOfKind(nKind)) {
         for (quint64 j = 0; j < pMedia->GetFileCount(); ++j) {
             if (IDataMediaFile* pFile = pMedia->GetFile(j))
                 pFile->SetChecked(check);
@@ -132,12 +179,7 @@ void ScanRecordSelection::SelectMedia(int nKind, bool check)
 
 void ScanRecordSelection::SelectCalls(int nType, bool check)
 {
-    if (!m_pResult)
-        return;
-    for (quint64 i = 0; i < m_pResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pResult->GetApplication(i);
-        if (!pApp || pApp->GetType() != nType)
-            continue;
+    for (IDataApplication* pApp : EntriesOfType(nType)) {
         if (std::vector<SViberCallRecord>* pCalls = pApp->GetViberCalls()) {
             for (SViberCallRecord& call : *pCalls)
                 call.m_bChecked = check;

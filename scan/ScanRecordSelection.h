@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class IDataApplication;
+class IDataMedia;
 class IDataScanResult;
 struct ScanCategoryRow;
 
@@ -53,8 +54,15 @@ public:
     IDataApplication* RowEntry(const ScanCategoryRow& row) const;
     // The same by type: the first entry with records, or with calls.
     IDataApplication* FirstEntryWithRecords(int nType, bool bCalls) const;
+    // The first entry of an application type, records or not.
+    IDataApplication* FirstEntryOfType(int nType) const;
     // Every entry of an application type, in scan order.
     QVector<IDataApplication*> EntriesOfType(int nType) const;
+    // The same over the media entries of a kind: the first with files, the
+    // first at all, and every one in scan order.
+    IDataMedia* FirstMediaWithFiles(int nKind) const;
+    IDataMedia* FirstMediaOfKind(int nKind) const;
+    QVector<IDataMedia*> MediaOfKind(int nKind) const;
     static quint64 ViberCallCount(IDataApplication* pApp);
 
     // What a category box stands for, ticked or cleared: its entry's

@@ -83,7 +83,6 @@ quint64 ScanResultView::ViberCallCount(IDataApplication* pApp)
 
 void ScanResultView::InitUi()
 {
-    m_pScanResult = nullptr;
     m_selection.SetScanResult(nullptr);
     m_pScanAnimation = nullptr;
     for (VLStyleCheckBoxJQ*& pBox : m_pCategoryBoxes)
@@ -205,18 +204,6 @@ void ScanResultView::slotScanFinished()
     }
 }
 
-IDataMedia* ScanResultView::FirstMediaWithFiles(int nKind)
-{
-    if (!m_pScanResult)
-        return nullptr;
-    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-        if (pMedia && pMedia->GetType() == nKind && pMedia->GetFileCount() != 0)
-            return pMedia;
-    }
-    return nullptr;
-}
-
 IDataApplication* ScanResultView::RowApplication(const ScanCategoryRow& row)
 {
     return m_selection.RowEntry(row);
@@ -224,29 +211,15 @@ IDataApplication* ScanResultView::RowApplication(const ScanCategoryRow& row)
 
 IDataMedia* ScanResultView::RowMedia(const ScanCategoryRow& row)
 {
-    return FirstMediaWithFiles(row.nType);
+    return m_selection.FirstMediaWithFiles(row.nType);
 }
 
 IDataApplication* ScanResultView::FindApplication(int nType)
 {
-    if (!m_pScanResult)
-        return nullptr;
-    for (quint64 i = 0; i < m_pScanResult->GetApplicationCount(); ++i) {
-        IDataApplication* pApp = m_pScanResult->GetApplication(i);
-        if (pApp && pApp->GetType() == nType)
-            return pApp;
-    }
-    return nullptr;
+    return m_selection.FirstEntryOfType(nType);
 }
 
 IDataMedia* ScanResultView::FindMedia(int nKind)
 {
-    if (!m_pScanResult)
-        return nullptr;
-    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-        if (pMedia && pMedia->GetType() == nKind)
-            return pMedia;
-    }
-    return nullptr;
+    return m_selection.FirstMediaOfKind(nKind);
 }

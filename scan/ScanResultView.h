@@ -191,8 +191,6 @@ private:
     // kind that has records (for the Viber call table, calls) or files.
     IDataApplication* RowApplication(const ScanCategoryRow& row);
     IDataMedia* RowMedia(const ScanCategoryRow& row);
-    // The first media entry of the kind with files.
-    IDataMedia* FirstMediaWithFiles(int nKind);
     static quint64 ViberCallCount(IDataApplication* pApp);
     static QFont SkinFont(int nStyle);
     void InitUi();
@@ -240,8 +238,7 @@ private:
     int m_nGroupLines[4] = { 0, 0, 0, 0 };
     qint16 m_nCurrentWeChatAccount = 0;
     bool m_bWeChatAccountRowsBuilt = false;
-    IDataScanResult* m_pScanResult = nullptr;
-    // What the boxes tick in the scan result; set with m_pScanResult.
+    // The scan result, and what the boxes tick in it.
     ScanRecordSelection m_selection;
     int m_nScanType = 0;
     bool m_bRestore = true;

@@ -206,7 +206,7 @@ void ScanResultView::ShowPrismWindow(IPrismWindow** ppWindow, int nKind)
         ui->PreviewLayout->addWidget(pWindow->GetWidget());
         pWindow->SetParentHandle(GetHandle());
         // The entry whose files the row counts.
-        pWindow->SetData(FirstMediaWithFiles(nKind));
+        pWindow->SetData(m_selection.FirstMediaWithFiles(nKind));
     }
     pWindow->GetWidget()->setGeometry(ui->WidgetPreview->rect());
     KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);
@@ -225,13 +225,8 @@ void ScanResultView::ShowMediaFolderWindow(IMediaFolderWindow** ppWindow, int nK
         ui->PreviewLayout->addWidget(pWindow->GetWidget());
         pWindow->SetParentHandle(GetHandle());
         pWindow->SetHost(ui->WidgetPreview, ui->PreviewLayout);
-        if (m_pScanResult) {
-            for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-                IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-                if (pMedia && pMedia->GetType() == nKind)
-                    pWindow->AddData(pMedia);
-            }
-        }
+        for (IDataMedia* pMedia : m_selection.MediaOfKind(nKind))
+            pWindow->AddData(pMedia);
     }
     pWindow->GetWidget()->setGeometry(ui->WidgetPreview->rect());
     KVTSendMessage(pWindow->GetHandle(), MSG_SHOW_WINDOW, 0, 0);

@@ -59,11 +59,8 @@ void ScanResultView::UpdateAllRows()
 quint64 ScanResultView::MediaFileTotal(int nKind)
 {
     quint64 nTotal = 0;
-    for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-        IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-        if (pMedia && pMedia->GetType() == nKind)
-            nTotal += pMedia->GetFileCount();
-    }
+    for (IDataMedia* pMedia : m_selection.MediaOfKind(nKind))
+        nTotal += pMedia->GetFileCount();
     return nTotal;
 }
 
@@ -91,7 +88,6 @@ void ScanResultView::UpdateScanData(IDataScanResult* pResult, qulonglong nAppTyp
     Q_UNUSED(nAppType);
     if (!pResult)
         return;
-    m_pScanResult = pResult;
     m_selection.SetScanResult(pResult);
     UpdateAllRows();
     UpdateSelectAllState();
@@ -102,14 +98,13 @@ void ScanResultView::ShowFinalScanResult(IDataScanResult* pResult)
     ui->widget_top_progress->hide();
     if (!pResult)
         return;
-    m_pScanResult = pResult;
     m_selection.SetScanResult(pResult);
     UpdateAllRows();
 }
 
 void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
 {
-    if (!m_pScanResult || !pRow)
+    if (!m_selection.ScanResult() || !pRow)
         return;
     // Account rows are filled once, when they are built.
     const ScanCategoryRow* pKind = ScanCategoryTable::FindRow(pRow->type());
@@ -143,17 +138,13 @@ void ScanResultView::UpdateCategoryRow(QTreeWidgetItem* pRow)
             break;
         }
         // A folder window lists every entry of the kind: the row counts all.
-        for (quint64 i = 0; i < m_pScanResult->GetMediaCount(); ++i) {
-            IDataMedia* pMedia = m_pScanResult->GetMedia(i);
-            if (!pMedia || pMedia->GetType() != pKind->nType)
-                continue;
-            // Attachments show their total, 0 included.
-            if (ScanCategoryTable::FindAttachmentRow(pKind->nType))
-                UpdateAttachmentRowCount(strKey, strKey, pKind->nType, pBox, pRow);
-            else
-                UpdateRowCount(strKey, strKey, MediaFileTotal(pKind->nType), pBox, pRow);
+        if (!m_selection.FirstMediaOfKind(pKind->nType))
             break;
-        }
+        // Attachments show their total, 0 included.
+        if (ScanCategoryTable::FindAttachmentRow(pKind->nType))
+            UpdateAttachmentRowCount(strKey, strKey, pKind->nType, pBox, pRow);
+        else
+            UpdateRowCount(strKey, strKey, MediaFileTotal(pKind->nType), pBox, pRow);
         break;
     case SCAN_DATA_NONE:
     case SCAN_DATA_ACCOUNT:
@@ -177,7 +168,7 @@ void ScanResultView::UpdateRowCount(const QString& strKey, const QString& strNam
 void ScanResultView::UpdateAttachmentRowCount(const QString& strKey, const QString& strName, int nMediaType,
                                               VLStyleCheckBoxJQ* pBox, QTreeWidgetItem* pRow)
 {
-    if (strKey != strName || !pBox || !pRow || !m_pScanResult)
+    if (strKey != strName || !pBox || !pRow || !m_selection.ScanResult())
         return;
 
     const quint64 nTotal = MediaFileTotal(nMediaType);

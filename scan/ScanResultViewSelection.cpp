@@ -253,7 +253,7 @@ void ScanResultView::OnCategoryBoxClicked(int nCategoryId, bool check)
         return;
     // Without a scan result the Viber calls are not there to tick, and the
     // box is left as well.
-    if (pKind->eData == SCAN_DATA_VIBER_CALLS && !m_pScanResult)
+    if (pKind->eData == SCAN_DATA_VIBER_CALLS && !m_selection.ScanResult())
         return;
     // An open chat viewer ticks the records, their messages and attachments
     // and its rows in one pass of its own; the page's pass would repeat it.
@@ -486,6 +486,7 @@ void ScanResultView::slot_AllCheck(int nStates)
         m_pCalendarWindow->Slot_AllSelect(true);
     if (m_pNoteWindow)
         m_pNoteWindow->Slot_AllSelect(true);
-    const bool bHasData = m_pScanResult && m_pScanResult->GetApplicationCount() > 0;
+    IDataScanResult* pResult = m_selection.ScanResult();
+    const bool bHasData = pResult && pResult->GetApplicationCount() > 0;
     ui->widget_bottom_button->SetNextDisabled(!bHasData);
 }

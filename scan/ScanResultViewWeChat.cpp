@@ -17,7 +17,7 @@ void ScanResultView::BuildWeChatAccountRows(VLStyleCheckBoxJQ* pWeChatBox, QTree
     // Only the WeChat row itself turns into the first account's row; its
     // attachment row shares the word but not the key.
     const QLatin1String weChatKey(ScanCategoryTable::FindCategory(SCAN_CATEGORY_WECHAT)->szKey);
-    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != weChatKey || !m_pScanResult)
+    if (!pWeChatBox || !pWeChatRow || pWeChatRow->text(COLUMN_KEY) != weChatKey || !m_selection.ScanResult())
         return;
 
     m_weChatEntries = m_selection.EntriesOfType(APP_TYPE_WECHAT);

@@ -12,8 +12,9 @@ class ICoreDataManager;
 class VLMessageBox;
 
 // What a controller flow may ask of the window it runs in: the page switch,
-// the window's modal boxes, the core, the core's events and the host. The
-// window implements it; a flow sees nothing else of the window.
+// the window's modal boxes, the core, the core's events, the host and the
+// backup modules. The window implements it; besides it a flow sees of the
+// window only the restore under way (RestoreUnderWay).
 class SalvoFrame
 {
 public:

@@ -127,7 +127,8 @@ void SalvoMainWindow::ConnectFlows()
 
 void SalvoMainWindow::RelayFlowSignals()
 {
-    // The window's own signals still tell of every event, as before the split.
+    // The window's own signals tell of every event the flows handle, for
+    // whoever connects to the window.
     connect(m_pDeviceFlow, &DeviceFlow::signalConnectiPhone, this, &SalvoMainWindow::signalConnectiPhone);
     connect(m_pDeviceFlow, &DeviceFlow::signalDeviceDisconnect, this, &SalvoMainWindow::signalDeviceDisconnect);
     connect(m_pDeviceFlow, &DeviceFlow::signalDeviceConnectBegin, this, &SalvoMainWindow::signalDeviceConnectBegin);

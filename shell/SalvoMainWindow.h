@@ -112,11 +112,11 @@ signals:
     void signaliCloudLoginPasswordError();
     void signaliCloudLoginNetworkError();
     void signalICloudTwoStepVerification();
-    void signaliCloudPasswordError();
-    void signaliCloudDownloadTotal(qulonglong nTotal);
+    void signaliCloudPasswordError(); // Never emitted: kept for callers that connect to it.
+    void signaliCloudDownloadTotal(qulonglong nTotal); // Never emitted: kept for callers that connect to it.
     void signaliCloudDownloadProgress(qulonglong nTotal);
     void signalICloudDownloadFinished();
-    void signalICloudScanFinished();
+    void signalICloudScanFinished(); // Never emitted: kept for callers that connect to it.
     void signalGetiPhoneInformation();
     void signalConnectiPhone();
     void signalRestoreCallBack(int type, int nProgress);
@@ -124,7 +124,7 @@ signals:
     void signalDeviceDisconnect(bool isDisconnect);
     void signalDeviceConnectBegin();
     void signalBackupSize(int64U nBackSize);
-    void signal_CloseTimer();
+    void signal_CloseTimer(); // Never emitted: kept for callers that connect to it.
     void signalMessage(qulonglong nMessage, qulonglong wParam, qulonglong lParam);
 
 public slots:

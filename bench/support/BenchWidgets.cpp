@@ -31,7 +31,7 @@ double Ms(const std::function<void()>& job)
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 double ProcStatusMb(const char* key)

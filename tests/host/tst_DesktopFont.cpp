@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "../../host/DesktopFont.h"
-#include "../viewers/ChatFakes.h"
+#include "ChatFakes.h"
 #include "CMessageListItem.h"
 
 using chatfakes::Conversation;

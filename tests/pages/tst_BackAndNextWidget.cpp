@@ -3,7 +3,7 @@
 
 #include "BackAndNextWidget.h"
 #include "CSkin.h"
-#include "../skin/KitTestHelpers.h"
+#include "KitTestHelpers.h"
 #include "VLStyleButton.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "../viewers/ChatFakes.h"
+#include "ChatFakes.h"
 #include "CMessageListItem.h"
 #include "CThirdAppWinFrame.h"
 #include "ExportRestoreCommonView.h"
