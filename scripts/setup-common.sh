@@ -4,7 +4,7 @@
 SALVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The fonts: Lato draws "Segoe UI" (the skin maps it), WenQuanYi Micro Hei
 # the CJK texts and Noto Color Emoji the emoji that records hold.
-SALVO_PACKAGES=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libxcb1-dev libgif-dev libbenchmark-dev libgtest-dev
+SALVO_PACKAGES=(cmake make g++ pkg-config qtbase5-dev qtbase5-dev-tools libxcb1-dev libgif-dev libbenchmark-dev
     fonts-dejavu-core fonts-lato fonts-wqy-microhei fonts-noto-color-emoji)
 
 # Installs the missing packages: as root directly, else through sudo when
