@@ -31,9 +31,13 @@ void VLElideLabel::SetOneLine(const QString& before, const QString& text, const 
 QSize VLElideLabel::sizeHint() const
 {
     QSize size = QLabel::sizeHint();
-    if (ShowsOwnLine())
+    if (!ShowsOwnLine())
+        return size;
+    // A line shown whole is measured already; only a cut one is measured again.
+    if (m_shown != m_text)
         size.setWidth(size.width() - fontMetrics().horizontalAdvance(m_before + m_shown + m_after)
-                      + fontMetrics().horizontalAdvance(WholeLine()) + 1);
+                      + fontMetrics().horizontalAdvance(WholeLine()));
+    size.setWidth(size.width() + 1);
     return size;
 }
 
