@@ -8,7 +8,6 @@
 #include <QScrollBar>
 
 #include "CMessageWechatList.h"
-#include "CellLayoutAhead.h"
 #include "CSkin.h"
 #include "contract/IDataApplication.h"
 #include "contract/IDataAttachment.h"
@@ -71,7 +70,6 @@ CNoteWindow::CNoteWindow(IDataApplication* pApp, QWidget* parent)
             }
             pRow->SetNote(pNote, nRecord);
             list->setCellWidget(nRow, 0, pRow);
-            LayOutCellsAhead(list);
             pRow->show();
             pRow->SetIndex(nRecord);
             pRow->SetHighlight(nRecord == m_nCurrentRow);

@@ -4,7 +4,6 @@
 #include "CControler.h"
 #include "CMessageColumn.h"
 #include "CMessageListItem.h"
-#include "CellLayoutAhead.h"
 #include "RowJumpKeys.h"
 #include "CSkin.h"
 #include "contract/IDataApplication.h"
@@ -407,7 +406,6 @@ void CThirdAppWinFrame::BuildRow(int nRecord, int nRow)
         controler->PostDownloadWeChatHeadImageTask(conversation, item, APP_TYPE_WECHAT);
     }
     list->setCellWidget(nRow, 0, item);
-    LayOutCellsAhead(list);
     item->show();
     // A row built again shows what its old widget showed.
     item->SetHighlight(nRecord == m_nCurrentRow && conversation == m_pCurrentConversation);

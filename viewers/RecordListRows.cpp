@@ -1,5 +1,7 @@
 #include "RecordListRows.h"
 
+#include "CellLayoutAhead.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
@@ -136,8 +138,10 @@ void RecordListRows::Place(int nRow, bool& bClickFirst, bool bMayClick, const st
     if (!m_rows.widget(nRecord)) {
         m_rows.build(nRecord, nRow);
         m_mapBuilt[nRow] = m_nTickRound;
-        if (QWidget* widget = m_pList->cellWidget(nRow, 0))
+        if (QWidget* widget = m_pList->cellWidget(nRow, 0)) {
             m_pool.Keep(widget, nRow);
+            LayOutCellsAhead(m_pList);
+        }
     } else {
         ShowTickIfStale(nRow);
     }
