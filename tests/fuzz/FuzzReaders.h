@@ -7,16 +7,20 @@
 #include "CVersionPlatform.h"
 #include "LabData.h"
 #include "LabReader.h"
+#include "PictureProbe.h"
 #include "SimulatedRecordData.h"
 #include "SimulatedRecordFactory.h"
 #include "VersionText.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <memory>
 
@@ -48,6 +52,33 @@ inline void DeviceTypeTable(const QByteArray& input)
 {
     for (const char* productType : {"iPhone9,1", "iPad7,1", "a", ""})
         CDeviceTypeTable::LookUpXml(input, QString::fromLatin1(productType));
+}
+
+// A picture's header as the viewers probe it before any decoder sees it: a
+// picture it names has a size and a format the viewers decode, and costs at
+// least what its shown copy holds.
+inline QString PictureHeader(const QByteArray& input)
+{
+    QByteArray bytes = input;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QStringLiteral("no buffer");
+    const PictureProbe probe = PictureProbe::Of(&buffer);
+    if (!probe.IsPicture())
+        return probe.Cost(QSize(40, 40)) == 0 ? QString() : QStringLiteral("no picture, yet a cost");
+    static const QByteArray formats[] = {"jpeg", "png", "gif", "bmp", "ico"};
+    if (std::find(std::begin(formats), std::end(formats), probe.Format()) == std::end(formats))
+        return QStringLiteral("format \"%1\" outside the allowed ones").arg(QString::fromLatin1(probe.Format()));
+    if (probe.Stored().width() <= 0 || probe.Stored().height() <= 0)
+        return QStringLiteral("a picture of no size");
+    for (const QSize shown : {QSize(40, 40), QSize(480, 480), probe.Stored()}) {
+        const QSize decoded = PictureProbe::JpegDecodedSize(probe.Stored(), shown);
+        if (decoded.width() <= 0 || decoded.height() <= 0)
+            return QStringLiteral("a decode of no size");
+        if (probe.Cost(shown) < qint64(shown.width()) * shown.height() * 4 && probe.Cost(shown) < (qint64(1) << 40))
+            return QStringLiteral("costs less than its shown copy");
+    }
+    return QString();
 }
 
 // The readers below take files: the input goes into a file of this name in a

@@ -42,6 +42,8 @@ void tst_FuzzReaders::replay()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     fault = FuzzReaders::Lab(input);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    fault = FuzzReaders::PictureHeader(input);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     fault = FuzzRecordText::Check(input);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
