@@ -109,6 +109,21 @@ std::unique_ptr<ChatApplication> MakeChat(int nMessages)
     return app;
 }
 
+// The chat viewer at the size the module gives it, over app, shown and settled.
+std::unique_ptr<CThirdAppWinFrame> ShownViewer(ChatApplication* app)
+{
+    auto window = std::make_unique<CThirdAppWinFrame>(app, 0, false, nullptr);
+    window->resize(710, 595);
+    window->show();
+    Settle();
+    return window;
+}
+
+QScrollBar* PaneBar(CThirdAppWinFrame& window)
+{
+    return window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail"))->verticalScrollBar();
+}
+
 double BudgetSeconds()
 {
     const QByteArray value = qgetenv("SALVO_BENCH_BUDGET_S");
@@ -124,13 +139,8 @@ class Pane
 {
 public:
     explicit Pane(int nMessages)
-        : m_app(MakeChat(nMessages))
-        , m_window(new CThirdAppWinFrame(m_app.get(), 0, false, nullptr))
+        : m_app(MakeChat(nMessages)), m_window(ShownViewer(m_app.get())), m_bar(PaneBar(*m_window))
     {
-        m_window->resize(710, 595);
-        m_window->show();
-        Settle();
-        m_bar = m_window->findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail"))->verticalScrollBar();
     }
 
     // One step; false when the pane could not move any further.
@@ -163,7 +173,7 @@ public:
 private:
     std::unique_ptr<ChatApplication> m_app;
     std::unique_ptr<CThirdAppWinFrame> m_window;
-    QScrollBar* m_bar = nullptr;
+    QScrollBar* m_bar;
     int m_steps = 0;
 };
 
@@ -240,11 +250,8 @@ void BM_ConversationEnds(benchmark::State& state)
 {
     const int messages = int(state.range(0));
     std::unique_ptr<ChatApplication> app = MakeChat(messages);
-    CThirdAppWinFrame window(app.get(), 0, false, nullptr);
-    window.resize(710, 595);
-    window.show();
-    Settle();
-    QScrollBar* bar = window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail"))->verticalScrollBar();
+    std::unique_ptr<CThirdAppWinFrame> window = ShownViewer(app.get());
+    QScrollBar* bar = PaneBar(*window);
     ::malloc_trim(0);
     const double before = ProcStatusMb("VmRSS:");
     std::vector<double> first;
@@ -253,7 +260,7 @@ void BM_ConversationEnds(benchmark::State& state)
     for (auto _ : state) {
         // Clicking the shown conversation opens it anew at its top.
         first.push_back(Ms([&] {
-            window.Slot_TableWidgetClick(0, 0);
+            window->Slot_TableWidgetClick(0, 0);
             Settle();
         }));
         end.push_back(Ms([&] {
@@ -321,11 +328,8 @@ void BM_SearchKeystrokes(benchmark::State& state)
 {
     const int messages = int(state.range(0));
     std::unique_ptr<ChatApplication> app = MakeChat(messages);
-    CThirdAppWinFrame window(app.get(), 0, false, nullptr);
-    window.resize(710, 595);
-    window.show();
-    Settle();
-    QLineEdit* search = window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+    std::unique_ptr<CThirdAppWinFrame> window = ShownViewer(app.get());
+    QLineEdit* search = window->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
     const QString typed = QStringLiteral("zqxjwvkzqxjwvkzqxj");
 
     double longest = 0;
@@ -370,20 +374,17 @@ void BM_SearchReports(benchmark::State& state)
 {
     const int conversations = int(state.range(0));
     std::unique_ptr<ChatApplication> app = MakeConversationList(conversations);
-    CThirdAppWinFrame window(app.get(), 0, false, nullptr);
-    window.resize(710, 595);
-    window.show();
-    Settle();
-    QTableWidget* list = window.findChild<QTableWidget*>(QStringLiteral("TableMessageList"));
+    std::unique_ptr<CThirdAppWinFrame> window = ShownViewer(app.get());
+    QTableWidget* list = window->findChild<QTableWidget*>(QStringLiteral("TableMessageList"));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
     Settle();
-    QLineEdit* search = window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
+    QLineEdit* search = window->findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
     const QStringList texts{QStringLiteral("chat 7"), QStringLiteral("chat 77"), QString(),
                             QStringLiteral("chat 12345"), QStringLiteral("ok"), QString()};
 
     // Set on the search thread as its report leaves.
     std::atomic<bool> reported{false};
-    QObject::connect(&window, &CThirdAppWinFrame::Signal_MessageCallBack,
+    QObject::connect(window.get(), &CThirdAppWinFrame::Signal_MessageCallBack,
                      [&reported](qulonglong nMessage, qulonglong, qulonglong) {
                          if (nMessage == MSG_SEARCH_DONE)
                              reported = true;

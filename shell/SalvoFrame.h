@@ -14,7 +14,8 @@ class VLMessageBox;
 // What a controller flow may ask of the window it runs in: the page switch,
 // the window's modal boxes, the core, the core's events, the host and the
 // backup modules. The window implements it; besides it a flow sees of the
-// window only the restore under way (RestoreUnderWay).
+// window only the restore under way (RestoreUnderWay). The step origin and
+// the modal boxes are the same for every frame and are made here.
 class SalvoFrame
 {
 public:
@@ -51,7 +52,7 @@ public:
         bool hadPage = false;
         const SalvoFrame* frame = nullptr;
     };
-    virtual StepOrigin BeginStep() = 0;
+    StepOrigin BeginStep();
     // Static: the window, and with it the flow asking, may have gone.
     static bool IsStepCurrent(const StepOrigin& origin)
     {
@@ -65,11 +66,11 @@ public:
 
     // A modal box of the window; answers its result, 0 when the window went
     // away meanwhile. With openBox set, the box is held there while it runs.
-    virtual int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr) = 0;
-    virtual VLMessageBox* NewWindowBox(const QString& text, int buttons) = 0;
-    virtual int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) = 0;
-    // The title of the window's boxes and dialogs.
-    virtual QString WindowBoxTitle() const = 0;
+    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr);
+    VLMessageBox* NewWindowBox(const QString& text, int buttons);
+    static int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr);
+    // The title of the window's boxes and dialogs: the product title.
+    static QString WindowBoxTitle();
 
     // A callback object for the core, posting to the frame's events and
     // kept alive by the frame's link for the life of the process.

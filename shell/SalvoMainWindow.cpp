@@ -17,13 +17,11 @@
 #include "IModuleList.h"
 #include "IModuleManager.h"
 #include "ModalSeam.h"
-#include "ProductTitle.h"
 #include "RestoreModeFlow.h"
 #include "RestoreRunFlow.h"
 #include "SMessageData.h"
 #include "SalvoLogging.h"
 #include "ScanFlow.h"
-#include "VLMessageBox.h"
 #include "contract/ModuleMessage.h"
 
 namespace {
@@ -266,33 +264,27 @@ void SalvoMainWindow::SendPreviewMessage(quint64 nMessage)
 
 void SalvoMainWindow::SwitchPage(QWidget* page)
 {
-    // Switching to the current page hides nothing; the caller shows it again.
-    if (m_pCurrentPage != nullptr && m_pCurrentPage != page && !m_pCurrentPage->isHidden())
-        m_pCurrentPage->hide();
-    m_pCurrentPage = page;
+    m_pages.Switch(page);
 }
 
 QWidget* SalvoMainWindow::GetCurrentPage() const
 {
-    return m_pCurrentPage;
+    return m_pages.Current();
 }
 
 void SalvoMainWindow::PlacePage(QWidget* page)
 {
-    page->setGeometry(rect());
-    ui->vLayout_RestoreMainWindow->addWidget(page, 0, Qt::Alignment());
+    m_pages.Place(page);
 }
 
 void SalvoMainWindow::ShowPage(QWidget* page)
 {
-    SwitchPage(page);
-    page->show();
+    m_pages.Show(page);
 }
 
 void SalvoMainWindow::ForgetPage(QWidget* page)
 {
-    if (m_pCurrentPage == page)
-        m_pCurrentPage = nullptr;
+    m_pages.Forget(page);
 }
 
 QWidget* SalvoMainWindow::FrameWidget()
@@ -325,51 +317,6 @@ void SalvoMainWindow::TellBackupModule(int messageType)
 {
     slotBackupExportModuleSend(messageType);
     emit signalBackupExportModule(messageType);
-}
-
-QString SalvoMainWindow::WindowBoxTitle() const
-{
-    return BoxTitle();
-}
-
-SalvoFrame::StepOrigin SalvoMainWindow::BeginStep()
-{
-    StepOrigin origin;
-    origin.window = this;
-    origin.page = m_pCurrentPage;
-    origin.hadPage = m_pCurrentPage != nullptr;
-    origin.frame = this;
-    return origin;
-}
-
-int SalvoMainWindow::RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox)
-{
-    return RunBox(NewWindowBox(text, buttons), openBox);
-}
-
-QString SalvoMainWindow::BoxTitle()
-{
-    return QLatin1String(PRODUCT_TITLE);
-}
-
-VLMessageBox* SalvoMainWindow::NewWindowBox(const QString& text, int buttons)
-{
-    // On the heap: the window may be destroyed during the modal run, and
-    // with it the box, its child.
-    return new VLMessageBox(text, BoxTitle(), buttons, this);
-}
-
-int SalvoMainWindow::RunBox(VLMessageBox* newBox, QPointer<VLMessageBox>* openBox)
-{
-    QPointer<VLMessageBox> box = newBox;
-    if (openBox != nullptr)
-        *openBox = box;
-    box->exec();
-    if (box == nullptr)
-        return 0;
-    const int result = box->GetResult();
-    delete box.data();
-    return result;
 }
 
 // The restore run.

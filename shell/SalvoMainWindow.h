@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 
+#include "FramePages.h"
 #include "IModuleWindow.h"
 #include "RestoreType.h"
 #include "RestoreUnderWay.h"
@@ -23,7 +24,6 @@ class RestoreModeFlow;
 class RestoreRunFlow;
 class SMessageData;
 class ScanFlow;
-class VLMessageBox;
 
 namespace Ui {
 class SalvoMainWindow;
@@ -200,14 +200,6 @@ private:
     void TellHost(int messageType) override;
     void TellBackupModule(int messageType) override;
     void SendPreviewMessage(quint64 nMessage) override;
-    StepOrigin BeginStep() override;
-    // A modal box of the window, titled with the product title.
-    int RunWindowBox(const QString& text, int buttons, QPointer<VLMessageBox>* openBox = nullptr) override;
-    VLMessageBox* NewWindowBox(const QString& text, int buttons) override;
-    int RunBox(VLMessageBox* box, QPointer<VLMessageBox>* openBox = nullptr) override;
-    QString WindowBoxTitle() const override;
-    // The fixed title of the window's boxes and dialogs.
-    static QString BoxTitle();
 
     std::unique_ptr<Ui::SalvoMainWindow> ui;
     RestoreUnderWay m_underWay;
@@ -219,7 +211,7 @@ private:
     ICloudFlow* m_pICloudFlow = nullptr;
     RestoreModeFlow* m_pRestoreModeFlow = nullptr;
     FrameEvents* m_pEvents = nullptr;
-    QWidget* m_pCurrentPage = nullptr;
+    FramePages m_pages{*this};
     SModuleData m_moduleData;
     CCallBackLink* m_pCallBackLink = nullptr;
     std::atomic<bool> m_bClosing{false};

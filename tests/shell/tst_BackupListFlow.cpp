@@ -11,20 +11,15 @@
 #include <set>
 
 #include "BackupListFlow.h"
+#include "BackupListPages.h"
 #include "FakeCore.h"
 #include "FakeFrame.h"
 #include "ModalSeam.h"
-#include "RestoreBackupListView.h"
-#include "RestoreFullBackupGuideView.h"
 #include "RestoreUnderWay.h"
 #include "VLMessageBox.h"
-#include "contract/ICallBackConnectITunes.h"
 #include "contract/ModuleMessage.h"
 
 namespace {
-
-const QString kEncryptedText = QStringLiteral(
-    "Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now.");
 
 // A core whose entries at some indexes are counted but not there yet.
 class FillingCore : public FakeCore
@@ -37,64 +32,27 @@ public:
     }
 };
 
-// The flow in a frame of its own, over a core the test feeds.
-struct Listing
+// The flow in a frame of its own, over a core the test feeds; a base of its
+// own so that it is built before the pages driven over it.
+struct ListingParts
 {
     FillingCore core;
     FakeFrame frame{&core};
     RestoreUnderWay underWay;
     BackupListFlow flow{frame, underWay, underWay.listing, nullptr};
     QSignalSpy restoreModeWanted{&flow, &BackupListFlow::restoreModeWanted};
+};
 
-    FakeEntry* backup(const QString& name, int type, int kind = EntryKind::LocalBackup)
-    {
-        FakeEntry* entry = core.addEntry(kind, name);
-        entry->backupType = type;
-        entry->date = QStringLiteral("2021-03-04T05:06:07Z");
-        return entry;
-    }
+struct Listing : ListingParts, BackupListPages
+{
+    Listing() : BackupListPages(frame, core) {}
 
     // What the window does when the host shows it.
-    void showList()
+    void showList() override
     {
         frame.show();
         flow.slotRestoreBackupListShow(false);
         flow.RequestBackupList();
-    }
-
-    // One enumeration event, from the core's own thread as the real core sends it.
-    void coreEvent(int code)
-    {
-        ICallBackConnectITunes* callBack = core.enumerationCallBack();
-        QVERIFY(callBack);
-        FakeCore::runOnWorker([&] { callBack->CallBackConnectITunes(code, 0); });
-        QCoreApplication::processEvents();
-    }
-
-    void loadList()
-    {
-        showList();
-        coreEvent(BackupListEvent::Restarted);
-        coreEvent(BackupListEvent::Complete);
-    }
-
-    RestoreBackupListView* list() { return frame.findChild<RestoreBackupListView*>(); }
-    RestoreFullBackupGuideView* choice() { return frame.findChild<RestoreFullBackupGuideView*>(); }
-    QTableWidget* table() { return list()->findChild<QTableWidget*>(QStringLiteral("tableWidget_BackupList")); }
-
-    QStringList rowNames()
-    {
-        QStringList names;
-        for (int row = 0; row < table()->rowCount(); ++row)
-            names << table()->item(row, 1)->text();
-        return names;
-    }
-
-    void chooseRow(int row)
-    {
-        const QRect rect = table()->visualItemRect(table()->item(row, 1));
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseClick(list()->findChild<QPushButton*>(QStringLiteral("pushButton_next")), Qt::LeftButton);
     }
 };
 

@@ -1,131 +1,24 @@
 // The iCloud road on its own as a user walks it: sign-in and its results,
 // the account's backup list and the download with its stop question.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
-#include <QTimer>
 #include <QtTest>
-#include <deque>
-#include <memory>
 
-#include "FakeCore.h"
-#include "FlowFakes.h"
-#include "contract/ICallBackBackup.h"
-#include "contract/ICallBackConnectICloud.h"
-#include "contract/ICallBackScan.h"
-#include "ModalSeam.h"
-#include "contract/ModuleMessage.h"
 #include "FakeFrame.h"
 #include "ICloudFlow.h"
+#include "ICloudPages.h"
+#include "ModalSeam.h"
 #include "RestoreUnderWay.h"
-#include "ScanResultView.h"
-#include "TestWait.h"
 #include "VLMessageBox.h"
-#include "VLStyleCheckBoxJQ.h"
+#include "contract/ModuleMessage.h"
 
 namespace {
 
-const QString kStart = QStringLiteral("extractor Start()");
-const QString kStop = QStringLiteral("extractor Stop");
-const QString kScan = QStringLiteral("scanner Start");
-
-// The core's events, sent from a core thread as the real core sends them.
-void downloadEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
+// The flow in a frame of its own, with a core that records; a base of its
+// own so that it is built before the pages driven over it.
+struct FlowParts
 {
-    FakeCore::runOnWorker([backup, eType, nValue] { backup->extractor.callBack->CallBackBackup(eType, nValue, 0); });
-}
-
-void scanEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
-{
-    FakeCore::runOnWorker([backup, eType, nValue] { backup->scanner.callBack->CallBackScan(eType, nValue); });
-}
-
-// The flow in a frame of its own, on the sign-in page, with a core that records.
-struct Flow
-{
-    Flow()
-    {
-        frame.show();
-        flow.slotLoginICloudView();
-    }
-
-    template <class T>
-    T* visible(const QString& name = QString()) const
-    {
-        for (T* widget : frame.findChildren<T*>(name))
-            if (widget->isVisible())
-                return widget;
-        return nullptr;
-    }
-    QLineEdit* appleIdField() const { return frame.findChild<QLineEdit*>(QStringLiteral("lineEdit_Username")); }
-    QLineEdit* passwordField() const { return frame.findChild<QLineEdit*>(QStringLiteral("lineEdit_Password")); }
-    QWidget* signInButton() const { return frame.findChild<QWidget*>(QStringLiteral("pushButton_login")); }
-    QString waitText() const { return frame.findChild<QLabel*>(QStringLiteral("label_wait"))->text(); }
-    QTableWidget* accountList() const { return visible<QTableWidget>(QStringLiteral("tableWidget_BackupList")); }
-    ScanResultView* scanPage() const { return frame.findChild<ScanResultView*>(); }
-    QString percent() const { return visible<QLabel>(QStringLiteral("label_ProgressValue"))->text(); }
-
-    bool clickVisible(const QString& name)
-    {
-        QAbstractButton* button = visible<QAbstractButton>(name);
-        if (button == nullptr || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
-    }
-    void signIn(const QString& appleId, const QString& password)
-    {
-        appleIdField()->clear();
-        passwordField()->clear();
-        QTest::keyClicks(appleIdField(), appleId);
-        QTest::keyClicks(passwordField(), password);
-        QTest::mouseClick(signInButton(), Qt::LeftButton);
-    }
-    // Signs in and lists the account's backups.
-    void listBackups()
-    {
-        signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        send(ICloudEvent::SignedIn);
-        send(ICloudEvent::ListComplete);
-        QApplication::processEvents();
-    }
-    // Chooses row on the account list and goes on to the download of every offered type.
-    bool download(int row)
-    {
-        accountList()->setCurrentCell(row, 0);
-        if (!clickVisible(QStringLiteral("pushButton_next")))
-            return false;
-        if (visible<QWidget>(QStringLiteral("BackAndNext")) == nullptr)
-            return false;
-        return clickVisible(QStringLiteral("pushButton_next"));
-    }
-    QList<quint64> sent() const
-    {
-        QList<quint64> numbers;
-        for (int n : frame.hostMessages)
-            numbers << quint64(n);
-        return numbers;
-    }
-    quint64 lastSent() const { return sent().isEmpty() ? 0 : sent().last(); }
-
-    // A backup of the account, with a log of its own of what the module asks of it.
-    FakeBackupEntry* addBackup(const QString& name)
-    {
-        logs.emplace_back();
-        FakeBackupEntry* backup = core.adoptEntry(std::make_unique<FakeBackupEntry>(logs.back()));
-        backup->kind = EntryKind::ICloudBackup;
-        backup->name = name;
-        return backup;
-    }
-    // Sends a sign-in or list event from a core thread.
-    void send(int eType)
-    {
-        ICallBackConnectICloud* callBack = core.signInCallBack();
-        FakeCore::runOnWorker([callBack, eType] { callBack->CallBackConnectICloud(eType, 0); });
-    }
-
     std::deque<QStringList> logs;
     FakeCore core;
     FakeFrame frame{&core};
@@ -133,13 +26,23 @@ struct Flow
     ICloudFlow flow{frame, underWay, underWay.iCloud, nullptr};
 };
 
-QStringList cellTexts(QTableWidget* table, int column)
+// The pages driven over it, from the sign-in page on.
+struct Flow : FlowParts, ICloudPages
 {
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
+    Flow() : ICloudPages(frame, core, logs)
+    {
+        frame.show();
+        flow.slotLoginICloudView();
+    }
+
+    QList<quint64> sent() const override
+    {
+        QList<quint64> numbers;
+        for (int n : frame.hostMessages)
+            numbers << quint64(n);
+        return numbers;
+    }
+};
 
 } // namespace
 

@@ -3,126 +3,29 @@
 // scan of the downloaded backup.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
-#include <memory>
 
-#include "FakeCore.h"
 #include "FakeHost.h"
-#include "FlowFakes.h"
-#include "contract/ICallBackBackup.h"
-#include "contract/ICallBackConnectICloud.h"
-#include "contract/ICallBackScan.h"
+#include "ICloudPages.h"
 #include "ModalSeam.h"
-#include "contract/ModuleMessage.h"
 #include "SalvoMainWindow.h"
-#include "SimulatedCore.h"
 #include "ScanResultView.h"
+#include "SimulatedCore.h"
 #include "TestWait.h"
 #include "VLMessageBox.h"
 #include "VLStyleCheckBoxJQ.h"
+#include "contract/ModuleMessage.h"
 
 namespace {
 
-const QString kStart = QStringLiteral("extractor Start()");
-const QString kStop = QStringLiteral("extractor Stop");
-const QString kScan = QStringLiteral("scanner Start");
-
-// The core's events, sent from a core thread as the real core sends them.
-void downloadEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
+// The window with a core and a host that record; a base of its own so that
+// it is built before the pages driven over it.
+struct FlowParts
 {
-    FakeCore::runOnWorker([backup, eType, nValue] { backup->extractor.callBack->CallBackBackup(eType, nValue, 0); });
-}
-
-void scanEvent(FakeBackupEntry* backup, int eType, quint64 nValue = 0)
-{
-    FakeCore::runOnWorker([backup, eType, nValue] { backup->scanner.callBack->CallBackScan(eType, nValue); });
-}
-
-// The window on the sign-in page, with a core and a host that record.
-struct Flow
-{
-    Flow()
-    {
-        record = host.moduleRecord(&core, nullptr);
-        window.InitModule(&record);
-        window.show();
-        window.slotLoginICloudView();
-    }
-
-    template <class T>
-    T* visible(const QString& name = QString()) const
-    {
-        for (T* widget : window.findChildren<T*>(name))
-            if (widget->isVisible())
-                return widget;
-        return nullptr;
-    }
-    QLineEdit* appleIdField() const { return window.findChild<QLineEdit*>(QStringLiteral("lineEdit_Username")); }
-    QLineEdit* passwordField() const { return window.findChild<QLineEdit*>(QStringLiteral("lineEdit_Password")); }
-    QWidget* signInButton() const { return window.findChild<QWidget*>(QStringLiteral("pushButton_login")); }
-    QString waitText() const { return window.findChild<QLabel*>(QStringLiteral("label_wait"))->text(); }
-    QTableWidget* accountList() const { return visible<QTableWidget>(QStringLiteral("tableWidget_BackupList")); }
-    ScanResultView* scanPage() const { return window.findChild<ScanResultView*>(); }
-    QString percent() const { return visible<QLabel>(QStringLiteral("label_ProgressValue"))->text(); }
-
-    bool clickVisible(const QString& name)
-    {
-        QAbstractButton* button = visible<QAbstractButton>(name);
-        if (button == nullptr || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
-    }
-    void signIn(const QString& appleId, const QString& password)
-    {
-        appleIdField()->clear();
-        passwordField()->clear();
-        QTest::keyClicks(appleIdField(), appleId);
-        QTest::keyClicks(passwordField(), password);
-        QTest::mouseClick(signInButton(), Qt::LeftButton);
-    }
-    // Signs in and lists the account's backups.
-    void listBackups()
-    {
-        signIn(QStringLiteral("anna@example.com"), QStringLiteral("secret"));
-        send(ICloudEvent::SignedIn);
-        send(ICloudEvent::ListComplete);
-        QApplication::processEvents();
-    }
-    // Chooses row on the account list and goes on to the download of every offered type.
-    bool download(int row)
-    {
-        accountList()->setCurrentCell(row, 0);
-        if (!clickVisible(QStringLiteral("pushButton_next")))
-            return false;
-        if (visible<QWidget>(QStringLiteral("BackAndNext")) == nullptr)
-            return false;
-        return clickVisible(QStringLiteral("pushButton_next"));
-    }
-    QList<quint64> sent() const { return host.mainWindow.messages(); }
-    quint64 lastSent() const { return sent().isEmpty() ? 0 : sent().last(); }
-
-    // A backup of the account, with a log of its own of what the module asks of it.
-    FakeBackupEntry* addBackup(const QString& name)
-    {
-        logs.emplace_back();
-        FakeBackupEntry* backup = core.adoptEntry(std::make_unique<FakeBackupEntry>(logs.back()));
-        backup->kind = EntryKind::ICloudBackup;
-        backup->name = name;
-        return backup;
-    }
-    // Sends a sign-in or list event from a core thread.
-    void send(int eType)
-    {
-        ICallBackConnectICloud* callBack = core.signInCallBack();
-        FakeCore::runOnWorker([callBack, eType] { callBack->CallBackConnectICloud(eType, 0); });
-    }
-
     std::deque<QStringList> logs;
     FakeCore core;
     FakeModuleHost host;
@@ -130,13 +33,19 @@ struct Flow
     SalvoMainWindow window;
 };
 
-QStringList cellTexts(QTableWidget* table, int column)
+// The pages driven over it, from the sign-in page on.
+struct Flow : FlowParts, ICloudPages
 {
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
+    Flow() : ICloudPages(window, core, logs)
+    {
+        record = host.moduleRecord(&core, nullptr);
+        window.InitModule(&record);
+        window.show();
+        window.slotLoginICloudView();
+    }
+
+    QList<quint64> sent() const override { return host.mainWindow.messages(); }
+};
 
 } // namespace
 

@@ -6,87 +6,43 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "BackupListPages.h"
 #include "FakeCore.h"
 #include "FakeHost.h"
-#include "contract/ICallBackConnectITunes.h"
-#include "ModalSeam.h"
-#include "contract/ModuleMessage.h"
-#include "RestoreBackupListView.h"
-#include "RestoreFullBackupGuideView.h"
 #include "Full_ParticalRestoreView.h"
 #include "LoginICould.h"
+#include "ModalSeam.h"
 #include "SalvoMainWindow.h"
 #include "VLMessageBox.h"
+#include "contract/ModuleMessage.h"
 
 namespace {
 
-const QString kEncryptedText = QStringLiteral(
-    "Due to the limitation of iTunes, Velmora doesn't supports restoring the encrypted iTunes backup for now.");
-
-// The module as the host loads it, with a core the test feeds.
-struct Module
+// The module as the host loads it, with a core the test feeds; a base of its
+// own so that it is built before the pages driven over it.
+struct ModuleParts
 {
     FakeCore core;
     FakeModuleHost host;
     SModuleData record;
     SalvoMainWindow window;
+};
 
-    Module()
+struct Module : ModuleParts, BackupListPages
+{
+    Module() : BackupListPages(window, core)
     {
         record = host.moduleRecord(&core, nullptr);
         window.InitModule(&record);
     }
 
-    FakeEntry* backup(const QString& name, int type, int kind = EntryKind::LocalBackup)
-    {
-        FakeEntry* entry = core.addEntry(kind, name);
-        entry->backupType = type;
-        entry->date = QStringLiteral("2021-03-04T05:06:07Z");
-        return entry;
-    }
-
-    void showModule()
+    void showList() override
     {
         KVTSendMessage(window.GetHandle(), MSG_SHOW_WINDOW, 0, 0);
         QCoreApplication::processEvents();
     }
 
-    // One enumeration event, from the core's own thread as the real core sends it.
-    void coreEvent(int code)
-    {
-        ICallBackConnectITunes* callBack = core.enumerationCallBack();
-        QVERIFY(callBack);
-        FakeCore::runOnWorker([&] { callBack->CallBackConnectITunes(code, 0); });
-        QCoreApplication::processEvents();
-    }
-
-    void loadList()
-    {
-        showModule();
-        coreEvent(BackupListEvent::Restarted);
-        coreEvent(BackupListEvent::Complete);
-    }
-
-    RestoreBackupListView* list() { return window.findChild<RestoreBackupListView*>(); }
-    RestoreFullBackupGuideView* choice() { return window.findChild<RestoreFullBackupGuideView*>(); }
-    QTableWidget* table() { return list()->findChild<QTableWidget*>(QStringLiteral("tableWidget_BackupList")); }
-
-    QStringList rowNames()
-    {
-        QStringList names;
-        for (int row = 0; row < table()->rowCount(); ++row)
-            names << table()->item(row, 1)->text();
-        return names;
-    }
-
     int messageCount(quint64 number) { return host.mainWindow.messages().count(number); }
-
-    void chooseRow(int row)
-    {
-        const QRect rect = table()->visualItemRect(table()->item(row, 1));
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseClick(list()->findChild<QPushButton*>(QStringLiteral("pushButton_next")), Qt::LeftButton);
-    }
 };
 
 } // namespace
@@ -107,7 +63,7 @@ private slots:
         Module module;
         QSignalSpy told(&module.window, &SalvoMainWindow::signalGetBackupInformation);
         module.backup("A", 1);
-        module.showModule();
+        module.showList();
         QCOMPARE(module.window.GetCurrentPage(), static_cast<QWidget*>(module.list()));
         QCOMPARE(module.messageCount(MSG_MODULE_BUSY), 1);
         QCOMPARE(module.core.enumerations(), 1);

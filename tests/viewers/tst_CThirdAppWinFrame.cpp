@@ -3,13 +3,12 @@
 
 #include "CMessageListItem.h"
 #include "CThirdAppWinFrame.h"
-#include "ChatFakes.h"
+#include "ChatViewer.h"
 #include "MessageRecorder.h"
 #include "contract/ModuleMessage.h"
 #include "RecordListRows.h"
 #include "TestThreadSpy.h"
 #include "VLMessageControl.h"
-#include "VLStyleScrollArea.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,14 +30,18 @@ class tst_CThirdAppWinFrame : public QObject
     Q_OBJECT
 
 private:
-    struct Viewer
+    // The page the viewer tells; a base of its own so that it outlives the viewer.
+    struct ViewerPage
     {
-        explicit Viewer(ChatApplication& app, bool hideCheck = false)
-            : window(&app, kAccount, hideCheck, nullptr)
+        MessageRecorder page;
+    };
+
+    struct Viewer : ViewerPage, ChatViewer
+    {
+        explicit Viewer(ChatApplication& app, bool hideCheck = false) : ChatViewer(app, kAccount, hideCheck)
         {
             window.SetParentHandle(page.GetHandle());
             window.SetTag(kTag);
-            window.resize(710, 595);
             KVTSendMessage(window.GetWindowHandle(), MSG_SHOW_WINDOW, 0, 0);
         }
         QTableWidget* List() { return window.findChild<QTableWidget*>(QStringLiteral("TableMessageList")); }
@@ -46,7 +49,6 @@ private:
         QLabel* Header() { return User()->findChild<QLabel*>(QStringLiteral("LabelName")); }
         QLabel* To() { return User()->findChild<QLabel*>(QStringLiteral("LabelTo")); }
         QLineEdit* Search() { return window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch")); }
-        VLStyleScrollArea* Detail() { return window.findChild<VLStyleScrollArea*>(QStringLiteral("TableMessageDetail")); }
         // The widget in table row nRow, or null.
         CMessageListItem* RowWidget(int nRow) { return qobject_cast<CMessageListItem*>(List()->cellWidget(nRow, 0)); }
         // The table row that shows conversation i, or -1 (or not built).
@@ -78,7 +80,6 @@ private:
             }
             return rows;
         }
-        int Bubbles() { return window.findChildren<VLMessageControl*>().size(); }
         // The bubble of message i, when it is drawn now.
         VLMessageControl* Bubble(int i)
         {
@@ -91,19 +92,6 @@ private:
         {
             VLMessageControl* bubble = Bubble(i);
             return bubble ? bubble->findChild<QLabel*>(QStringLiteral("label_content"))->text() : QString();
-        }
-        // The texts in the message pane's view, with where each stands in it.
-        QMap<QString, int> Shown()
-        {
-            QWidget* view = Detail()->viewport();
-            QMap<QString, int> shown;
-            for (VLMessageControl* bubble : window.findChildren<VLMessageControl*>()) {
-                QLabel* content = bubble->findChild<QLabel*>(QStringLiteral("label_content"));
-                const QRect box(content->mapTo(view, QPoint()), content->size());
-                if (box.intersects(view->rect()))
-                    shown.insert(content->text(), box.top());
-            }
-            return shown;
         }
         void ClickRow(int i) { emit List()->cellClicked(TableRow(i), 0); }
         void Tick(int i) { QTest::mouseClick(Row(i)->findChild<QLabel*>(QStringLiteral("LabelClick")), Qt::LeftButton); }
@@ -132,8 +120,6 @@ private:
             QCOMPARE(done.at(0).at(0).toULongLong(), quint64(MSG_SEARCH_DONE));
         }
 
-        MessageRecorder page;
-        CThirdAppWinFrame window;
     };
 
 private slots:
@@ -264,10 +250,10 @@ private slots:
         QCOMPARE(viewer.Bubbles(), 25);
 
         // Its bar counts pixels, and scrolling builds nothing more.
-        QScrollBar* bar = viewer.Detail()->verticalScrollBar();
-        const QMap<QString, int> atTop = viewer.Shown();
+        QScrollBar* bar = viewer.Pane()->verticalScrollBar();
+        const QMap<QString, int> atTop = viewer.ShownTexts();
         bar->setValue(40);
-        const QMap<QString, int> moved = viewer.Shown();
+        const QMap<QString, int> moved = viewer.ShownTexts();
         for (auto it = moved.cbegin(); it != moved.cend(); ++it)
             if (atTop.contains(it.key()))
                 QCOMPARE(it.value(), atTop[it.key()] - 40);
@@ -276,7 +262,7 @@ private slots:
         // Clicked again, the conversation starts over at its top.
         viewer.ClickRow(0);
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(viewer.Shown(), atTop);
+        QCOMPARE(viewer.ShownTexts(), atTop);
         QCOMPARE(viewer.Bubbles(), 25);
 
         // A conversation without messages: its name over an empty page.
@@ -294,20 +280,20 @@ private slots:
         for (int i = 0; i < 600; ++i)
             chat.AddMessage(QStringLiteral("message %1").arg(i)).self = i % 3 == 0;
         Viewer viewer(app);
-        QScrollBar* bar = viewer.Detail()->verticalScrollBar();
+        QScrollBar* bar = viewer.Pane()->verticalScrollBar();
         QCoreApplication::processEvents();
-        const QMap<QString, int> atTop = viewer.Shown();
+        const QMap<QString, int> atTop = viewer.ShownTexts();
         QVERIFY(atTop.contains(QStringLiteral("message 0")));
 
         // Dragged to the end once, the last message shows, and the column
         // holds only a few pages.
         bar->setValue(bar->maximum());
         QCoreApplication::processEvents();
-        QVERIFY(viewer.Shown().contains(QStringLiteral("message 599")));
+        QVERIFY(viewer.ShownTexts().contains(QStringLiteral("message 599")));
         QVERIFY2(viewer.Bubbles() <= 80, qPrintable(QString::number(viewer.Bubbles())));
         QVERIFY(viewer.Text(0).isNull());
         const int end = bar->value();
-        const QMap<QString, int> atEnd = viewer.Shown();
+        const QMap<QString, int> atEnd = viewer.ShownTexts();
         QVERIFY(!atEnd.isEmpty());
 
         // Back at the top the first messages are drawn again where they
@@ -315,7 +301,7 @@ private slots:
         viewer.window.SetItemsEnabled(false);
         bar->setValue(0);
         QCoreApplication::processEvents();
-        QCOMPARE(viewer.Shown(), atTop);
+        QCOMPARE(viewer.ShownTexts(), atTop);
         QVERIFY(!viewer.Bubble(0)->isEnabled());
         QVERIFY(viewer.Text(599).isNull());
         QVERIFY(viewer.Bubbles() <= 80);
@@ -324,7 +310,7 @@ private slots:
         bar->setValue(end);
         QCoreApplication::processEvents();
         QCOMPARE(bar->value(), end);
-        QCOMPARE(viewer.Shown(), atEnd);
+        QCOMPARE(viewer.ShownTexts(), atEnd);
         QCOMPARE(viewer.Text(599), QStringLiteral("message 599"));
 
         // A scroll through the middle finds every message in order.
@@ -332,7 +318,7 @@ private slots:
         for (int y = 0; y < bar->maximum() + bar->pageStep() / 2; y += bar->pageStep() / 2) {
             bar->setValue(qMin(y, bar->maximum()));
             QCoreApplication::processEvents();
-            for (const QString& text : viewer.Shown().keys())
+            for (const QString& text : viewer.ShownTexts().keys())
                 if (!seen.contains(text))
                     seen.append(text);
         }

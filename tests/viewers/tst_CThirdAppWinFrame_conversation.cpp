@@ -3,9 +3,7 @@
 // reaches either end or the middle, the wheel still scrolls by pixels, and
 // bubbles exist only near the view.
 
-#include "CThirdAppWinFrame.h"
-#include "ChatFakes.h"
-#include "VLMessageControl.h"
+#include "ChatViewer.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -30,30 +28,22 @@ class tst_CThirdAppWinFrame_conversation : public QObject
     Q_OBJECT
 
 private:
-    struct Viewer
+    struct Viewer : ChatViewer
     {
-        explicit Viewer(ChatApplication& app)
-            : window(&app, 0, false, nullptr)
+        explicit Viewer(ChatApplication& app) : ChatViewer(app)
         {
-            window.resize(710, 595);
             window.show();
             QCoreApplication::processEvents();
         }
-        QScrollArea* Pane() { return window.findChild<QScrollArea*>(QStringLiteral("TableMessageDetail")); }
         QScrollBar* Bar() { return Pane()->verticalScrollBar(); }
-        int Bubbles() { return window.findChildren<VLMessageControl*>().size(); }
         // The messages whose text shows in the pane's view, by index, with
         // where each stands in it.
         QMap<int, int> Shown()
         {
-            QWidget* view = Pane()->viewport();
             QMap<int, int> shown;
-            for (VLMessageControl* bubble : window.findChildren<VLMessageControl*>()) {
-                QLabel* content = bubble->findChild<QLabel*>(QStringLiteral("label_content"));
-                const QRect box(content->mapTo(view, QPoint()), content->size());
-                if (bubble->isVisibleTo(view) && box.intersects(view->rect()))
-                    shown.insert(content->text().mid(8).toInt(), box.top());
-            }
+            const QMap<QString, int> texts = ShownTexts();
+            for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+                shown.insert(it.key().mid(8).toInt(), it.value());
             return shown;
         }
         // The user takes the bar's thumb and lets it go at fraction of the
@@ -106,8 +96,6 @@ private:
             const QMap<int, int> shown = Shown();
             return shown.contains(kMessages - 1) && shown.lastKey() == kMessages - 1;
         }
-
-        CThirdAppWinFrame window;
     };
 
     ChatApplication m_app{APP_TYPE_VIBER};
