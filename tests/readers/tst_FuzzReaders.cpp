@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "../fuzz/FuzzReaders.h"
-#include "../fuzz/FuzzRecordText.h"
+#include "FuzzReaders.h"
+#include "FuzzRecordText.h"
 
 // Replays the fuzzers' saved inputs (found crashes included) through every
 // reader and the record-text functions with their invariants, so they stay
