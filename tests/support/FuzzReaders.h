@@ -75,7 +75,9 @@ inline QString PictureHeader(const QByteArray& input)
         const QSize decoded = PictureProbe::JpegDecodedSize(probe.Stored(), shown);
         if (decoded.width() <= 0 || decoded.height() <= 0)
             return QStringLiteral("a decode of no size");
-        if (probe.Cost(shown) < qint64(shown.width()) * shown.height() * 4 && probe.Cost(shown) < (qint64(1) << 40))
+        // In double: a stored size may be near 2^31 on both sides.
+        const double shownBytes = double(shown.width()) * shown.height() * 4;
+        if (double(probe.Cost(shown)) < shownBytes && probe.Cost(shown) < (qint64(1) << 40))
             return QStringLiteral("costs less than its shown copy");
     }
     return QString();
