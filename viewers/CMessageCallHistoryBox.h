@@ -35,7 +35,6 @@ public:
     virtual void SetRecord(int eType, IDataCallRecord* pRecord, int nIndex);
     virtual void SetIndex(int nIndex);
     // The record the box shows.
-    int GetIndex() const { return m_nIndex; }
     virtual void SetElideWidth(int nWidth);
     virtual void SetChecked(bool bChecked);
     virtual void SetHighlight(bool bHighlight);

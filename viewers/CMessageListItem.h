@@ -45,7 +45,6 @@ public:
     void HeadImageAsked();
 
     bool IsChecked() const { return m_bChecked; }
-    int GetIndex() const { return m_nIndex; }
 
 signals:
     void Signal_SubSelected(bool bState, int nNumber);

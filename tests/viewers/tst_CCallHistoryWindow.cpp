@@ -73,13 +73,31 @@ QList<int> Widths(QTableWidget* list)
     return widths;
 }
 
+// The record whose row widget is widget, as the record's own widget cache
+// says (a Viber call's in the call), or -1.
+int RecordOf(IDataApplication* app, const QWidget* widget)
+{
+    if (const std::vector<SViberCallRecord>* calls = app->GetViberCalls()) {
+        for (size_t i = 0; i < calls->size(); ++i)
+            if ((*calls)[i].m_pItemWidget == widget)
+                return int(i);
+        return -1;
+    }
+    for (quint64 i = 0; i < app->GetRecordCount(); ++i) {
+        IDataRecord* record = app->GetRecord(qint64(i));
+        if (record && record->GetItemWidget() == widget)
+            return int(i);
+    }
+    return -1;
+}
+
 // The records the shown rows show, in row order (-1 for a row not built).
-QList<int> VisibleRows(QWidget* window)
+QList<int> VisibleRows(QWidget* window, IDataApplication* app)
 {
     QList<int> rows;
     for (int row = 0; row < List(window)->rowCount(); ++row) {
         if (!List(window)->isRowHidden(row))
-            rows << (Row(window, row) ? Row(window, row)->GetIndex() : -1);
+            rows << (Row(window, row) ? RecordOf(app, Row(window, row)) : -1);
     }
     return rows;
 }
@@ -279,7 +297,7 @@ void tst_CCallHistoryWindow::fillsTwentyRowsAtATime()
     QVERIFY(!Row(&window, 20));
     QVERIFY(Highlighted(&window, 0));
     QVERIFY(list->selectionModel()->isRowSelected(0, QModelIndex()));
-    QCOMPARE(VisibleRows(&window).size(), 45);
+    QCOMPARE(VisibleRows(&window, app.get()).size(), 45);
 
     // Scrolling keeps a page of rows around the view; the rows that left
     // it gave their widgets to the rows that came in.
@@ -346,12 +364,12 @@ void tst_CCallHistoryWindow::search()
     CCallHistoryWindow window(type, app.get(), nullptr);
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"));
     QTest::keyClicks(search, filter);
-    QCOMPARE(VisibleRows(&window), visible);
+    QCOMPARE(VisibleRows(&window, app.get()), visible);
     // The first match of the new search is highlighted.
     if (!visible.isEmpty())
         QVERIFY(Highlighted(&window, 0));
     search->clear();
-    QCOMPARE(VisibleRows(&window).size(), count);
+    QCOMPARE(VisibleRows(&window, app.get()).size(), count);
 }
 
 void tst_CCallHistoryWindow::namelessViberCallIsFoundAsUnknown()
@@ -362,10 +380,10 @@ void tst_CCallHistoryWindow::namelessViberCallIsFoundAsUnknown()
     QCOMPARE(RowPart(&window, 1, "LabelName")->toolTip(), QStringLiteral("Unknown"));
     QCOMPARE(app->GetViberCalls()->at(1).m_strName, QStringLiteral("Unknown"));
     QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch")), QStringLiteral("unknown"));
-    QCOMPARE(VisibleRows(&window), QList<int>{1});
+    QCOMPARE(VisibleRows(&window, app.get()), QList<int>{1});
     // The call type is searched for Viber calls.
     window.findChild<QLineEdit*>(QStringLiteral("LineEditSearch"))->setText(app->GetViberCalls()->at(2).m_strType);
-    QVERIFY(VisibleRows(&window).contains(2));
+    QVERIFY(VisibleRows(&window, app.get()).contains(2));
 }
 
 void tst_CCallHistoryWindow::namesOfBlanksFallBack_data()

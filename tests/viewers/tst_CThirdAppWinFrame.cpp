@@ -38,7 +38,8 @@ private:
 
     struct Viewer : ViewerPage, ChatViewer
     {
-        explicit Viewer(ChatApplication& app, bool hideCheck = false) : ChatViewer(app, kAccount, hideCheck)
+        explicit Viewer(ChatApplication& app, bool hideCheck = false)
+            : ChatViewer(app, kAccount, hideCheck), records(app)
         {
             window.SetParentHandle(page.GetHandle());
             window.SetTag(kTag);
@@ -55,8 +56,19 @@ private:
         int TableRow(int i)
         {
             for (int row = 0; row < List()->rowCount(); ++row) {
-                if (RowWidget(row) && RowWidget(row)->GetIndex() == i)
+                if (RowWidget(row) && RecordOf(RowWidget(row)) == i)
                     return row;
+            }
+            return -1;
+        }
+        // The conversation whose row widget is widget, as its widget cache
+        // says, or -1.
+        int RecordOf(const QWidget* widget)
+        {
+            for (quint64 i = 0; i < records.GetRecordCount(); ++i) {
+                IDataRecord* record = records.GetRecord(qint64(i));
+                if (record && record->GetItemWidget() == widget)
+                    return int(i);
             }
             return -1;
         }
@@ -76,7 +88,7 @@ private:
             QList<int> rows;
             for (int row = 0; row < List()->rowCount(); ++row) {
                 if (!List()->isRowHidden(row))
-                    rows.append(RowWidget(row) ? RowWidget(row)->GetIndex() : -1);
+                    rows.append(RowWidget(row) ? RecordOf(RowWidget(row)) : -1);
             }
             return rows;
         }
@@ -119,7 +131,7 @@ private:
             QVERIFY(done.wait(5000));
             QCOMPARE(done.at(0).at(0).toULongLong(), quint64(MSG_SEARCH_DONE));
         }
-
+        ChatApplication& records;
     };
 
 private slots:
