@@ -30,7 +30,6 @@ public:
     void GiveReserved(qint64 nBytes);
 
     qint64 WorkerBytes() const { return m_nWorkerBytes; }
-    qint64 GuiReserve() const { return m_nGuiReserve; }
 
 private:
     const qint64 m_nWorkerBytes;
