@@ -6,7 +6,6 @@
 #include "CSkin.h"
 #include "SkinPixmap.h"
 #include "contract/IDataContact.h"
-#include "RecordPicture.h"
 #include "RecordText.h"
 #include "RowPictures.h"
 #include "RowTexts.h"
