@@ -118,7 +118,6 @@ void CMessageColumn::Reset()
 {
     m_vecLive.clear();
     m_nFirstPage = 0;
-    m_nPageBubbles = 0;
     m_nMessages = 0;
     m_nPages = 0;
     m_nViewTop = 0;
@@ -167,11 +166,10 @@ void CMessageColumn::BuildPage(bool bFront)
     const int at = bFront ? 0 : m_vecLive.size();
     m_vecLive.insert(at, Page());
     m_nBuilding = at;
-    m_nInsertAt = bFront ? 0 : m_nPageBubbles;
+    m_nInsertAt = bFront ? 0 : LiveBubbles();
     emit Signal_BuildPage(index * kPageMessages, index * kPageMessages + PageMessages(index));
     m_nBuilding = -1;
     Page& page = m_vecLive[at];
-    m_nPageBubbles += page.bubbles.size();
     page.height = Measure(page);
     if (bFront) {
         --m_nFirstPage;
@@ -183,7 +181,6 @@ void CMessageColumn::BuildPage(bool bFront)
 void CMessageColumn::ReleasePage(bool bFront)
 {
     const Page page = bFront ? m_vecLive.takeFirst() : m_vecLive.takeLast();
-    m_nPageBubbles -= page.bubbles.size();
     for (QWidget* bubble : page.bubbles) {
         emit Signal_BubbleReleased(bubble);
         m_pLayout->removeWidget(bubble);
@@ -392,6 +389,14 @@ int CMessageColumn::LiveTop() const
 {
     QLayout* sheet = m_pSheet->layout();
     return sheet ? sheet->contentsMargins().top() : 0;
+}
+
+int CMessageColumn::LiveBubbles() const
+{
+    int bubbles = 0;
+    for (const Page& page : m_vecLive)
+        bubbles += page.bubbles.size();
+    return bubbles;
 }
 
 qint64 CMessageColumn::LiveBottom() const

@@ -76,6 +76,8 @@ private:
     bool AtStart() const;
     bool AtEnd() const;
     int LiveTop() const;
+    // The bubbles of the built pages; those outside a page come after them.
+    int LiveBubbles() const;
     qint64 LiveBottom() const;
     int SheetHeight() const;
     int ViewHeight() const;
@@ -93,7 +95,6 @@ private:
     // The built pages are m_nFirstPage onward, in order.
     QVector<Page> m_vecLive;
     qint64 m_nFirstPage = 0;
-    int m_nPageBubbles = 0;
     // Where the view's top lies on the sheet.
     qint64 m_nViewTop = 0;
     // Every page is built for good: the bar counts pixels.
