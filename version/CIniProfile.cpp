@@ -110,7 +110,6 @@ CIniProfile::FileRead CIniProfile::ReadFile(QByteArray* bytes, QString* error) c
 CIniProfile::Document CIniProfile::Parse(const QByteArray& bytes)
 {
     Document document;
-    document.bytes = bytes;
     int bodyStart = 0;
     if (bytes.startsWith(UTF16_MARK)) {
         document.encoding = Encoding::Utf16Mark;

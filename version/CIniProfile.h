@@ -80,7 +80,6 @@ private:
     struct Document
     {
         Encoding encoding = Encoding::Utf8;
-        QByteArray bytes;                        // the whole file as stored
         QByteArray lineEnd = QByteArrayLiteral("\r\n"); // encoded
         bool lastLineOpen = false;               // the last line has no end
         QHash<QString, int> sectionIndex;        // by folded name
