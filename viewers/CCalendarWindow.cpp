@@ -151,11 +151,7 @@ void CCalendarWindow::InitStyle()
 
 bool CCalendarWindow::MatchEvent(IDataCalendarEvent* pEvent, QString strFilter)
 {
-    if (pEvent->IsHidden())
-        return false;
-    if (strFilter.isEmpty())
-        return true;
-    return SearchTextsContain(pEvent, &CCalendarWindow::SearchTexts, strFilter);
+    return RecordShowsFor(pEvent, &CCalendarWindow::SearchTexts, strFilter);
 }
 
 void CCalendarWindow::SearchTexts(IDataCalendarEvent* pEvent, const RecordFilterIndex::Add& add)

@@ -186,11 +186,7 @@ void CContactWindow::InitStyle()
 
 bool CContactWindow::MatchContact(IDataContact* pContact, QString strFilter)
 {
-    if (pContact->IsHidden())
-        return false;
-    if (strFilter.isEmpty())
-        return true;
-    return SearchTextsContain(pContact, &CContactWindow::SearchTexts, strFilter);
+    return RecordShowsFor(pContact, &CContactWindow::SearchTexts, strFilter);
 }
 
 void CContactWindow::SearchTexts(IDataContact* pContact, const RecordFilterIndex::Add& add)

@@ -181,11 +181,7 @@ void CNoteWindow::ClearDetail()
 
 bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
 {
-    if (pNote->IsHidden())
-        return false;
-    if (strFilter.isEmpty())
-        return true;
-    return SearchTextsContain(pNote, &CNoteWindow::SearchTexts, strFilter);
+    return RecordShowsFor(pNote, &CNoteWindow::SearchTexts, strFilter);
 }
 
 void CNoteWindow::SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add)

@@ -38,12 +38,17 @@ RecordFilterIndex::Texts CoreRecordTexts(IDataApplication* const* ppApp,
     };
 }
 
-// Whether one of the texts searchTexts hands over for pRecord holds
-// strFilter, in any case: the test a viewer's search makes per record.
+// Whether pRecord shows for strFilter: never while hidden, always for an
+// empty filter, else when one of the texts searchTexts hands over holds
+// it, in any case. The test a viewer's search makes per record.
 template <typename Record>
-bool SearchTextsContain(Record* pRecord, void (*searchTexts)(Record*, const RecordFilterIndex::Add&),
-                        const QString& strFilter)
+bool RecordShowsFor(Record* pRecord, void (*searchTexts)(Record*, const RecordFilterIndex::Add&),
+                    const QString& strFilter)
 {
+    if (pRecord->IsHidden())
+        return false;
+    if (strFilter.isEmpty())
+        return true;
     bool bFound = false;
     searchTexts(pRecord, [&](const QString& strText) {
         bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
