@@ -193,11 +193,7 @@ void CCalendarWindow::FillEventList()
 
 void CCalendarWindow::Slot_SerachInput(QString strSerach)
 {
-    m_bClickFirst = true;
-    RequestSearch(m_filter, *m_pRows, m_vecEvents.size(), strSerach, [this] {
-        m_bClickFirst = true;
-        FillEventList();
-    });
+    RequestSearch(m_filter, *m_pRows, m_vecEvents.size(), strSerach, m_bClickFirst, [this] { FillEventList(); });
 }
 
 void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)

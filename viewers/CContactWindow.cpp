@@ -282,11 +282,7 @@ void CContactWindow::FillContactList()
 
 void CContactWindow::Slot_SerachInput(QString strSerach)
 {
-    m_bClickFirst = true;
-    RequestSearch(m_filter, *m_pRows, m_vecContacts.size(), strSerach, [this] {
-        m_bClickFirst = true;
-        FillContactList();
-    });
+    RequestSearch(m_filter, *m_pRows, m_vecContacts.size(), strSerach, m_bClickFirst, [this] { FillContactList(); });
 }
 
 void CContactWindow::Slot_TableWidgetClick(int nRow, int)

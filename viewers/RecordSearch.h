@@ -11,13 +11,17 @@
 #include "contract/IDataApplication.h"
 
 // A search keystroke: once filter has the records shown for strFilter, the
-// list's rows are bound to them and bound() walks the list.
+// list's rows are bound to them and walk() walks the list. The first match
+// is clicked as the keystroke asked (bClickFirst), even when the rows' new
+// length moved the scroll bar first.
 inline void RequestSearch(RecordFilterIndex& filter, RecordListRows& rows, int nCount, const QString& strFilter,
-                          std::function<void()> bound)
+                          bool& bClickFirst, std::function<void()> walk)
 {
-    filter.Request(nCount, strFilter, [&rows, bound](RecordFilterIndex::Shown shown) {
+    bClickFirst = true;
+    filter.Request(nCount, strFilter, [&rows, &bClickFirst, walk](RecordFilterIndex::Shown shown) {
         rows.Bind(std::move(shown));
-        bound();
+        bClickFirst = true;
+        walk();
     });
 }
 
