@@ -151,11 +151,7 @@ void CCalendarWindow::InitStyle()
 
 bool CCalendarWindow::MatchEvent(IDataCalendarEvent* pEvent, QString strFilter)
 {
-    if (pEvent->IsHidden())
-        return false;
-    if (strFilter.isEmpty())
-        return true;
-    return SearchTextsContain(pEvent, &CCalendarWindow::SearchTexts, strFilter);
+    return RecordShowsFor(pEvent, &CCalendarWindow::SearchTexts, strFilter);
 }
 
 void CCalendarWindow::SearchTexts(IDataCalendarEvent* pEvent, const RecordFilterIndex::Add& add)
@@ -197,11 +193,7 @@ void CCalendarWindow::FillEventList()
 
 void CCalendarWindow::Slot_SerachInput(QString strSerach)
 {
-    m_bClickFirst = true;
-    RequestSearch(m_filter, *m_pRows, m_vecEvents.size(), strSerach, [this] {
-        m_bClickFirst = true;
-        FillEventList();
-    });
+    RequestSearch(m_filter, *m_pRows, m_vecEvents.size(), strSerach, m_bClickFirst, [this] { FillEventList(); });
 }
 
 void CCalendarWindow::Slot_TableWidgetClick(int nRow, int)

@@ -405,11 +405,7 @@ void CCallHistoryWindow::SetColumns(SE_ApplicationType type)
 
 void CCallHistoryWindow::Slot_SerachInput(QString strSerach)
 {
-    m_bClickFirst = true;
-    RequestSearch(m_filter, *m_pRows, RowCount(), strSerach, [this] {
-        m_bClickFirst = true;
-        FillTable(m_eType);
-    });
+    RequestSearch(m_filter, *m_pRows, RowCount(), strSerach, m_bClickFirst, [this] { FillTable(m_eType); });
 }
 
 void CCallHistoryWindow::Slot_ComboBoxClick(int)

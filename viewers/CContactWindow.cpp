@@ -186,11 +186,7 @@ void CContactWindow::InitStyle()
 
 bool CContactWindow::MatchContact(IDataContact* pContact, QString strFilter)
 {
-    if (pContact->IsHidden())
-        return false;
-    if (strFilter.isEmpty())
-        return true;
-    return SearchTextsContain(pContact, &CContactWindow::SearchTexts, strFilter);
+    return RecordShowsFor(pContact, &CContactWindow::SearchTexts, strFilter);
 }
 
 void CContactWindow::SearchTexts(IDataContact* pContact, const RecordFilterIndex::Add& add)
@@ -286,11 +282,7 @@ void CContactWindow::FillContactList()
 
 void CContactWindow::Slot_SerachInput(QString strSerach)
 {
-    m_bClickFirst = true;
-    RequestSearch(m_filter, *m_pRows, m_vecContacts.size(), strSerach, [this] {
-        m_bClickFirst = true;
-        FillContactList();
-    });
+    RequestSearch(m_filter, *m_pRows, m_vecContacts.size(), strSerach, m_bClickFirst, [this] { FillContactList(); });
 }
 
 void CContactWindow::Slot_TableWidgetClick(int nRow, int)

@@ -34,7 +34,6 @@ public:
     // (13) or reminder (14).
     virtual void SetRecord(int eType, IDataCallRecord* pRecord, int nIndex);
     virtual void SetIndex(int nIndex);
-    // The record the box shows.
     virtual void SetElideWidth(int nWidth);
     virtual void SetChecked(bool bChecked);
     virtual void SetHighlight(bool bHighlight);

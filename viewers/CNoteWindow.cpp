@@ -181,11 +181,7 @@ void CNoteWindow::ClearDetail()
 
 bool CNoteWindow::MatchNote(IDataNote* pNote, QString strFilter)
 {
-    if (pNote->IsHidden())
-        return false;
-    if (strFilter.isEmpty())
-        return true;
-    return SearchTextsContain(pNote, &CNoteWindow::SearchTexts, strFilter);
+    return RecordShowsFor(pNote, &CNoteWindow::SearchTexts, strFilter);
 }
 
 void CNoteWindow::SearchTexts(IDataNote* pNote, const RecordFilterIndex::Add& add)
@@ -289,13 +285,7 @@ void CNoteWindow::FillNoteList()
 
 void CNoteWindow::Slot_SerachInput(QString strSerach)
 {
-    m_bClickFirst = true;
-    RequestSearch(m_filter, *m_pRows, NoteCount(), strSerach, [this] {
-        // The first match is clicked as the keystroke asked, even when
-        // the rows' new length moved the scroll bar first.
-        m_bClickFirst = true;
-        FillNoteList();
-    });
+    RequestSearch(m_filter, *m_pRows, NoteCount(), strSerach, m_bClickFirst, [this] { FillNoteList(); });
 }
 
 void CNoteWindow::Slot_TableWidgetClick(int nCheckRow, int)

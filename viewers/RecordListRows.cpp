@@ -75,12 +75,14 @@ void RecordListRows::Bind(std::vector<int> shown)
     // the current row waits on the next one, and the record is kept.
     const int nCurrentRow = m_pList->currentRow();
     QItemSelectionModel* selection = m_pList->selectionModel();
-    const bool bParked = m_nParkedRow >= 0 && nCurrentRow == m_nParkedRow;
+    // Still waiting: the record is not shown and the current row has not
+    // moved off the next one.
+    const bool bParked = m_nCurrentRecord >= 0 && RowOf(m_nCurrentRecord) < 0
+                         && nCurrentRow == m_binding.RowFrom(m_nCurrentRecord);
     if (!bParked) {
         m_nCurrentRecord = RecordAt(nCurrentRow);
         m_bCurrentSelected = m_nCurrentRecord >= 0 && selection->isRowSelected(nCurrentRow, QModelIndex());
     }
-    m_nParkedRow = -1;
     ReleaseAll();
     if (!m_vecHidden.empty()) {
         HeaderBatch batch(m_pList);
@@ -110,10 +112,8 @@ void RecordListRows::Bind(std::vector<int> shown)
         } else {
             selection->clearSelection();
             const int nNext = m_binding.RowFrom(m_nCurrentRecord);
-            if (nNext < m_binding.Rows()) {
+            if (nNext < m_binding.Rows())
                 selection->setCurrentIndex(m_pList->model()->index(nNext, 0), QItemSelectionModel::NoUpdate);
-                m_nParkedRow = nNext;
-            }
         }
         m_pList->setAutoScroll(bAutoScroll);
     }

@@ -118,11 +118,10 @@ private:
     RowWidgetPool m_pool;
     // Row -> the select-all round whose tick its widget shows.
     std::map<int, unsigned> m_mapBuilt;
-    // The record of the table's current row, kept while it is not shown;
-    // the row the current row waits on meanwhile (-1 when none).
+    // The record of the table's current row, kept while it is not shown
+    // (the current row waits on the next shown one meanwhile).
     int m_nCurrentRecord = -1;
     bool m_bCurrentSelected = false;
-    int m_nParkedRow = -1;
     // A binding under way: walks wait for the one after it.
     bool m_bBinding = false;
     // Rows a walk hid while every record has its row.

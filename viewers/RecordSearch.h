@@ -11,13 +11,17 @@
 #include "contract/IDataApplication.h"
 
 // A search keystroke: once filter has the records shown for strFilter, the
-// list's rows are bound to them and bound() walks the list.
+// list's rows are bound to them and walk() walks the list. The first match
+// is clicked as the keystroke asked (bClickFirst), even when the rows' new
+// length moved the scroll bar first.
 inline void RequestSearch(RecordFilterIndex& filter, RecordListRows& rows, int nCount, const QString& strFilter,
-                          std::function<void()> bound)
+                          bool& bClickFirst, std::function<void()> walk)
 {
-    filter.Request(nCount, strFilter, [&rows, bound](RecordFilterIndex::Shown shown) {
+    bClickFirst = true;
+    filter.Request(nCount, strFilter, [&rows, &bClickFirst, walk](RecordFilterIndex::Shown shown) {
         rows.Bind(std::move(shown));
-        bound();
+        bClickFirst = true;
+        walk();
     });
 }
 
@@ -38,12 +42,17 @@ RecordFilterIndex::Texts CoreRecordTexts(IDataApplication* const* ppApp,
     };
 }
 
-// Whether one of the texts searchTexts hands over for pRecord holds
-// strFilter, in any case: the test a viewer's search makes per record.
+// Whether pRecord shows for strFilter: never while hidden, always for an
+// empty filter, else when one of the texts searchTexts hands over holds
+// it, in any case. The test a viewer's search makes per record.
 template <typename Record>
-bool SearchTextsContain(Record* pRecord, void (*searchTexts)(Record*, const RecordFilterIndex::Add&),
-                        const QString& strFilter)
+bool RecordShowsFor(Record* pRecord, void (*searchTexts)(Record*, const RecordFilterIndex::Add&),
+                    const QString& strFilter)
 {
+    if (pRecord->IsHidden())
+        return false;
+    if (strFilter.isEmpty())
+        return true;
     bool bFound = false;
     searchTexts(pRecord, [&](const QString& strText) {
         bFound = bFound || strText.contains(strFilter, Qt::CaseInsensitive);
