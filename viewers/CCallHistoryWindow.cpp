@@ -15,7 +15,6 @@
 #include "RecordSearch.h"
 #include "RecordTicks.h"
 #include "RowHighlight.h"
-#include "RowTexts.h"
 #include "ViewerMessages.h"
 #include "RowJumpKeys.h"
 #include "contract/SViberCallRecord.h"
@@ -357,7 +356,7 @@ void CCallHistoryWindow::PlaceRow(int nRow, int nRecord, CMessageCallHistoryBox*
     for (int i = 0; i < cells.size(); ++i) {
         QTableWidgetItem* item = TextCell(cells.at(i));
         if (bTipCells)
-            item->setToolTip(PlainToolTip(cells.at(i)));
+            item->setToolTip(OneLineText::ToolTip(cells.at(i)));
         table->setItem(nRow, i + 1, item);
     }
     box->show();

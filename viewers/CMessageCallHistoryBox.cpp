@@ -66,7 +66,7 @@ void CMessageCallHistoryBox::ShowName(QString text)
     // Made one safe line once, for the row and its tip alike.
     text = RecordText::RowName(text);
     ui->LabelName->setText(ElideDefault(text, ElideWidth()));
-    ui->LabelName->setToolTip(PlainToolTip(text));
+    ui->LabelName->setToolTip(OneLineText::ToolTip(text));
 }
 
 void CMessageCallHistoryBox::SetRecord(int eType, IDataCallRecord* pRecord, int nIndex)

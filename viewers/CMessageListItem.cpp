@@ -11,7 +11,6 @@
 #include "RecordPicture.h"
 #include "RecordText.h"
 #include "RowPictures.h"
-#include "RowTexts.h"
 #include "contract/SE_ApplicationType.h"
 #include "contract/SE_AttachmentType.h"
 #include "contract/SE_MediaKind.h"
@@ -114,7 +113,7 @@ void CMessageListItem::SetMessage(QString text)
     // Elided in the font it is drawn in, to the room up to the date's
     // right edge.
     ui->LabelNumber->setText(QFontMetrics(ui->LabelNumber->font()).elidedText(line, Qt::ElideRight, PreviewRoom()));
-    ui->LabelNumber->setToolTip(PlainToolTip(line));
+    ui->LabelNumber->setToolTip(OneLineText::ToolTip(line));
 }
 
 int CMessageListItem::PreviewRoom()

@@ -7,7 +7,6 @@
 #include "CSkin.h"
 #include "SkinPixmap.h"
 #include "RecordText.h"
-#include "RowTexts.h"
 #include "ViewerOperations.h"
 #include "OneLineText.h"
 
@@ -56,7 +55,7 @@ void CMessageListWindowLeft::SetData(bool bChecked, QString strText, int nIndex)
     m_nIndex = nIndex;
     strText = RecordText::RowName(strText);
     SetText(strText);
-    ui->LabelMessage->setToolTip(PlainToolTip(strText));
+    ui->LabelMessage->setToolTip(OneLineText::ToolTip(strText));
     SetChecked(bChecked);
 }
 
